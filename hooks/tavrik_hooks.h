@@ -1,0 +1,134 @@
+/*
+ * The contract between the program and its two run-time libraries:
+ *   libtolk.so  - event memory, recording and playback (journal hook library)
+ *   librunel.so - reporting of keys typed anywhere on the desktop
+ *
+ * Both are loaded by name from the program's folder and resolved entry by entry,
+ * so every export is plain C and never throws. This header is C and C++.
+ *
+ * Threads: the libraries record and replay on threads of their own. They never call
+ * back into the program except through TkMessageSink::post, which must be safe to call
+ * from any thread (the program queues the message to its user-interface thread).
+ */
+#ifndef TAVRIK_HOOKS_H
+#define TAVRIK_HOOKS_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32)
+#define TK_EXPORT __declspec(dllexport)
+#else
+#define TK_EXPORT __attribute__((visibility("default")))
+#endif
+
+/* Window messages with Windows numbering: macro files and event lists keep them. */
+enum {
+    TK_WM_CANCELJOURNAL = 0x004B,
+    TK_WM_KEYDOWN = 0x0100,
+    TK_WM_KEYUP = 0x0101,
+    TK_WM_SYSKEYDOWN = 0x0104,
+    TK_WM_SYSKEYUP = 0x0105,
+    TK_WM_MOUSEMOVE = 0x0200,
+    TK_WM_LBUTTONDOWN = 0x0201,
+    TK_WM_LBUTTONUP = 0x0202,
+    TK_WM_LBUTTONDBLCLK = 0x0203,
+    TK_WM_RBUTTONDOWN = 0x0204,
+    TK_WM_RBUTTONUP = 0x0205,
+    TK_WM_RBUTTONDBLCLK = 0x0206,
+    TK_WM_MBUTTONDOWN = 0x0207,
+    TK_WM_MBUTTONUP = 0x0208,
+    TK_WM_MBUTTONDBLCLK = 0x0209,
+    TK_WM_MOUSEWHEEL = 0x020A,
+    TK_WM_HOTKEY = 786,
+    /* Posted by the libraries to the program. */
+    TK_WM_PLAYBACK_EVENT = 1034,
+    TK_WM_PLAYBACK_PROGRESS = 1042,
+    TK_WM_PLAYBACK_MOUSE = 1044,
+    TK_WM_TYPED_KEY = 1124
+};
+
+/*
+ * One event of a macro. `message` is a window message (a recorded key or mouse action)
+ * or a special event code (1035 upward). Integer data lives in `paramH`; the string of
+ * a string-carrying special code lives in `text` (NUL-terminated, malloc-allocated,
+ * owned by the event unless the owning list says it is shared). `time` is milliseconds
+ * of the recording clock, 0 for events made from macro text. `hwnd` is never used.
+ */
+typedef struct tagEVENTMSG {
+    uint32_t message;
+    uint32_t paramL;
+    uint32_t paramH;
+    int32_t time;
+    char *text;
+    void *hwnd;
+} tagEVENTMSG;
+
+/*
+ * The events of a list in playback order, and the speed they play at (0 recorded
+ * timing, 1 slowest to 11 fastest). The `events` array is malloc/realloc-allocated.
+ * A list handed to InstallRecordHook is appended to by the recording thread and must
+ * not be touched by the caller until UnhookRecordHook returns. A list handed to
+ * InstallPlaybackHook must stay unchanged until the end notification (0, 0) arrives.
+ */
+typedef struct TkEventList {
+    tagEVENTMSG **events;
+    uint32_t count;
+    uint32_t capacity;
+    int32_t speed;
+} TkEventList;
+
+/* A thread-safe message queue of the program: stands for a window handle. */
+typedef struct TkMessageSink {
+    void (*post)(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam);
+    void *context;
+} TkMessageSink;
+
+/* libtolk.so */
+
+/* A zeroed event, or NULL when memory is exhausted. */
+TK_EXPORT tagEVENTMSG *AllocEventMsg(void);
+/* Frees an event from AllocEventMsg together with its text. NULL is ignored. */
+TK_EXPORT void FreeEventMsg(tagEVENTMSG *event);
+/* Frees every event of the list and the array; the list is left empty, speed kept. */
+TK_EXPORT void FlushEventList(TkEventList *list);
+TK_EXPORT int IsKeyboardMsg(uint32_t message);
+TK_EXPORT int IsMouseMsg(uint32_t message);
+/*
+ * Starts recording into `list`; nonzero when recording started. `stopKey` is the
+ * virtual key that ends a recording (19, Pause): it is never recorded.
+ */
+TK_EXPORT int InstallRecordHook(
+    const TkMessageSink *notify, TkEventList *list, int keyboard, int mouse, uint32_t stopKey);
+/* Stops recording; when it returns the recording thread no longer touches the list. */
+TK_EXPORT void UnhookRecordHook(void);
+/*
+ * Replays `list` from index `start`, paced by list->speed. Posts to `mainWindow`:
+ *   TK_WM_PLAYBACK_EVENT (code, index of the event) on codes 1040, 1047, 1048, 1049
+ *     and 1051, then stops;
+ *   TK_WM_PLAYBACK_EVENT (0, 0) at the end of the list or after UnhookPlaybackHook;
+ *   TK_WM_PLAYBACK_PROGRESS (percent, 0) and TK_WM_PLAYBACK_MOUSE (x, y) to `progress`
+ *     when it is not NULL.
+ * `target` is always NULL. Nonzero when playback started.
+ */
+TK_EXPORT int InstallPlaybackHook(const TkMessageSink *mainWindow, const TkEventList *list, void *target,
+    uint32_t start, const TkMessageSink *progress);
+/* Stops playback, releasing any key it holds down; the end notification still comes. */
+TK_EXPORT void UnhookPlaybackHook(void);
+/* Resolved by the program but never called. */
+TK_EXPORT void PostVKey(uint32_t virtualKey);
+
+/* librunel.so */
+
+/* Posts TK_WM_TYPED_KEY (keyboard message, virtual key) for every key typed. */
+TK_EXPORT int InstallKeyboardHook(const TkMessageSink *notify);
+TK_EXPORT void UnhookKeyboardHook(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

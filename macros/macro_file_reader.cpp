@@ -1,0 +1,402 @@
+#include "file_io.h"
+#include "line_reader.h"
+#include "macro_file.h"
+
+#include <array>
+#include <fcntl.h>
+
+namespace tavrik::macros {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kVersionLines = {
+    "Tavrik 1.0, Data Stream Version 1.0",
+    "Tavrik 1.1, Data Stream Version 1.1",
+    "Tavrik 1.1, Data Stream Version 1.2",
+    "Tavrik 2.0, Data Stream Version 1.3",
+    "Tavrik 3.0, Data Stream Version 1.4",
+    "Tavrik 4.0, Data Stream Version 1.5",
+    kCurrentVersionLine,
+};
+
+// Email text keeps its line breaks in the file as this marker.
+constexpr std::string_view kEnterMarker = "[Enter]";
+
+bool AtLeast(FileVersion version, FileVersion oldest)
+{
+    return static_cast<int>(version) >= static_cast<int>(oldest);
+}
+
+class FileParser {
+public:
+    FileParser(
+        LineReader &in, FileVersion version, MacroList &list, platform::MessageBoxes &boxes, const LoadOptions &options)
+        : m_in(in), m_version(version), m_list(list), m_boxes(boxes), m_options(options)
+    { }
+
+    size_t readAll()
+    {
+        size_t added = 0;
+        std::string_view trigger;
+        while (m_in.next(trigger)) {
+            if (readMacro(std::string(trigger)))
+                ++added;
+        }
+        return added;
+    }
+
+private:
+    // The next line; empty once the file is exhausted (missing strings read as empty,
+    // missing integers as 0).
+    std::string_view line()
+    {
+        std::string_view text;
+        if (!m_in.next(text)) {
+            m_exhausted = true;
+            return {};
+        }
+        return text;
+    }
+    std::string text() { return std::string(line()); }
+    int32_t integer() { return static_cast<int32_t>(ParseInteger32(line())); }
+    uint32_t unsignedInteger() { return ParseInteger32(line()); }
+    // A count read from the file, never trusted for allocation.
+    size_t count()
+    {
+        const int32_t value = integer();
+        return value > 0 ? static_cast<size_t>(value) : 0;
+    }
+
+    bool readMacro(std::string trigger)
+    {
+        auto row = std::make_unique<MacroRow>();
+        MacroRecord &record = *row->record;
+        record.trigger = std::move(trigger);
+        std::string programLine = readHeader(*row);
+
+        bool keep = true;
+        if (m_options.checkHotKeys != nullptr && record.triggerType == TriggerType::HotKey &&
+            !IsHotKeyAvailable(m_list, record.trigger, true))
+            keep = askForNewHotKey(*row);
+
+        switch (kindOf(row->typeText)) {
+        case MacroKind::Program:
+            readPrograms(record, programLine);
+            row->typeText = "Program";
+            break;
+        case MacroKind::Menu:
+            readMenu(record);
+            break;
+        case MacroKind::Recorded:
+            readRecorded(record);
+            if (KindOfTypeText(row->typeText) != MacroKind::Recorded)
+                row->typeText = RecordedTypeText(record.eventList->windowFilter);
+            break;
+        }
+        if (!keep)
+            return false;
+        m_list.append(std::move(row));
+        return true;
+    }
+
+    // Reads the header after the trigger; returns the program line of version 1.0.
+    std::string readHeader(MacroRow &row)
+    {
+        std::string programLine;
+        if (AtLeast(m_version, FileVersion::V1_4))
+            row.record->scheduleId = integer();
+        row.state = MacroStateFromInt(integer());
+        row.description = text();
+        row.typeText = text();
+        if (m_version == FileVersion::V1_0)
+            programLine = text();
+        row.date = text();
+        if (AtLeast(m_version, FileVersion::V1_5))
+            row.record->triggerType = integer();
+        if (AtLeast(m_version, FileVersion::V1_4) && IsSecure(row.state))
+            row.record->secure = 1;
+        return programLine;
+    }
+
+    bool askForNewHotKey(MacroRow &row)
+    {
+        std::string message = "The hot key '";
+        message += row.record->trigger;
+        message += "' is not available.  You need to choose another hot key. (";
+        message += row.description;
+        message += ')';
+        m_boxes.show(platform::kProductName, message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        std::optional<std::string> chosen = m_options.checkHotKeys->chooseNewHotKey(m_list);
+        if (!chosen)
+            return false;
+        row.record->trigger = std::move(*chosen);
+        return true;
+    }
+
+    MacroKind kindOf(std::string_view typeText) const
+    {
+        if (m_version == FileVersion::V1_6)
+            return KindOfTypeText(typeText);
+        if (AtLeast(m_version, FileVersion::V1_4))
+            return typeText == "Program" ? MacroKind::Program : MacroKind::Recorded;
+        return typeText == "Macro" ? MacroKind::Recorded : MacroKind::Program;
+    }
+
+    void readPrograms(MacroRecord &record, const std::string &programLine)
+    {
+        auto &programs = *(record.programs = std::make_unique<std::vector<CCmd>>());
+        if (m_version == FileVersion::V1_0) {
+            programs.push_back({"1" + programLine, {}, 0});
+            return;
+        }
+        const size_t wanted = count();
+        for (size_t i = 0; i < wanted && !m_exhausted; ++i) {
+            CCmd command;
+            command.program = text();
+            if (m_version == FileVersion::V1_1) {
+                command.show = 0;
+            } else {
+                command.parameters = text();
+                command.show = integer();
+            }
+            if (m_exhausted && command.program.empty())
+                break;
+            programs.push_back(std::move(command));
+        }
+    }
+
+    void readMenu(MacroRecord &record)
+    {
+        auto &menu = *(record.menu = std::make_unique<MenuMacro>());
+        const size_t wanted = count();
+        menu.title = text();
+        for (size_t i = 0; i < wanted && !m_exhausted; ++i) {
+            MENU_DATA_STRUCT entry;
+            entry.description = text();
+            entry.name = text();
+            entry.trigger = text();
+            if (m_exhausted && entry.description.empty())
+                break;
+            menu.lines.push_back(std::move(entry));
+        }
+    }
+
+    void readReserved(EventList &events)
+    {
+        for (int32_t &value : events.reserved)
+            value = integer();
+    }
+
+    void readRecordedSettings(EventList &events)
+    {
+        switch (m_version) {
+        case FileVersion::V1_0:
+            line();
+            break;
+        case FileVersion::V1_1:
+        case FileVersion::V1_2:
+            line();
+            events.repeatCount = integer();
+            break;
+        case FileVersion::V1_3:
+            events.speed = integer();
+            events.repeatCount = integer();
+            break;
+        case FileVersion::V1_4:
+            events.windowFilter = text();
+            events.speed = integer();
+            events.repeatCount = integer();
+            break;
+        case FileVersion::V1_5:
+        case FileVersion::V1_6:
+            events.windowFilter = text();
+            events.speed = integer();
+            events.repeatType = integer();
+            events.repeatCount = integer();
+            events.repeatHours = integer();
+            events.repeatMinutes = integer();
+            events.repeatSeconds = integer();
+            break;
+        }
+        events.activateTitle = text();
+        events.program = text();
+        if (AtLeast(m_version, FileVersion::V1_4)) {
+            events.parameters = text();
+            events.folder = text();
+            events.delaySeconds = integer();
+        }
+        readReserved(events);
+        if (AtLeast(m_version, FileVersion::V1_5))
+            events.showProgress = integer();
+    }
+
+    void readRecorded(MacroRecord &record)
+    {
+        auto &events = *(record.eventList = std::make_unique<EventList>());
+        readRecordedSettings(events);
+        const size_t wanted = count();
+        // Every event takes at least four lines of two bytes, so the file's size bounds
+        // what a count may reserve.
+        events.reserve(std::min<uint64_t>(wanted, m_in.bytesLeft() / 8));
+        for (size_t i = 0; i < wanted; ++i) {
+            EventPtr event = readEvent();
+            if (!event)
+                break;
+            if (!dropped(*event))
+                events.append(std::move(event));
+        }
+        if (m_version == FileVersion::V1_6)
+            readNotes(record);
+    }
+
+    bool dataIsText(uint32_t message) const
+    {
+        if (m_version == FileVersion::V1_4)
+            return message >= EventCode::Sound && message <= EventCode::Pause;
+        return AtLeast(m_version, FileVersion::V1_5) && (CarriesString(message) || CarriesNoData(message));
+    }
+
+    bool dropped(const tagEVENTMSG &event) const
+    {
+        if (!AtLeast(m_version, FileVersion::V1_5) || event.paramL != 0)
+            return false;
+        const uint32_t code = event.message;
+        const bool kept = CarriesString(code) || CarriesNoData(code) || code == EventCode::MouseClick;
+        return !kept;
+    }
+
+    // One event of four lines; nullptr when the file ends before it starts.
+    EventPtr readEvent()
+    {
+        std::string_view first;
+        if (!m_in.next(first)) {
+            m_exhausted = true;
+            return nullptr;
+        }
+        const uint32_t message = ParseInteger32(first);
+        const uint32_t paramL = unsignedInteger();
+        EventPtr event;
+        if (dataIsText(message)) {
+            std::string_view data = line();
+            if (CarriesNoData(message))
+                event = MakeEvent(message, paramL, 0);
+            else if (message == EventCode::Email)
+                event = MakeTextEvent(message, paramL, ExpandEnterMarkers(data));
+            else
+                event = MakeTextEvent(message, paramL, data);
+        } else {
+            event = MakeEvent(message, paramL, unsignedInteger());
+        }
+        const int32_t time = integer();
+        if (event)
+            event->time = time;
+        return event;
+    }
+
+    static std::string ExpandEnterMarkers(std::string_view data)
+    {
+        std::string text;
+        text.reserve(data.size());
+        for (size_t at = 0;;) {
+            const size_t marker = data.find(kEnterMarker, at);
+            text.append(data.substr(at, marker - at));
+            if (marker == std::string_view::npos)
+                return text;
+            text += "\r\n";
+            at = marker + kEnterMarker.size();
+        }
+    }
+
+    void readNotes(MacroRecord &record)
+    {
+        const size_t lines = count();
+        for (size_t i = 0; i < lines && !m_exhausted; ++i) {
+            std::string_view note = line();
+            if (!note.empty()) {
+                record.notes += note;
+                record.notes += '\n';
+            }
+        }
+    }
+
+    LineReader &m_in;
+    FileVersion m_version;
+    MacroList &m_list;
+    platform::MessageBoxes &m_boxes;
+    const LoadOptions &m_options;
+    bool m_exhausted = false;
+};
+
+} // namespace
+
+std::optional<FileVersion> VersionFromLine(std::string_view line)
+{
+    for (size_t i = 0; i < kVersionLines.size(); ++i) {
+        if (kVersionLines[i] == line)
+            return static_cast<FileVersion>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view VersionLine(FileVersion version)
+{
+    return kVersionLines[static_cast<size_t>(version)];
+}
+
+LoadReport LoadMacroFile(MacroList &list, std::string_view fileName, std::string_view programFolder,
+    platform::MessageBoxes &boxes, const LoadOptions &options)
+{
+    LoadReport report;
+    const std::string path =
+        ResolveMacroFilePath(fileName.empty() ? std::string_view(list.fileName()) : fileName, programFolder);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        list.setFileName(std::string(kUntitledName));
+        report.result = LoadResult::CannotOpen;
+        return report;
+    }
+    LineReader in(file.get());
+    std::string_view first;
+    if (in.next(first))
+        report.versionLine = first;
+    const std::optional<FileVersion> version = VersionFromLine(report.versionLine);
+    if (!version) {
+        platform::ShowErrorBox(boxes,
+            "Tavrik detected that your macros are not compatible with this version.  "
+            "You will need to re-record your macros.");
+        report.result = LoadResult::Incompatible;
+        return report;
+    }
+    FileParser parser(in, *version, list, boxes, options);
+    report.macrosAdded = parser.readAll();
+    return report;
+}
+
+std::string ReadIncludeFile(const std::string &path, platform::MessageBoxes &boxes)
+{
+    std::string message(platform::kProductName);
+    message += " was not able to open ";
+    message += path;
+    message += " for reading.";
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        boxes.show("Include Error", message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        return {};
+    }
+    std::string text;
+    if (!ReadWholeFile(file.get(), text)) {
+        boxes.show("Include Error", message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        return {};
+    }
+    // Text mode reads CR LF as LF; each line break then becomes a single CR.
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        result += text[i] == '\n' ? '\r' : text[i];
+    }
+    return result;
+}
+
+} // namespace tavrik::macros

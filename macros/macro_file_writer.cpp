@@ -1,0 +1,224 @@
+#include "file_io.h"
+#include "macro_file.h"
+
+#include <charconv>
+
+namespace tavrik::macros {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// What a null string prints as; the data line of a GetEmail event.
+constexpr std::string_view kNullText = "(null)";
+
+class MacroWriter {
+public:
+    explicit MacroWriter(AtomicFile &out) : m_out(out) { }
+
+    void writeMacro(const MacroList &list, size_t index, bool includeMenuMacros)
+    {
+        const MacroRow &row = list.row(index);
+        const MacroRecord &record = *row.record;
+        string(record.trigger);
+        integer(record.scheduleId);
+        integer(static_cast<int32_t>(row.state));
+        string(row.description);
+        string(row.typeText);
+        string(row.date);
+        integer(record.triggerType);
+        switch (row.kind()) {
+        case MacroKind::Program:
+            writePrograms(record);
+            break;
+        case MacroKind::Menu:
+            writeMenu(record);
+            if (includeMenuMacros && record.menu)
+                writeMenuMacros(list, *record.menu);
+            break;
+        case MacroKind::Recorded:
+            writeRecorded(record);
+            break;
+        }
+    }
+
+private:
+    void raw(std::string_view bytes) { m_out.write(bytes); }
+
+    void integer(int64_t value)
+    {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        raw(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+        raw(kLineEnd);
+    }
+    // Unsigned event fields are written as their signed 32-bit reading, which any
+    // atoi-style reader takes back exactly.
+    void field(uint32_t value) { integer(static_cast<int32_t>(value)); }
+
+    // A value never holds a line break: one would shift every later line of the file.
+    void string(std::string_view value)
+    {
+        size_t at = 0;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\r' || value[i] == '\n') {
+                raw(value.substr(at, i - at));
+                raw(" ");
+                at = i + 1;
+            }
+        }
+        raw(value.substr(at));
+        raw(kLineEnd);
+    }
+
+    // Email text keeps its line breaks as "[Enter]" markers.
+    void emailText(std::string_view value)
+    {
+        size_t at = 0;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i] != '\r' && value[i] != '\n')
+                continue;
+            raw(value.substr(at, i - at));
+            raw("[Enter]");
+            if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+                ++i;
+            at = i + 1;
+        }
+        raw(value.substr(at));
+        raw(kLineEnd);
+    }
+
+    void writePrograms(const MacroRecord &record)
+    {
+        if (!record.programs) {
+            integer(0);
+            return;
+        }
+        integer(static_cast<int64_t>(record.programs->size()));
+        for (const CCmd &command : *record.programs) {
+            string(command.program);
+            string(command.parameters);
+            integer(command.show);
+        }
+    }
+
+    void writeMenu(const MacroRecord &record)
+    {
+        static const MenuMacro kEmpty;
+        const MenuMacro &menu = record.menu ? *record.menu : kEmpty;
+        integer(static_cast<int64_t>(menu.lines.size()));
+        string(menu.title);
+        for (const MENU_DATA_STRUCT &line : menu.lines) {
+            string(line.description);
+            string(line.name);
+            string(line.trigger);
+        }
+    }
+
+    void writeMenuMacros(const MacroList &list, const MenuMacro &menu)
+    {
+        for (const MENU_DATA_STRUCT &line : menu.lines) {
+            for (size_t i = 0; i < list.size(); ++i) {
+                const MacroRow &row = list.row(i);
+                if (row.record->trigger == line.trigger && row.description == line.description)
+                    writeMacro(list, i, false);
+            }
+        }
+    }
+
+    void writeEvent(const tagEVENTMSG &event)
+    {
+        field(event.message);
+        field(event.paramL);
+        if (CarriesNoData(event.message))
+            string(kNullText);
+        else if (event.message == EventCode::Email)
+            emailText(EventText(event));
+        else if (CarriesString(event.message))
+            string(EventText(event));
+        else
+            field(event.paramH);
+        integer(event.time);
+    }
+
+    void writeRecorded(const MacroRecord &record)
+    {
+        if (!record.eventList) {
+            integer(0);
+        } else {
+            const EventList &events = *record.eventList;
+            string(events.windowFilter);
+            integer(events.speed);
+            integer(events.repeatType);
+            integer(events.repeatCount);
+            integer(events.repeatHours);
+            integer(events.repeatMinutes);
+            integer(events.repeatSeconds);
+            string(events.activateTitle);
+            string(events.program);
+            string(events.parameters);
+            string(events.folder);
+            integer(events.delaySeconds);
+            for (const int32_t value : events.reserved)
+                integer(value);
+            integer(events.showProgress);
+            integer(static_cast<int64_t>(events.size()));
+            for (size_t i = 0; i < events.size(); ++i)
+                writeEvent(events[i]);
+        }
+        writeNotes(record.notes);
+    }
+
+    void writeNotes(std::string_view notes)
+    {
+        int64_t lines = 1;
+        for (const char c : notes)
+            lines += c == '\n' ? 1 : 0;
+        integer(lines);
+        size_t at = 0;
+        for (size_t newline = notes.find('\n'); newline != std::string_view::npos; newline = notes.find('\n', at)) {
+            raw(notes.substr(at, newline - at));
+            raw(kLineEnd);
+            at = newline + 1;
+        }
+        raw(notes.substr(at));
+        raw(kLineEnd);
+    }
+
+    AtomicFile &m_out;
+};
+
+} // namespace
+
+bool SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options)
+{
+    AtomicFile out;
+    if (!out.open(path))
+        return false;
+    out.write(kCurrentVersionLine);
+    out.write(kLineEnd);
+    MacroWriter writer(out);
+    for (size_t i = 0; i < list.size(); ++i) {
+        writer.writeMacro(list, i, false);
+        if (options.releaseEvents && list.row(i).record->eventList)
+            list.row(i).record->eventList->clear();
+    }
+    return out.commit();
+}
+
+bool SaveMacroRows(
+    const MacroList &list, const std::vector<size_t> &rows, const std::string &path, bool includeMenuMacros)
+{
+    AtomicFile out;
+    if (!out.open(path))
+        return false;
+    out.write(kCurrentVersionLine);
+    out.write(kLineEnd);
+    MacroWriter writer(out);
+    for (const size_t index : rows) {
+        if (index < list.size())
+            writer.writeMacro(list, index, includeMenuMacros);
+    }
+    return out.commit();
+}
+
+} // namespace tavrik::macros

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release configuration, and starts Tavrik on the
+# last macro file used, or on the bundled sample macros.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+program=build/release/bin
+if [ -x "$program/tavrik" ]; then
+  exec "$program/tavrik" "$@"
+fi
+# Until the main window exists, show the sample macros with the file tool.
+exec "$program/tvx" dump "$program/Sample Macros.tvx"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the warnings-as-errors build
+# with all tests (Xvfb ones included), the sanitizer build with the unit tests, the
+# fuzz targets for a bounded time, and the formatting check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+fuzz_seconds=${TAVRIK_FUZZ_SECONDS:-20}
+
+scripts/install-deps.sh
+
+echo "== formatting"
+scripts/check-format.sh
+
+echo "== build (warnings are errors)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+echo "== sanitizer build (address, undefined)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== fuzz targets (${fuzz_seconds}s each)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target fuzzers
+scripts/run-fuzzers.sh build/fuzz "$fuzz_seconds"
+
+echo "== all tests passed"
