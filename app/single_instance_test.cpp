@@ -117,11 +117,25 @@ TEST_F(SingleInstanceTest, WithoutAFolderEveryInstanceIsFirst)
     EXPECT_FALSE(b.handOver("x.tvx"));
 }
 
-TEST(RuntimeFolderTest, IsPrivateToTheUser)
+TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateAndAnOpenOneIsRefused)
 {
+    const char *saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", m_folder.c_str(), 1);
     const std::string folder = DefaultRuntimeFolder();
-    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder, m_folder + "/tavrik");
     EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_all);
+    EXPECT_EQ(DefaultRuntimeFolder(), "");
+    fs::remove(folder);
+    fs::create_directory_symlink(m_folder, folder);
+    EXPECT_EQ(DefaultRuntimeFolder(), "");
+
+    if (saved != nullptr)
+        ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

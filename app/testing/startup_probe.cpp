@@ -27,9 +27,9 @@ long WindowPid(Display *display, Window window)
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data != nullptr && count == 1 && format == 32)
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr && count == 1 && format == 32)
         pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
     if (data != nullptr)
         XFree(data);
@@ -76,8 +76,8 @@ int main(int argc, char **argv)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect
-                && WindowPid(display, event.xmap.window) == child) {
+            if (event.type == MapNotify && !event.xmap.override_redirect &&
+                WindowPid(display, event.xmap.window) == child) {
                 mappedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 break;
             }
