@@ -73,7 +73,10 @@ QString FileFilter()
 
 } // namespace
 
-CTavrikDlg::CTavrikDlg(MainWindowServices services) : m_services(std::move(services)), m_boxes(this)
+CTavrikDlg::CTavrikDlg(MainWindowServices services)
+    : m_services(std::move(services)), m_qtBoxes(this),
+      m_boxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes),
+      m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
 {
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
         m_list, m_settings, m_boxes, m_services.triggers, *this, *this, m_services.programFolder, TodayText});
@@ -340,7 +343,7 @@ void CTavrikDlg::showIntroduction()
         " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
         "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
         std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
-    platform::ShowUnlessSuppressed(m_boxes, m_services.profile, "IntroMsg", platform::kProductName, text);
+    platform::ShowUnlessSuppressed(m_suppressible, m_services.profile, "IntroMsg", platform::kProductName, text);
     if (m_list.fileName() == macros::kSampleMacrosName)
         QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
 }

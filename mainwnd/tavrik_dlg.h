@@ -34,6 +34,9 @@ struct MainWindowServices {
     app::CommandLine commandLine;
     std::string programFolder;
     std::string programPath;
+    // Where the window's messages go; the window's own QMessageBox ones when null.
+    platform::MessageBoxes *boxes = nullptr;
+    platform::DoNotShowAgainBox *suppressible = nullptr;
 };
 
 class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
@@ -108,7 +111,9 @@ private:
     [[nodiscard]] app::WindowRect currentRect() const;
 
     MainWindowServices m_services;
-    QtMessageBoxes m_boxes;
+    QtMessageBoxes m_qtBoxes;
+    platform::MessageBoxes &m_boxes;
+    platform::DoNotShowAgainBox &m_suppressible;
     macros::MacroList m_list;
     app::Settings m_settings;
     std::unique_ptr<MacroListCommands> m_commands;
