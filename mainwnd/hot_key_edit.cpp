@@ -4,8 +4,51 @@
 
 namespace tavrik::mainwnd {
 
+namespace {
+
+// With Shift held Qt reports the shifted character; hot keys name the key itself, as the
+// US layout's key names do.
+int UnshiftedKey(int key)
+{
+    static const struct {
+        int shifted;
+        int key;
+    } kShifted[] = {
+        {Qt::Key_Exclam, Qt::Key_1},
+        {Qt::Key_At, Qt::Key_2},
+        {Qt::Key_NumberSign, Qt::Key_3},
+        {Qt::Key_Dollar, Qt::Key_4},
+        {Qt::Key_Percent, Qt::Key_5},
+        {Qt::Key_AsciiCircum, Qt::Key_6},
+        {Qt::Key_Ampersand, Qt::Key_7},
+        {Qt::Key_Asterisk, Qt::Key_8},
+        {Qt::Key_ParenLeft, Qt::Key_9},
+        {Qt::Key_ParenRight, Qt::Key_0},
+        {Qt::Key_Underscore, Qt::Key_Minus},
+        {Qt::Key_Plus, Qt::Key_Equal},
+        {Qt::Key_BraceLeft, Qt::Key_BracketLeft},
+        {Qt::Key_BraceRight, Qt::Key_BracketRight},
+        {Qt::Key_Colon, Qt::Key_Semicolon},
+        {Qt::Key_QuoteDbl, Qt::Key_Apostrophe},
+        {Qt::Key_Less, Qt::Key_Comma},
+        {Qt::Key_Greater, Qt::Key_Period},
+        {Qt::Key_Question, Qt::Key_Slash},
+        {Qt::Key_Bar, Qt::Key_Backslash},
+        {Qt::Key_AsciiTilde, Qt::Key_QuoteLeft},
+        {Qt::Key_Backtab, Qt::Key_Tab},
+    };
+    for (const auto &entry : kShifted) {
+        if (entry.shifted == key)
+            return entry.key;
+    }
+    return key;
+}
+
+} // namespace
+
 QString HotKeyNameOfQtKey(int key)
 {
+    key = UnshiftedKey(key);
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return QString(QChar(key));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)

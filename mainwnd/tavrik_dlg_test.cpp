@@ -4,6 +4,8 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
 
+#include "mainwnd/testing/offscreen_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,17 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::MemorySettingsBackend;
 using platform::testing::ScriptedMessageBoxes;
-
-// The window runs on Qt's offscreen platform: no display is needed.
-QApplication &Application()
-{
-    static int argc = 1;
-    static char name[] = "tavrik_dlg_test";
-    static char *argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication *application = new QApplication(argc, argv);
-    return *application;
-}
 
 void ProcessEventsFor(int milliseconds)
 {
@@ -78,7 +69,7 @@ class TavrikDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application();
+        testing::OffscreenApplication();
         std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
