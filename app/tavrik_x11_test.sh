@@ -18,7 +18,12 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$scratch"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
+  xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
+  exit 1
+}
 
 display=
 for n in $(seq 91 140); do
@@ -32,6 +37,11 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
+# Windows mapped before the window manager runs may stay unmanaged; wait for it.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
