@@ -9,13 +9,13 @@
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot OUT.png\n");
+        (void)std::fprintf(stderr, "usage: screenshot OUT.png\n");
         return 2;
     }
     QGuiApplication application(argc, argv);
     QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "screenshot: cannot grab or save the screen\n");
+        (void)std::fprintf(stderr, "screenshot: cannot grab or save the screen\n");
         return 1;
     }
     return 0;

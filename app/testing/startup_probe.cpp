@@ -52,13 +52,13 @@ long ResidentKilobytes(pid_t pid)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_probe SETTLE_MS PROGRAM [ARGS...]\n");
+        (void)std::fprintf(stderr, "usage: startup_probe SETTLE_MS PROGRAM [ARGS...]\n");
         return 2;
     }
     const int settleMs = std::atoi(argv[1]);
     Display *display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "startup_probe: no display\n");
+        (void)std::fprintf(stderr, "startup_probe: no display\n");
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     waitpid(child, &status, 0);
     XCloseDisplay(display);
     if (mappedMs < 0) {
-        std::fprintf(stderr, "startup_probe: no window was mapped\n");
+        (void)std::fprintf(stderr, "startup_probe: no window was mapped\n");
         return 1;
     }
     std::printf("%.1f %ld\n", mappedMs, rss);
