@@ -193,7 +193,7 @@ ReadResult ReadAllSettings(SettingsBackend &store, PasswordProtector &protector,
     s.window.top = ReadNumber(store, "Top", -1);
     s.window.right = ReadNumber(store, "Right", -1);
     s.window.bottom = ReadNumber(store, "Bottom", -1);
-    s.repeatType = ReadNumber(store, "RepeatType", RepeatTypeId::Count);
+    s.repeatType = ReadNumber(store, "RepeatType", macros::RepeatType::Count);
     s.repeatHours = ReadNumber(store, "RepeatHours", 0);
     s.repeatMinutes = ReadNumber(store, "RepeatMinutes", 0);
     s.repeatSeconds = ReadNumber(store, "RepeatSeconds", 0);

@@ -2,6 +2,7 @@
 // the program runs, and written back all together when it closes.
 #pragma once
 
+#include "macros/event_list.h"
 #include "password_protector.h"
 #include "platform/settings_backend.h"
 
@@ -21,19 +22,12 @@ struct WindowRect {
     int32_t bottom = -1;
 };
 
-// Radio-button identifiers kept as stored numbers.
-namespace RepeatTypeId {
-inline constexpr int32_t Count = 1205;
-inline constexpr int32_t UntilStopped = 1206;
-inline constexpr int32_t ForTime = 1207;
-} // namespace RepeatTypeId
-
 struct Settings {
     int32_t playbackSpeed = 5;
     int32_t recordMouse = 1;
     int32_t recordKeyboard = 1;
     int32_t repeatCount = 1;
-    int32_t repeatType = RepeatTypeId::Count;
+    int32_t repeatType = macros::RepeatType::Count;
     int32_t repeatHours = 0;
     int32_t repeatMinutes = 0;
     int32_t repeatSeconds = 0;

@@ -1,5 +1,7 @@
 #include "sodium_protector.h"
 
+#include "macros/file_io.h"
+
 #include <sodium.h>
 
 #include <cerrno>
@@ -11,28 +13,14 @@
 
 namespace tavrik::app {
 
+using macros::FileDescriptor;
+
 namespace {
 
 // A protected value: this marker byte, the nonce, then the sealed text.
 constexpr unsigned char kFormatMarker = 1;
 constexpr size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) { }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Creates every missing folder of `path` up to its last slash, private to the user.
 bool MakeParentFolders(const std::string &path)
@@ -41,20 +29,6 @@ bool MakeParentFolders(const std::string &path)
         const std::string folder = path.substr(0, slash);
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const unsigned char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<size_t>(written);
     }
     return true;
 }
@@ -97,8 +71,9 @@ bool SodiumProtector::loadKey(bool createIfMissing)
         randombytes_buf(fresh.data(), fresh.size());
         const std::string temporary = m_keyFilePath + ".new" + std::to_string(::getpid());
         FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-        const bool written =
-            out.get() >= 0 && WriteAll(out.get(), fresh.data(), fresh.size()) && ::fsync(out.get()) == 0;
+        const bool written = out.get() >= 0 &&
+            macros::WriteAll(out.get(), reinterpret_cast<const char *>(fresh.data()), fresh.size()) &&
+            ::fsync(out.get()) == 0;
         const bool linked = written && ::link(temporary.c_str(), m_keyFilePath.c_str()) == 0;
         const int linkError = errno;
         ::unlink(temporary.c_str());

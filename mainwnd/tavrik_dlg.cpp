@@ -47,6 +47,12 @@ const char *const kWebSite = "https://quorvane.example/";
 const char *const kHelpPage = "https://quorvane.example/tavrik/help/";
 constexpr int kColumnPadding = 16;
 
+struct MenuItem {
+    const char *text;
+    int id;
+    void (CTavrikDlg::*handler)();
+};
+
 QIcon Picture(const char *name)
 {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
@@ -187,7 +193,6 @@ QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (
         connect(action, &QAction::triggered, this, handler);
     else
         action->setEnabled(false); // its command comes with a later part of the program
-    m_actions.emplace(id, action);
     return action;
 }
 
@@ -225,57 +230,35 @@ void CTavrikDlg::buildMenus()
     addCommand(help, QStringLiteral("&About"), Id::About, &CTavrikDlg::onAbout);
 
     m_rowMenu = new QMenu(this);
-    const struct {
-        const char *text;
-        int id;
-        void (CTavrikDlg::*handler)();
-    } rowItems[] = {
-        {"&Run", Id::Run, &CTavrikDlg::onRun},
-        {"&Create Desktop Shortcut", Id::Shortcut, nullptr},
-        {"&Add", Id::Add, &CTavrikDlg::onAdd},
-        {"&Edit", Id::Edit, &CTavrikDlg::onEdit},
-        {"&Delete", Id::Delete, &CTavrikDlg::onDelete},
-        {"&Enable/&Disable", Id::Disable, &CTavrikDlg::onToggle},
-        {"Act&vate Hot Key Mode", Id::ActivateAndHide, &CTavrikDlg::activateHotKeysAndHide},
-        {"Export to .EXE", Id::Export, nullptr},
-        {"&Copy", Id::MenuCopy, &CTavrikDlg::onCopy},
-        {"&Help", Id::Help, &CTavrikDlg::onHelp},
-        {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
-        {"E&xit", Id::Exit, &CTavrikDlg::exitProgram},
-    };
-    for (const auto &item : rowItems) {
-        QAction *action = m_rowMenu->addAction(QString::fromUtf8(item.text));
-        action->setObjectName(QString::number(item.id));
-        if (item.handler != nullptr)
-            connect(action, &QAction::triggered, this, item.handler);
-        else
-            action->setEnabled(false);
-    }
+    for (const MenuItem &item : std::initializer_list<MenuItem>{
+             {"&Run", Id::Run, &CTavrikDlg::onRun},
+             {"&Create Desktop Shortcut", Id::Shortcut, nullptr},
+             {"&Add", Id::Add, &CTavrikDlg::onAdd},
+             {"&Edit", Id::Edit, &CTavrikDlg::onEdit},
+             {"&Delete", Id::Delete, &CTavrikDlg::onDelete},
+             {"&Enable/&Disable", Id::Disable, &CTavrikDlg::onToggle},
+             {"Act&vate Hot Key Mode", Id::ActivateAndHide, &CTavrikDlg::activateHotKeysAndHide},
+             {"Export to .EXE", Id::Export, nullptr},
+             {"&Copy", Id::MenuCopy, &CTavrikDlg::onCopy},
+             {"&Help", Id::Help, &CTavrikDlg::onHelp},
+             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
+             {"E&xit", Id::Exit, &CTavrikDlg::exitProgram},
+         })
+        addCommand(m_rowMenu, QString::fromUtf8(item.text), item.id, item.handler);
 }
 
 void CTavrikDlg::buildTray()
 {
     m_trayMenu = new QMenu(this);
-    const struct {
-        const char *text;
-        int id;
-        void (CTavrikDlg::*handler)();
-    } items[] = {
-        {"&Restore", Id::Restore, &CTavrikDlg::restore},
-        {"&Quick Record", Id::QuickRecord, nullptr},
-        {"&Disable all macros", Id::DisableAll, &CTavrikDlg::onDisableAll},
-        {"&Help", Id::Help, &CTavrikDlg::onHelp},
-        {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
-        {"&Close", Id::Exit, &CTavrikDlg::exitProgram},
-    };
-    for (const auto &item : items) {
-        QAction *action = m_trayMenu->addAction(QString::fromUtf8(item.text));
-        action->setObjectName(QString::number(item.id));
-        if (item.handler != nullptr)
-            connect(action, &QAction::triggered, this, item.handler);
-        else
-            action->setEnabled(false);
-    }
+    for (const MenuItem &item : std::initializer_list<MenuItem>{
+             {"&Restore", Id::Restore, &CTavrikDlg::restore},
+             {"&Quick Record", Id::QuickRecord, nullptr},
+             {"&Disable all macros", Id::DisableAll, &CTavrikDlg::onDisableAll},
+             {"&Help", Id::Help, &CTavrikDlg::onHelp},
+             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
+             {"&Close", Id::Exit, &CTavrikDlg::exitProgram},
+         })
+        addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;

@@ -122,7 +122,6 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;
-    std::map<int, QAction *> m_actions;
     QAction *m_viewSecureAction = nullptr;
     std::array<int, kColumnCount> m_columnWidths{};
     std::array<QIcon, 4> m_stateIcons;
