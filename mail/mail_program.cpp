@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,9 +76,9 @@ std::vector<std::string> applicationFolders(const XdgFolders &folders)
 std::optional<std::string> installedEntryPath(const XdgFolders &folders, const std::string &entryId)
 {
     for (const std::string &folder : applicationFolders(folders)) {
-        const std::string path = folder + "/" + entryId;
+        const std::filesystem::path path = std::filesystem::path(folder) / entryId;
         if (access(path.c_str(), R_OK) == 0)
-            return path;
+            return path.string();
     }
     return std::nullopt;
 }
@@ -93,8 +94,8 @@ std::vector<std::string> associationFiles(const XdgFolders &folders)
     std::vector<std::string> files;
     for (const std::string &place : places) {
         for (const std::string &desktop : folders.desktops)
-            files.push_back(place + "/" + desktop + "-mimeapps.list");
-        files.push_back(place + "/mimeapps.list");
+            files.push_back((std::filesystem::path(place) / (desktop + "-mimeapps.list")).string());
+        files.push_back((std::filesystem::path(place) / "mimeapps.list").string());
     }
     return files;
 }
@@ -234,6 +235,7 @@ int StartDetachedProgram(const std::vector<std::string> &arguments)
     if (arguments.empty() || arguments.front().empty())
         return 2;
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);

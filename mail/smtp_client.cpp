@@ -53,7 +53,7 @@ std::string RefusalText(RefusedField field)
 std::string DateHeaderLine(const std::tm &localTime)
 {
     std::array<char, 64> line{};
-    std::snprintf(line.data(), line.size(), "Date: %02d/%02d/%02d %02d:%02d:%02d\r\n", localTime.tm_mon + 1,
+    (void)std::snprintf(line.data(), line.size(), "Date: %02d/%02d/%02d %02d:%02d:%02d\r\n", localTime.tm_mon + 1,
         localTime.tm_mday, localTime.tm_year % 100, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
     return line.data();
 }

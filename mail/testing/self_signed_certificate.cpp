@@ -17,7 +17,7 @@ struct CertificateFree {
     void operator()(X509 *certificate) const { X509_free(certificate); }
 };
 struct FileClose {
-    void operator()(FILE *file) const { std::fclose(file); }
+    void operator()(FILE *file) const { (void)std::fclose(file); }
 };
 
 bool addExtension(X509 *certificate, int nid, const char *value)
