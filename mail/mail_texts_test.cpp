@@ -1,5 +1,6 @@
 #include "base64.h"
 #include "email_check.h"
+#include "mail/testing/fixed_time.h"
 #include "mail_environment.h"
 #include "mail_settings.h"
 #include "pop3_client.h"
@@ -80,13 +81,7 @@ TEST(MailSettings, PortsFallBackToTheProtocolDefaultsAndTheOutgoingServerToTheIn
 
 TEST(SmtpTexts, DateLineUsesTwoDigitFieldsAndA24HourClock)
 {
-    std::tm time{};
-    time.tm_year = 126;
-    time.tm_mon = 2;
-    time.tm_mday = 5;
-    time.tm_hour = 9;
-    time.tm_min = 4;
-    time.tm_sec = 7;
+    std::tm time = testing::FixedLocalTime();
     EXPECT_EQ(DateHeaderLine(time), "Date: 03/05/26 09:04:07\r\n");
     time.tm_year = 100;
     time.tm_hour = 23;

@@ -176,6 +176,20 @@ int CSmtpClient::send(const SmtpMessage &message)
     return 1;
 }
 
+int SendMail(const MailSettings &settings, const SmtpMessage &message, platform::MessageBoxes &messageBoxes,
+    const MailEnvironment &environment, ConnectionOptions options)
+{
+    if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None) {
+        platform::ShowErrorBox(messageBoxes, RefusalText(refused));
+        return 0;
+    }
+    CSmtpClient client(messageBoxes, environment, std::move(options));
+    client.connect(OutgoingServer(settings), settings.emailUserId, settings.emailPwd);
+    const int sent = client.send(message);
+    client.disconnect();
+    return sent;
+}
+
 void CSmtpClient::disconnect()
 {
     if (!m_connected)

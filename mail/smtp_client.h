@@ -7,6 +7,7 @@
 
 #include "mail_connection.h"
 #include "mail_environment.h"
+#include "mail_settings.h"
 #include "platform/message_boxes.h"
 
 #include <ctime>
@@ -77,5 +78,11 @@ private:
     bool m_connected = false;
     bool m_authenticated = false;
 };
+
+// One Email event: checks the fields, connects to the outgoing server with the user id
+// (always given, empty or not) and the password, sends, and disconnects. Returns what
+// `send` returns; a refused field is reported before any connection is made.
+int SendMail(const MailSettings &settings, const SmtpMessage &message, platform::MessageBoxes &messageBoxes,
+    const MailEnvironment &environment, ConnectionOptions options = {});
 
 } // namespace tavrik::mail

@@ -1,5 +1,6 @@
 // CSmtpClient against a real SMTP server (aiosmtpd) on loopback that records every byte.
 #include "base64.h"
+#include "mail/testing/fixed_time.h"
 #include "mail/testing/test_servers.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "smtp_client.h"
@@ -15,17 +16,7 @@ using testing::SmtpTestServer;
 
 class FixedEnvironment final : public MailEnvironment {
 public:
-    std::tm localTime() const override
-    {
-        std::tm time{};
-        time.tm_year = 126;
-        time.tm_mon = 2;
-        time.tm_mday = 5;
-        time.tm_hour = 9;
-        time.tm_min = 4;
-        time.tm_sec = 7;
-        return time;
-    }
+    std::tm localTime() const override { return testing::FixedLocalTime(); }
     std::string computerName() const override { return "TAVRIKTEST"; }
 };
 
@@ -77,6 +68,29 @@ TEST_F(SmtpClientTest, SendsTheExactSessionAndTheServerGetsTheBodyUnchanged)
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_NE(messages[0].find("\r\n\r\nHello Bob,\r\n.\r\n.hidden\r\nAnn\r\n"), std::string::npos) << messages[0];
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SmtpClientTest, SendMailUsesTheOutgoingServerSettingsAndChecksFieldsBeforeConnecting)
+{
+    SmtpTestServer server(kAccount, true);
+    ASSERT_TRUE(server.start()) << server.log();
+    MailSettings settings;
+    settings.emailServer = "pop.invalid";
+    settings.smtpServer = "localhost";
+    settings.smtpPort = std::to_string(server.port());
+    settings.smtpSsl = true;
+    settings.emailUserId = kAccount.userId;
+    settings.emailPwd = kAccount.password;
+    const ConnectionOptions trustingTheServer{{}, server.certificateFile()};
+    EXPECT_EQ(SendMail(settings, kMessage, boxes, environment, trustingTheServer), 1);
+    EXPECT_EQ(server.recorded(), logInLines(kAccount) + kMessageLines + "QUIT\r\n");
+
+    SmtpMessage injected = kMessage;
+    injected.subject = "Hi\r\nBcc: eve@example.org";
+    EXPECT_EQ(SendMail(settings, injected, boxes, environment, trustingTheServer), 0);
+    EXPECT_EQ(server.recorded(), logInLines(kAccount) + kMessageLines + "QUIT\r\n");
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, RefusalText(RefusedField::Subject));
 }
 
 TEST_F(SmtpClientTest, RefusedPasswordGetsQuitAndNoMailIsSent)
