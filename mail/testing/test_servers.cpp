@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pwd.h>
@@ -77,6 +78,12 @@ std::string currentUserName()
     return user != nullptr ? user->pw_name : "nobody";
 }
 
+std::string currentGroupName()
+{
+    const group *own = getgrgid(getegid());
+    return own != nullptr ? own->gr_name : "nogroup";
+}
+
 } // namespace
 
 std::uint16_t FreeLoopbackPort()
@@ -139,6 +146,7 @@ bool Pop3TestServer::writeConfiguration()
     const bool asRoot = geteuid() == 0;
     const std::string serviceUser = asRoot ? "dovecot" : currentUserName();
     const std::string loginUser = asRoot ? "dovenull" : currentUserName();
+    const std::string serviceGroup = asRoot ? "dovecot" : currentGroupName();
 
     std::ostringstream mailbox;
     for (const std::string &message : m_messages)
@@ -161,6 +169,7 @@ bool Pop3TestServer::writeConfiguration()
                   << "mbox_read_locks = fcntl\nmbox_write_locks = fcntl\n"
                   << "default_internal_user = " << serviceUser << "\n"
                   << "default_login_user = " << loginUser << "\n"
+                  << "default_internal_group = " << serviceGroup << "\n"
                   << "passdb {\n  driver = passwd-file\n  args = " << base << "/users\n}\n"
                   << "userdb {\n  driver = passwd-file\n  args = " << base << "/users\n}\n"
                   << "service anvil {\n  chroot =\n}\n"
@@ -193,7 +202,8 @@ bool Pop3TestServer::start()
         return false;
     if (!m_process.start({kDovecot, "-F", "-c", m_folder.file("dovecot.conf")}, m_folder.file("output")))
         return false;
-    return WaitFor([this] { return m_process.isRunning() && acceptsConnections(m_port); });
+    WaitFor([this] { return !m_process.isRunning() || acceptsConnections(m_port); });
+    return m_process.isRunning() && acceptsConnections(m_port);
 }
 
 SilentServer::SilentServer()
