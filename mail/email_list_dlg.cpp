@@ -71,6 +71,10 @@ CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &mess
 void CEmailListDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Only the first showing checks; restoring a minimised window must not check again.
+    if (m_shown)
+        return;
+    m_shown = true;
     raise();
     activateWindow();
     m_checkTimer.start();

@@ -40,6 +40,7 @@ private:
     QPushButton *m_checkAgainButton;
     QTimer m_checkTimer;
     bool m_checking = false;
+    bool m_shown = false;
 };
 
 } // namespace tavrik::mail

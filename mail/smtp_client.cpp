@@ -94,24 +94,22 @@ bool CSmtpClient::sendLine(std::string_view line)
 }
 
 // One reply, all of its lines ("250-..." continues, "250 ..." ends it), keeping at most
-// kMaxCommandLine characters. nullopt when the connection has gone.
+// kMaxCommandLine characters of it. nullopt when the connection has gone.
 std::optional<std::string> CSmtpClient::readReply()
 {
     std::string reply;
     for (;;) {
-        std::optional<std::string> line = m_connection.readLine(kMaxCommandLine);
+        const std::optional<std::string> line = m_connection.readLine(kMaxCommandLine);
         if (!line) {
             m_connected = false;
             return std::nullopt;
         }
+        if (reply.size() < kMaxCommandLine)
+            reply.append(*line, 0, kMaxCommandLine - reply.size());
         const bool continues = line->size() > 3 && (*line)[3] == '-';
-        reply += *line;
-        if (!continues || reply.size() >= kMaxCommandLine)
-            break;
+        if (!continues)
+            return reply;
     }
-    if (reply.size() > kMaxCommandLine)
-        reply.resize(kMaxCommandLine);
-    return reply;
 }
 
 std::optional<std::string> CSmtpClient::exchange(std::string_view line)
