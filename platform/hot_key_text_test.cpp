@@ -1,0 +1,100 @@
+#include "platform/hot_key_text.h"
+
+#include "platform/us_key_names.h"
+#include "platform/virtual_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace tavrik::platform {
+namespace {
+
+const KeyNames &Us()
+{
+    return UsEnglishKeyNames();
+}
+
+TEST(HotKeyText, WritesModifiersInCtrlAltShiftOrder)
+{
+    EXPECT_EQ(HotKeyToText(Us(), vk::F1 + 4, HotKeyFlag::Ctrl | HotKeyFlag::Shift), "Ctrl + Shift + F5");
+    EXPECT_EQ(HotKeyToText(Us(), vk::KeyA, HotKeyFlag::Ctrl | HotKeyFlag::Alt), "Ctrl + Alt + A");
+    EXPECT_EQ(HotKeyToText(Us(), vk::Home, 7), "Ctrl + Alt + Shift + Home");
+    EXPECT_EQ(HotKeyToText(Us(), vk::Pause, 0), "Pause");
+    EXPECT_EQ(HotKeyToText(Us(), vk::Add, HotKeyFlag::Alt), "Alt + Num +");
+}
+
+TEST(HotKeyText, ReadsKeyAndFlags)
+{
+    const struct {
+        const char *text;
+        HotKey expected;
+    } cases[] = {
+        {"Ctrl + Shift + F5", {vk::F1 + 4, 3}},
+        {"Ctrl + Alt + A", {vk::KeyA, 6}},
+        {"Pause", {vk::Pause, 0}},
+        {"pAUSE", {vk::Pause, 0}},
+        {"Ctrl + Pause", {vk::Pause, 2}},
+        {"Ctrl + Num +", {vk::Add, 2}},
+        {"Num +", {vk::Add, 0}},
+        {"Alt + Num 5", {vk::Numpad0 + 5, 4}},
+        {"Shift + page down", {vk::Next, 1}},
+        {"F12", {vk::F1 + 11, 0}},
+        {"Ctrl + Nothing", {0, 2}},
+        {"", {0, 0}},
+        // Cut-off texts: no key, and nothing read outside the text.
+        {"+", {0, 0}},
+        {"A+", {0, 0}},
+        {"Ctrl +", {0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HotKeyFromText(Us(), c.text), c.expected) << c.text;
+}
+
+TEST(HotKeyText, EveryKeyAndModifierSetReadsBack)
+{
+    for (const UsKey &key : UsKeyTable()) {
+        if (key.alias || key.virtualKey == vk::Oem102)
+            continue;
+        for (uint32_t flags = 0; flags < 8; ++flags) {
+            const std::string text = HotKeyToText(Us(), key.virtualKey, flags);
+            EXPECT_EQ(HotKeyFromText(Us(), text), (HotKey{key.virtualKey, flags})) << text;
+        }
+    }
+}
+
+// A layout whose plus key is called "+", as many European layouts name it.
+class PlusKeyNames final : public KeyNames {
+public:
+    std::string_view platformKeyName(uint32_t virtualKey) const override
+    {
+        const auto found = m_names.find(virtualKey);
+        return found == m_names.end() ? std::string_view() : found->second;
+    }
+    uint32_t keyNameToCode(std::string_view name) const override
+    {
+        for (const auto &[virtualKey, keyName] : m_names) {
+            if (keyName == name)
+                return virtualKey;
+        }
+        return 0;
+    }
+    std::optional<ScanCode> scanCodeOf(uint32_t) const override { return std::nullopt; }
+    uint32_t virtualKeyOf(ScanCode) const override { return 0; }
+
+private:
+    std::map<uint32_t, std::string> m_names{{vk::OemPlus, "+"}, {vk::KeyA, "A"}};
+};
+
+TEST(HotKeyText, PlusKeyAfterAModifierIsTheKeyName)
+{
+    const PlusKeyNames keys;
+    EXPECT_EQ(HotKeyToText(keys, vk::OemPlus, HotKeyFlag::Ctrl), "Ctrl + +");
+    EXPECT_EQ(HotKeyFromText(keys, "Ctrl + +"), (HotKey{vk::OemPlus, HotKeyFlag::Ctrl}));
+    EXPECT_EQ(HotKeyFromText(keys, "Ctrl + Alt + +"), (HotKey{vk::OemPlus, 6}));
+    EXPECT_EQ(HotKeyFromText(keys, "+"), (HotKey{0, 0}));
+}
+
+} // namespace
+} // namespace tavrik::platform
