@@ -1,7 +1,6 @@
 #include "editor/date_time_formats.h"
 
 #include "editor/macro_text_test_support.h"
-#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +103,14 @@ TEST(DateTimeFormats, NamesStayEnglishInAnyLocale)
 TEST(DateTimeFormats, TextIsTypedThroughTheMacroLanguage)
 {
     macros::EventList events;
-    ASSERT_TRUE(DateTimeEvents(platform::UsEnglishKeyNames(), kFixed, "Mmm DD, YY", events));
+    ASSERT_TRUE(DateTimeEvents(testing::Keys(), kFixed, "Mmm DD, YY", events));
     using testing::Join;
     using testing::Press;
     using testing::ShiftedPress;
     EXPECT_EQ(testing::Values(events),
         Join({ShiftedPress('M'), Press('A'), Press('R'), Press(' '), Press('0'), Press('4'), Press(0xBC), Press(' '),
             Press('2'), Press('6')}));
-    ASSERT_TRUE(DateTimeEvents(platform::UsEnglishKeyNames(), kFixed, "unknown", events));
+    ASSERT_TRUE(DateTimeEvents(testing::Keys(), kFixed, "unknown", events));
     EXPECT_TRUE(events.empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/macro_text_tables.h"
 #include "editor/macro_text_test_support.h"
-#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +11,10 @@ namespace {
 using testing::Ev;
 using testing::Evs;
 using testing::Join;
+using testing::Keys;
+using testing::Parse;
 using testing::Press;
 using testing::ShiftedPress;
-
-const platform::KeyNames &Keys()
-{
-    return platform::UsEnglishKeyNames();
-}
-
-Evs Parse(std::string_view text)
-{
-    macros::EventList list;
-    EXPECT_TRUE(ParseMacroText(Keys(), text, list));
-    return testing::Values(list);
-}
 
 // What a text gives when none of it forms a tag: each character typed on its own.
 Evs Typed(std::string_view text)

@@ -1,7 +1,11 @@
 // Events as plain values, so tests can compare whole event lists in one expression.
 #pragma once
 
+#include "editor/macro_text_reader.h"
 #include "macros/event_list.h"
+#include "platform/us_key_names.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
@@ -75,6 +79,19 @@ inline Evs Press(uint32_t key)
 inline Evs ShiftedPress(uint32_t key)
 {
     return Join({{{256, 16, 0}}, Press(key), {{257, 16, 0}}});
+}
+
+inline const platform::KeyNames &Keys()
+{
+    return platform::UsEnglishKeyNames();
+}
+
+// The events of a text with the US names.
+inline Evs Parse(std::string_view text)
+{
+    macros::EventList list;
+    EXPECT_TRUE(ParseMacroText(Keys(), text, list));
+    return Values(list);
 }
 
 } // namespace tavrik::editor::testing

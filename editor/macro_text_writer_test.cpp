@@ -2,7 +2,6 @@
 
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_test_support.h"
-#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +11,10 @@ namespace {
 using testing::Ev;
 using testing::Evs;
 using testing::Join;
+using testing::Keys;
+using testing::Parse;
 using testing::Press;
 using testing::ShiftedPress;
-
-const platform::KeyNames &Keys()
-{
-    return platform::UsEnglishKeyNames();
-}
 
 std::string Format(const Evs &events)
 {
@@ -28,13 +24,6 @@ std::string Format(const Evs &events)
     FormatEventList(Keys(), list, FormatMode::Whole, text, position);
     EXPECT_EQ(position, text.size());
     return text;
-}
-
-Evs Parse(std::string_view text)
-{
-    macros::EventList list;
-    EXPECT_TRUE(ParseMacroText(Keys(), text, list));
-    return testing::Values(list);
 }
 
 Evs ShiftHeld(const Evs &inner)

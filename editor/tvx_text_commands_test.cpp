@@ -1,17 +1,13 @@
 #include "editor/tvx_text_commands.h"
 
 #include "editor/macro_text_test_support.h"
-#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
 namespace tavrik::editor {
 namespace {
 
-const platform::KeyNames &Keys()
-{
-    return platform::UsEnglishKeyNames();
-}
+using testing::Keys;
 
 macros::MacroRow &AddRow(macros::MacroList &list, std::string trigger, std::string description, std::string type)
 {
