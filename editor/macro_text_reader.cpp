@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace tavrik::editor {
 
@@ -232,10 +234,11 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
     const size_t start = position++;
     if (text[start] != '<')
         return CharacterToken(keys, text[start]);
-    // A tag reaches to the first ">", unless another "<" or the end comes first.
+    // A tag reaches to the first ">", unless another "<" or the end comes first. Without
+    // one, the "<" is typed as what it is on a US keyboard: Shift and the comma key.
     const size_t end = text.find_first_of("<>", start + 1);
     if (end == npos || text[end] != '>' || end == start + 1)
-        return CharacterToken(keys, '<');
+        return KeyDownToken(static_cast<int32_t>(keys.keyNameToCode(",")), true);
     if (std::optional<MacroToken> tag = ParseTag(text.substr(start + 1, end - start - 1))) {
         position = end + 1;
         return *tag;
@@ -246,15 +249,23 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
 bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macros::EventList &list)
 {
     list.clear();
-    // Most characters become a key down and a key up.
-    list.reserve(text.size() * 2);
     EventWriter writer(list);
-    for (size_t position = 0; position < text.size() && !writer.failed();) {
-        const MacroToken token = NextMacroToken(keys, text, position);
-        if (hooks::IsKeyboardMessage(token.message))
-            writer.key(token);
-        else
-            writer.command(token);
+    try {
+        // Most characters become a key down and a key up.
+        list.reserve(text.size() * 2);
+        for (size_t position = 0; position < text.size() && !writer.failed();) {
+            const MacroToken token = NextMacroToken(keys, text, position);
+            if (hooks::IsKeyboardMessage(token.message))
+                writer.key(token);
+            else
+                writer.command(token);
+        }
+    } catch (const std::bad_alloc &) {
+        list.clear();
+        return false;
+    } catch (const std::length_error &) {
+        list.clear();
+        return false;
     }
     if (writer.failed()) {
         list.clear();
