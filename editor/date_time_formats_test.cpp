@@ -95,7 +95,7 @@ TEST(DateTimeFormats, NamesStayEnglishInAnyLocale)
         GTEST_SKIP() << "no locale with other month names is installed";
     const std::string month = DateTimeText(kFixed, "DD Mmmmm YYYY");
     const std::string weekday = DateTimeText(kFixed, "WDAY");
-    std::setlocale(LC_ALL, saved.c_str());
+    (void)std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(month, "04 March 2026") << chosen;
     EXPECT_EQ(weekday, "Wednesday") << chosen;
 }

@@ -28,7 +28,7 @@ TEST(HotKeyText, WritesModifiersInCtrlAltShiftOrder)
 TEST(HotKeyText, ReadsKeyAndFlags)
 {
     const struct {
-        const char *text;
+        const char *text = nullptr;
         HotKey expected;
     } cases[] = {
         {"Ctrl + Shift + F5", {vk::F1 + 4, 3}},
