@@ -2,6 +2,7 @@
 
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_test_support.h"
+#include "platform/testing/fake_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,19 @@ TEST(MacroTextWriter, MouseAndCommandEvents)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Format(c.events), c.text) << ::testing::PrintToString(c.events);
+}
+
+TEST(MacroTextWriter, ShiftDoesNotChangeNavigationKeysWhateverTheLayoutCallsThem)
+{
+    // Key names as a layout gives them without the extended-key bit.
+    const platform::testing::FakeKeyNames keys(
+        {{33, "Num 9"}, {36, "Num 7"}, {45, "Num 0"}, {46, "Num Del"}, {'A', "A"}, {'1', "1"}, {112, "F1"}});
+    const macros::EventList list = testing::ListOf(
+        ShiftHeld(Join({Press(33), Press(36), Press(45), Press(46), Press('A'), Press('1'), Press(112)})));
+    std::string text;
+    size_t position = 0;
+    FormatEventList(keys, list, FormatMode::Whole, text, position);
+    EXPECT_EQ(text, "<Shift Down><Page Up><Home><Insert><Delete>a1<F1><Shift Up>");
 }
 
 TEST(MacroTextWriter, InsertAndAppendModes)

@@ -1,11 +1,11 @@
 #include "platform/hot_key_text.h"
 
+#include "platform/testing/fake_key_names.h"
 #include "platform/us_key_names.h"
 #include "platform/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace tavrik::platform {
@@ -64,32 +64,10 @@ TEST(HotKeyText, EveryKeyAndModifierSetReadsBack)
     }
 }
 
-// A layout whose plus key is called "+", as many European layouts name it.
-class PlusKeyNames final : public KeyNames {
-public:
-    std::string_view platformKeyName(uint32_t virtualKey) const override
-    {
-        const auto found = m_names.find(virtualKey);
-        return found == m_names.end() ? std::string_view() : found->second;
-    }
-    uint32_t keyNameToCode(std::string_view name) const override
-    {
-        for (const auto &[virtualKey, keyName] : m_names) {
-            if (keyName == name)
-                return virtualKey;
-        }
-        return 0;
-    }
-    std::optional<ScanCode> scanCodeOf(uint32_t) const override { return std::nullopt; }
-    uint32_t virtualKeyOf(ScanCode) const override { return 0; }
-
-private:
-    std::map<uint32_t, std::string> m_names{{vk::OemPlus, "+"}, {vk::KeyA, "A"}};
-};
-
 TEST(HotKeyText, PlusKeyAfterAModifierIsTheKeyName)
 {
-    const PlusKeyNames keys;
+    // A layout whose plus key is called "+", as many European layouts name it.
+    const testing::FakeKeyNames keys({{vk::OemPlus, "+"}, {vk::KeyA, "A"}});
     EXPECT_EQ(HotKeyToText(keys, vk::OemPlus, HotKeyFlag::Ctrl), "Ctrl + +");
     EXPECT_EQ(HotKeyFromText(keys, "Ctrl + +"), (HotKey{vk::OemPlus, HotKeyFlag::Ctrl}));
     EXPECT_EQ(HotKeyFromText(keys, "Ctrl + Alt + +"), (HotKey{vk::OemPlus, 6}));
