@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <set>
 
 namespace tavrik::editor {
@@ -112,6 +113,24 @@ TEST(DateTimeFormats, TextIsTypedThroughTheMacroLanguage)
             Press('2'), Press('6')}));
     ASSERT_TRUE(DateTimeEvents(testing::Keys(), kFixed, "unknown", events));
     EXPECT_TRUE(events.empty());
+}
+
+TEST(DateTimeFormats, LocalTimeOfAMoment)
+{
+    const char *saved = std::getenv("TZ");
+    const std::string savedZone = saved != nullptr ? saved : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    std::tm fixed = kFixed;
+    const std::tm local = LocalTime(timegm(&fixed));
+    EXPECT_EQ(DateTimeText(local, "YYYY-MM-DD"), "2026-03-04");
+    EXPECT_EQ(DateTimeText(local, "hh:mm:ss"), "15:07:09");
+    EXPECT_EQ(DateTimeText(local, "day"), "Wed");
+    if (saved != nullptr)
+        ::setenv("TZ", savedZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(DateTimeFormats, TooLongTextIsEmpty)
