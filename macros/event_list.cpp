@@ -117,7 +117,7 @@ void EventList::insert(size_t index, EventPtr event)
     if (!event)
         return;
     insertSlot(index, event.get(), Ownership::Owned);
-    event.release();
+    static_cast<void>(event.release()); // the slot owns it now
 }
 
 void EventList::insertBorrowed(size_t index, tagEVENTMSG *event)

@@ -13,14 +13,14 @@ namespace {
 std::vector<std::string> ReadLines(const std::string &content, size_t bufferSize)
 {
     FILE *file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
+    EXPECT_EQ(std::fwrite(content.data(), 1, content.size(), file), content.size());
     std::rewind(file);
     LineReader reader(fileno(file), bufferSize);
     std::vector<std::string> lines;
     std::string_view line;
     while (reader.next(line))
         lines.emplace_back(line);
-    std::fclose(file);
+    EXPECT_EQ(std::fclose(file), 0);
     return lines;
 }
 
