@@ -17,22 +17,25 @@ bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKey
     return false;
 }
 
-std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list)
+std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, const platform::KeyNames &keys)
 {
-    static constexpr std::string_view kModifiers[] = {"Ctrl + ", "Ctrl + Alt + ", "Ctrl + Shift + "};
-    for (const std::string_view modifiers : kModifiers) {
-        std::string candidate(modifiers);
-        candidate += ' ';
-        const auto tryKeys = [&](char first, char last) -> bool {
-            for (char key = first; key < last; ++key) {
-                candidate.back() = key;
-                if (macros::IsHotKeyAvailable(list, candidate, true))
-                    return true;
+    using platform::HotKeyFlag::Alt;
+    using platform::HotKeyFlag::Ctrl;
+    using platform::HotKeyFlag::Shift;
+    for (const uint32_t modifiers : {Ctrl, Ctrl | Alt, Ctrl | Shift}) {
+        std::optional<std::string> found;
+        const auto tryKeys = [&](char first, char last) {
+            for (char key = first; key < last && !found; ++key) {
+                const uint32_t virtualKey = keys.keyNameToCode(std::string_view(&key, 1));
+                std::string candidate = platform::HotKeyToText(keys, virtualKey, modifiers);
+                if (virtualKey != 0 && macros::IsHotKeyAvailable(list, candidate, true))
+                    found = std::move(candidate);
             }
-            return false;
         };
-        if (tryKeys('A', 'Z') || tryKeys('0', '9'))
-            return candidate;
+        tryKeys('A', 'Z');
+        tryKeys('0', '9');
+        if (found)
+            return found;
     }
     return std::nullopt;
 }

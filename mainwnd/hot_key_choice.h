@@ -3,7 +3,9 @@
 #pragma once
 
 #include "macros/macro_list.h"
+#include "platform/hot_key_text.h"
 #include "platform/message_boxes.h"
+#include "platform/us_key_names.h"
 
 #include <optional>
 #include <string>
@@ -17,9 +19,10 @@ namespace tavrik::mainwnd {
 bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKeyText, bool showMessages,
     bool anyProgram, platform::MessageBoxes &boxes);
 
-// The first free hot key among Ctrl, Ctrl + Alt and Ctrl + Shift with "A" to "Y" and then
-// "0" to "8"; nothing when every one is taken.
-std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list);
+// The first free hot key among Ctrl, Ctrl + Alt and Ctrl + Shift with the keys named "A"
+// to "Y" and then "0" to "8"; nothing when every one is taken.
+std::optional<std::string> SuggestFreeHotKey(
+    const macros::MacroList &list, const platform::KeyNames &keys = platform::UsEnglishKeyNames());
 
 // The Password dialog's test: a non-empty entry equal to the secure-macro password.
 bool PasswordAccepted(std::string_view typed, std::string_view securePassword);

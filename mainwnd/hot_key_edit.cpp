@@ -1,5 +1,7 @@
 #include "hot_key_edit.h"
 
+#include "platform/virtual_keys.h"
+
 #include <QKeyEvent>
 
 namespace tavrik::mainwnd {
@@ -46,55 +48,61 @@ int UnshiftedKey(int key)
 
 } // namespace
 
-QString HotKeyNameOfQtKey(int key)
+uint32_t VirtualKeyOfQtKey(int key)
 {
+    namespace vk = platform::vk;
     key = UnshiftedKey(key);
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return QString(QChar(key));
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return vk::KeyA + static_cast<uint32_t>(key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return vk::Key0 + static_cast<uint32_t>(key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+        return vk::F1 + static_cast<uint32_t>(key - Qt::Key_F1);
     static const struct {
         int key;
-        const char *name;
-    } kNames[] = {
-        {Qt::Key_Space, "Space"},
-        {Qt::Key_Tab, "Tab"},
-        {Qt::Key_Return, "Enter"},
-        {Qt::Key_Enter, "Num Enter"},
-        {Qt::Key_Escape, "Esc"},
-        {Qt::Key_Insert, "Insert"},
-        {Qt::Key_Delete, "Delete"},
-        {Qt::Key_Home, "Home"},
-        {Qt::Key_End, "End"},
-        {Qt::Key_PageUp, "Page Up"},
-        {Qt::Key_PageDown, "Page Down"},
-        {Qt::Key_Left, "Left"},
-        {Qt::Key_Right, "Right"},
-        {Qt::Key_Up, "Up"},
-        {Qt::Key_Down, "Down"},
-        {Qt::Key_Pause, "Pause"},
-        {Qt::Key_Print, "Prnt Scrn"},
-        {Qt::Key_ScrollLock, "Scroll Lock"},
-        {Qt::Key_Minus, "-"},
-        {Qt::Key_Equal, "="},
-        {Qt::Key_BracketLeft, "["},
-        {Qt::Key_BracketRight, "]"},
-        {Qt::Key_Semicolon, ";"},
-        {Qt::Key_Apostrophe, "'"},
-        {Qt::Key_Comma, ","},
-        {Qt::Key_Period, "."},
-        {Qt::Key_Slash, "/"},
-        {Qt::Key_Backslash, "\\"},
-        {Qt::Key_QuoteLeft, "`"},
+        uint32_t virtualKey;
+    } kKeys[] = {
+        {Qt::Key_Space, vk::Space},
+        {Qt::Key_Tab, vk::Tab},
+        {Qt::Key_Return, vk::Return},
+        {Qt::Key_Enter, vk::Return},
+        {Qt::Key_Escape, vk::Escape},
+        {Qt::Key_Backspace, vk::Back},
+        {Qt::Key_Insert, vk::Insert},
+        {Qt::Key_Delete, vk::Delete},
+        {Qt::Key_Home, vk::Home},
+        {Qt::Key_End, vk::End},
+        {Qt::Key_PageUp, vk::Prior},
+        {Qt::Key_PageDown, vk::Next},
+        {Qt::Key_Left, vk::Left},
+        {Qt::Key_Right, vk::Right},
+        {Qt::Key_Up, vk::Up},
+        {Qt::Key_Down, vk::Down},
+        {Qt::Key_Pause, vk::Pause},
+        {Qt::Key_Print, vk::Snapshot},
+        {Qt::Key_ScrollLock, vk::Scroll},
+        {Qt::Key_NumLock, vk::NumLock},
+        {Qt::Key_Menu, vk::Apps},
+        {Qt::Key_Minus, vk::OemMinus},
+        {Qt::Key_Equal, vk::OemPlus},
+        {Qt::Key_BracketLeft, vk::Oem4},
+        {Qt::Key_BracketRight, vk::Oem6},
+        {Qt::Key_Semicolon, vk::Oem1},
+        {Qt::Key_Apostrophe, vk::Oem7},
+        {Qt::Key_Comma, vk::OemComma},
+        {Qt::Key_Period, vk::OemPeriod},
+        {Qt::Key_Slash, vk::Oem2},
+        {Qt::Key_Backslash, vk::Oem5},
+        {Qt::Key_QuoteLeft, vk::Oem3},
     };
-    for (const auto &entry : kNames) {
+    for (const auto &entry : kKeys) {
         if (entry.key == key)
-            return QString::fromLatin1(entry.name);
+            return entry.virtualKey;
     }
-    return {};
+    return 0;
 }
 
-HotKeyEdit::HotKeyEdit(QWidget *parent) : QLineEdit(parent)
+HotKeyEdit::HotKeyEdit(QWidget *parent, const platform::KeyNames &keys) : QLineEdit(parent), m_keys(keys)
 {
     setObjectName(QStringLiteral("1005"));
     setPlaceholderText(QStringLiteral("None"));
@@ -123,17 +131,17 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event)
         clear();
         return;
     }
-    const QString name = HotKeyNameOfQtKey(event->key());
-    if (name.isEmpty())
-        return; // a modifier alone, or a key without a name
-    QString text;
+    const uint32_t virtualKey = VirtualKeyOfQtKey(event->key());
+    if (virtualKey == 0)
+        return; // a modifier alone, or a key that cannot be a hot key
+    uint32_t flags = 0;
     if (modifiers & Qt::ControlModifier)
-        text += QStringLiteral("Ctrl + ");
+        flags |= platform::HotKeyFlag::Ctrl;
     if (modifiers & Qt::AltModifier)
-        text += QStringLiteral("Alt + ");
+        flags |= platform::HotKeyFlag::Alt;
     if (modifiers & Qt::ShiftModifier)
-        text += QStringLiteral("Shift + ");
-    setText(text + name);
+        flags |= platform::HotKeyFlag::Shift;
+    setText(QString::fromStdString(platform::HotKeyToText(m_keys, virtualKey, flags)));
 }
 
 } // namespace tavrik::mainwnd

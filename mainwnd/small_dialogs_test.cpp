@@ -80,12 +80,29 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(SmallDialogsTest, KeyNamesOfHotKeys)
+TEST(SmallDialogsTest, HotKeysNameTheirKeysAsTheKeyNameTableDoes)
 {
-    EXPECT_EQ(HotKeyNameOfQtKey(Qt::Key_F12), "F12");
-    EXPECT_EQ(HotKeyNameOfQtKey(Qt::Key_PageDown), "Page Down");
-    EXPECT_EQ(HotKeyNameOfQtKey(Qt::Key_Question), "/");
-    EXPECT_EQ(HotKeyNameOfQtKey(Qt::Key_Control), "");
+    testing::OffscreenApplication();
+    HotKeyEdit edit;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    } cases[] = {
+        {Qt::Key_F12, Qt::AltModifier, "Alt + F12"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl + Page Down"},
+        {Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl + Shift + /"},
+        {Qt::Key_Tab, Qt::ControlModifier, "Ctrl + Tab"},
+    };
+    for (const auto &c : cases) {
+        Press(edit, c.key, c.modifiers);
+        EXPECT_EQ(edit.hotKeyText(), c.text);
+    }
+    Press(edit, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(edit.hotKeyText(), "Ctrl + Tab");
+    Press(edit, Qt::Key_Backspace, Qt::NoModifier);
+    EXPECT_EQ(edit.hotKeyText(), "");
+    EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Control), 0u);
 }
 
 } // namespace
