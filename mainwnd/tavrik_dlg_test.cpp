@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -191,6 +193,43 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     ProcessEventsFor(400);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
+}
+
+QAction *FindAction(QWidget &window, int id)
+{
+    for (QAction *action : window.findChildren<QAction *>(QString::number(id)))
+        return action;
+    return nullptr;
+}
+
+TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
+{
+    const fs::path mine = folder / "mine.tvx";
+    fs::copy_file(folder / "program" / "Sample Macros.tvx", mine);
+    app::CommandLine line;
+    line.fileName = mine.string();
+    auto window = makeWindow(line);
+    ASSERT_TRUE(window->startUp());
+    QAction *disableAll = FindAction(*window, 32813);
+    QAction *restore = FindAction(*window, 32801);
+    ASSERT_NE(disableAll, nullptr);
+    ASSERT_NE(restore, nullptr);
+    auto *trayMenu = qobject_cast<QMenu *>(disableAll->parent());
+    ASSERT_NE(trayMenu, nullptr);
+
+    emit trayMenu->aboutToShow();
+    EXPECT_EQ(disableAll->text(), "&Disable all macros");
+    EXPECT_FALSE(restore->isEnabled()); // the window is shown: hot keys are off
+
+    disableAll->trigger();
+    EXPECT_FALSE(window->commands().anyMacroEnabled());
+    emit trayMenu->aboutToShow();
+    EXPECT_EQ(disableAll->text(), "&Enable all macros");
+    EXPECT_TRUE(restore->isEnabled()); // disabling all left hot-key mode and entered it again
+
+    // Hiding with every macro disabled enables them all first.
+    window->activateHotKeysAndHide();
+    EXPECT_TRUE(window->commands().anyMacroEnabled());
 }
 
 } // namespace
