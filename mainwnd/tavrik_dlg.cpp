@@ -426,8 +426,10 @@ void CTavrikDlg::dropEvent(QDropEvent *event)
 
 app::WindowRect CTavrikDlg::currentRect() const
 {
-    const QRect frame = frameGeometry();
-    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    // The client rectangle, as the start-up gives it back with setGeometry(); the frame
+    // rectangle would move the window by its frame at every start.
+    const QRect area = geometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 } // namespace tavrik::mainwnd
