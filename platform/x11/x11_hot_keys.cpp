@@ -142,7 +142,8 @@ void X11HotKeys::unregisterHotKey(int id)
         return;
     ungrab(found->second, kLockCombinations);
     m_grabs.erase(found);
-    XFlush(m_display.get());
+    // Synced, so that the key is free for others as soon as this returns.
+    XSync(m_display.get(), False);
 }
 
 int X11HotKeys::connectionFd() const

@@ -1,0 +1,60 @@
+// Recording with the X RECORD extension: the server copies every key, button and motion
+// event of the display to a second connection of ours, with its exact time stamp and the
+// pointer's screen position. A thread reads that connection and appends the events to
+// the list in Windows' form.
+//
+// RECORD hands its data over in batches; the control connection is synced every few
+// milliseconds so that a quiet display does not hold events back (a recording only needs
+// them in order, but stopping must not wait for the next batch).
+#pragma once
+
+#include "platform/x11/x11_connection.h"
+#include "tavrik_hooks.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace tavrik::platform::x11 {
+class KeycodeTable;
+}
+
+namespace tavrik::hooks {
+
+class Recorder {
+public:
+    // Null when the display cannot be opened or has no RECORD extension.
+    static std::unique_ptr<Recorder> create(TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey);
+    ~Recorder();
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
+
+    // Stops; when it returns nothing touches the list any more.
+    void stop();
+
+    // Called for each intercepted protocol event (from the RECORD callback).
+    void handle(int type, uint8_t detail, int16_t rootX, int16_t rootY, uint32_t time, uint16_t state);
+
+private:
+    Recorder(platform::x11::DisplayPtr control, platform::x11::DisplayPtr data, TkEventList &list, bool keyboard,
+        bool mouse, uint32_t stopKey);
+    bool enable();
+    void run();
+    void append(uint32_t message, uint32_t paramL, uint32_t paramH, uint32_t time);
+
+    platform::x11::DisplayPtr m_control;
+    platform::x11::DisplayPtr m_data;
+    std::unique_ptr<platform::x11::KeycodeTable> m_keys;
+    TkEventList &m_list;
+    bool m_keyboard;
+    bool m_mouse;
+    uint32_t m_stopKey;
+    unsigned long m_context = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    bool m_altDown = false;
+    bool m_ctrlDown = false;
+    bool m_keyDown[256] = {};
+};
+
+} // namespace tavrik::hooks
