@@ -152,23 +152,18 @@ void Player::run()
     const uint32_t count = m_list.count;
     unsigned sinceSync = 0;
     uint32_t lastPercent = 101;
-    bool stopped = false;
     for (uint32_t index = m_start; index < count; ++index) {
         {
             const std::lock_guard lock(m_mutex);
-            if (m_stopRequested) {
-                stopped = true;
+            if (m_stopRequested)
                 break;
-            }
         }
         const tagEVENTMSG *event = m_list.events[index];
         if (event == nullptr)
             continue;
         if (IsKeyboardMessage(event->message) || IsMouseMessage(event->message)) {
-            if (!waitUntil(pacer.deadlineFor(event->time, MonotonicNanos()))) {
-                stopped = true;
+            if (!waitUntil(pacer.deadlineFor(event->time, MonotonicNanos())))
                 break;
-            }
             sendInput(*event, keys);
             trace(*event, MonotonicNanos());
             if (!pacer.fastest())
@@ -182,8 +177,10 @@ void Player::run()
             trace(*event, MonotonicNanos());
             if (IsPostedCode(event->message)) {
                 releaseHeld();
-                post(m_mainWindow, TK_WM_PLAYBACK_EVENT, event->message, static_cast<intptr_t>(index));
+                // Finished before the post: the program may install the next playback as
+                // soon as the message arrives.
                 m_finished = true;
+                post(m_mainWindow, TK_WM_PLAYBACK_EVENT, event->message, static_cast<intptr_t>(index));
                 return;
             }
             carryOut(*event);
@@ -195,12 +192,11 @@ void Player::run()
             lastPercent = percent;
         }
     }
-    (void)stopped;
     releaseHeld();
     if (m_trace != nullptr)
         std::fflush(m_trace);
-    post(m_mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
     m_finished = true;
+    post(m_mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
 }
 
 void Player::sendInput(const tagEVENTMSG &event, const platform::x11::KeycodeTable &keys)
