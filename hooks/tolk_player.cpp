@@ -177,6 +177,7 @@ void Player::run()
             trace(*event, MonotonicNanos());
             if (IsPostedCode(event->message)) {
                 releaseHeld();
+                m_display.reset();
                 // Finished before the post: the program may install the next playback as
                 // soon as the message arrives.
                 m_finished = true;
@@ -195,6 +196,8 @@ void Player::run()
     releaseHeld();
     if (m_trace != nullptr)
         std::fflush(m_trace);
+    // The connection is closed as soon as playback ends, not when the next one starts.
+    m_display.reset();
     m_finished = true;
     post(m_mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
 }

@@ -34,12 +34,16 @@ public:
 
     // Called for each intercepted protocol event (from the RECORD callback).
     void handle(int type, uint8_t detail, int16_t rootX, int16_t rootY, uint32_t time, uint16_t state);
+    // The server started (or ended) sending the recorded data.
+    void markBoundary(bool start) { (start ? m_started : m_ended) = true; }
 
 private:
     Recorder(platform::x11::DisplayPtr control, platform::x11::DisplayPtr data, TkEventList &list, bool keyboard,
         bool mouse, uint32_t stopKey);
     bool enable();
     void run();
+    // Reads the recorded data until `flag` is set or a time-out; the flag's value.
+    bool processUntil(const std::atomic<bool> &flag);
     void append(uint32_t message, uint32_t paramL, uint32_t paramH, uint32_t time);
 
     platform::x11::DisplayPtr m_control;
@@ -52,6 +56,8 @@ private:
     unsigned long m_context = 0;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_ended{false};
     bool m_altDown = false;
     bool m_ctrlDown = false;
     bool m_keyDown[256] = {};
