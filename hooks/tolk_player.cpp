@@ -259,6 +259,10 @@ void Player::sendButton(unsigned int button, bool press)
 {
     InjectedEvents::instance().note(press ? ButtonPress : ButtonRelease, button);
     XTestFakeButtonEvent(m_display.get(), button, press ? True : False, CurrentTime);
+    // The server puts the pointer at a faked position when the motion arrives, but hands out
+    // queued button events later, with the pointer's position then; waiting here keeps a
+    // following motion from lending its position to this button event.
+    XSync(m_display.get(), False);
     if (press)
         m_heldButtons.insert(button);
     else
