@@ -49,6 +49,7 @@ constexpr uint32_t kMouseClick = 1053;
 constexpr unsigned kEventsPerSync = 64;
 // How long an activated window is given to take the focus before keys follow.
 constexpr int64_t kFocusWaitMs = 1000;
+constexpr int64_t kClickGapMs = 40;
 
 bool IsPostedCode(uint32_t code)
 {
@@ -425,10 +426,14 @@ void Player::mouseClick(uint32_t kind)
         return;
     }
     for (int i = 0; i < clicks; ++i) {
+        // A short pause between the clicks of a double click, well inside any double-click
+        // time: a window manager that grabs the button synchronously (to raise and focus on
+        // click) must have let go of the first press before the second arrives.
+        if (i > 0 && !waitFor(kClickGapMs))
+            return;
         sendButton(button, true);
         sendButton(button, false);
     }
-    XSync(m_display.get(), False);
 }
 
 std::optional<int> Player::runAndWait(const std::string &path, const std::vector<std::string> &arguments)
