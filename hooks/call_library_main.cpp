@@ -7,17 +7,17 @@
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tavrik-call-library LIBRARY FUNCTION\n");
+        (void)std::fprintf(stderr, "usage: tavrik-call-library LIBRARY FUNCTION\n");
         return 64;
     }
     void *library = ::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        std::fprintf(stderr, "CallDLL: cannot load the library %s: %s\n", argv[1], ::dlerror());
+        (void)std::fprintf(stderr, "CallDLL: cannot load the library %s: %s\n", argv[1], ::dlerror());
         return 2;
     }
     void *entry = ::dlsym(library, argv[2]);
     if (entry == nullptr) {
-        std::fprintf(stderr, "CallDLL: the library %s has no function %s\n", argv[1], argv[2]);
+        (void)std::fprintf(stderr, "CallDLL: the library %s has no function %s\n", argv[1], argv[2]);
         return 3;
     }
     reinterpret_cast<void (*)()>(entry)();

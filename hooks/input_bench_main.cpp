@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -75,7 +76,7 @@ double Percentile(std::vector<double> values, double fraction)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -130,13 +131,13 @@ void PlaybackRate(platform::HookLibraries &libraries, const std::string &program
         list.get().speed = 11;
         const int64_t start = hooks::MonotonicNanos();
         if (!libraries.installPlaybackHook(sink, list.get(), 0, nullptr)) {
-            std::printf("playback rate: libtolk could not play\n");
+            (void)std::printf("playback rate: libtolk could not play\n");
             return;
         }
         std::string received;
         const double seconds = SecondsUntilTyped(logger, text, start, received);
         WaitUntil([&] { return latch.ends.load() > 0; });
-        std::printf("tavrik playback: %zu characters, %s, %.0f characters/s\n", text.size(),
+        (void)std::printf("tavrik playback: %zu characters, %s, %.0f characters/s\n", text.size(),
             received == text ? "exact" : "NOT exact", seconds > 0 ? static_cast<double>(text.size()) / seconds : 0.0);
     }
     {
@@ -146,7 +147,7 @@ void PlaybackRate(platform::HookLibraries &libraries, const std::string &program
         platform::x11::testing::RunXdotool({"type", "--delay", "0", text});
         std::string received;
         const double seconds = SecondsUntilTyped(logger, text, start, received);
-        std::printf("xdotool type --delay 0: %zu characters, %s, %.0f characters/s\n", received.size(),
+        (void)std::printf("xdotool type --delay 0: %zu characters, %s, %.0f characters/s\n", received.size(),
             received == text ? "exact" : "NOT exact", seconds > 0 ? static_cast<double>(text.size()) / seconds : 0.0);
     }
 }
@@ -177,7 +178,7 @@ void RecordedTiming(platform::HookLibraries &libraries, const std::string &progr
     std::vector<double> deviations;
     for (size_t i = 0; i < sent.size(); ++i)
         deviations.push_back(std::abs(static_cast<double>(sent[i] - sent[0]) / 1e6 - static_cast<double>(i) * 10.0));
-    std::printf("recorded timing: %zu events 10 ms apart, deviation median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+    (void)std::printf("recorded timing: %zu events 10 ms apart, deviation median %.3f ms, p99 %.3f ms, max %.3f ms\n",
         sent.size(), Percentile(deviations, 0.5), Percentile(deviations, 0.99), Percentile(deviations, 1.0));
 }
 
@@ -188,7 +189,7 @@ void TypedKeyLatency(platform::HookLibraries &libraries, const std::string &prog
     Latch latch;
     TkMessageSink sink{&Post, &latch};
     if (!libraries.installKeyboardHook(sink)) {
-        std::printf("typed-key delay: librunel could not start\n");
+        (void)std::printf("typed-key delay: librunel could not start\n");
         return;
     }
     platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
@@ -213,7 +214,7 @@ void TypedKeyLatency(platform::HookLibraries &libraries, const std::string &prog
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     libraries.unhookKeyboardHook();
-    std::printf("typed-key delay: %zu keys, median %.3f ms, p99 %.3f ms, max %.3f ms\n", delays.size(),
+    (void)std::printf("typed-key delay: %zu keys, median %.3f ms, p99 %.3f ms, max %.3f ms\n", delays.size(),
         Percentile(delays, 0.5), Percentile(delays, 0.99), Percentile(delays, 1.0));
 }
 
@@ -225,7 +226,7 @@ void RecordingBurst(platform::HookLibraries &libraries, const std::string &progr
     Latch latch;
     TkMessageSink sink{&Post, &latch};
     if (!libraries.installRecordHook(sink, recorded.get(), true, true, platform::vk::Pause)) {
-        std::printf("recording: libtolk could not record\n");
+        (void)std::printf("recording: libtolk could not record\n");
         return;
     }
     platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
@@ -244,7 +245,7 @@ void RecordingBurst(platform::HookLibraries &libraries, const std::string &progr
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     libraries.unhookRecordHook();
     const double seconds = static_cast<double>(hooks::MonotonicNanos() - start) / 1e9;
-    std::printf(
+    (void)std::printf(
         "recording: %u of %d events recorded from one burst (%.2f s)\n", recorded.get().count, kEvents, seconds);
 }
 
@@ -255,13 +256,13 @@ int main()
     std::string error;
     const auto session = platform::x11::testing::XSession::start(true, error);
     if (session == nullptr) {
-        std::fprintf(stderr, "tavrik-input-bench: %s\n", error.c_str());
+        (void)std::fprintf(stderr, "tavrik-input-bench: %s\n", error.c_str());
         return 1;
     }
     const std::string folder = platform::ProgramFolder();
     platform::HookLibraries libraries(folder);
     if (!libraries.journalLoaded() || !libraries.keyboardLoaded()) {
-        std::fprintf(
+        (void)std::fprintf(
             stderr, "tavrik-input-bench: %s %s\n", libraries.journalError().c_str(), libraries.keyboardError().c_str());
         return 1;
     }

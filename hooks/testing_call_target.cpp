@@ -8,7 +8,7 @@ extern "C" __attribute__((visibility("default"))) void TavrikTestTouch()
     if (path == nullptr)
         return;
     if (std::FILE *file = std::fopen(path, "w")) {
-        std::fputs("called\n", file);
-        std::fclose(file);
+        (void)std::fputs("called\n", file);
+        (void)std::fclose(file);
     }
 }

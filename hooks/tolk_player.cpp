@@ -107,7 +107,7 @@ Player::~Player()
 {
     stop();
     if (m_trace != nullptr)
-        std::fclose(m_trace);
+        (void)std::fclose(m_trace);
 }
 
 void Player::start()
@@ -196,7 +196,7 @@ void Player::run()
     }
     releaseHeld();
     if (m_trace != nullptr)
-        std::fflush(m_trace);
+        (void)std::fflush(m_trace);
     // The connection is closed as soon as playback ends, not when the next one starts.
     m_display.reset();
     m_finished = true;
@@ -439,6 +439,7 @@ void Player::mouseClick(uint32_t kind)
 std::optional<int> Player::runAndWait(const std::string &path, const std::vector<std::string> &arguments)
 {
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
@@ -464,7 +465,7 @@ void Player::reportProblem(const std::string &text)
 {
     // The contract has no message for these: the macro goes on, and the problem is told
     // on the standard error and in the trace.
-    std::fprintf(stderr, "libtolk: %s\n", text.c_str());
+    (void)std::fprintf(stderr, "libtolk: %s\n", text.c_str());
     if (m_trace != nullptr) {
         std::string escaped;
         for (const char c : text) {
@@ -473,7 +474,7 @@ void Player::reportProblem(const std::string &text)
             if (static_cast<unsigned char>(c) >= 0x20)
                 escaped += c;
         }
-        std::fprintf(m_trace, "{\"problem\":\"%s\"}\n", escaped.c_str());
+        (void)std::fprintf(m_trace, "{\"problem\":\"%s\"}\n", escaped.c_str());
     }
 }
 
@@ -481,8 +482,8 @@ void Player::trace(const tagEVENTMSG &event, int64_t sent)
 {
     if (m_trace == nullptr)
         return;
-    std::fprintf(m_trace, "{\"message\":%u,\"paramL\":%u,\"paramH\":%u,\"time\":%d,\"sent_ns\":%lld}\n", event.message,
-        event.paramL, event.paramH, event.time, static_cast<long long>(sent));
+    (void)std::fprintf(m_trace, "{\"message\":%u,\"paramL\":%u,\"paramH\":%u,\"time\":%d,\"sent_ns\":%lld}\n",
+        event.message, event.paramL, event.paramH, event.time, static_cast<long long>(sent));
 }
 
 } // namespace tavrik::hooks

@@ -80,6 +80,7 @@ LaunchOutcome StartDetached(
     const std::string &path, const std::vector<std::string> &arguments, const std::string &folder)
 {
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
@@ -106,7 +107,7 @@ LaunchOutcome StartDetached(
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
-            ::signal(SIGPIPE, SIG_DFL);
+            (void)::signal(SIGPIPE, SIG_DFL);
             if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
                 Report(pipeFds[1], ChildReport::FolderFailed, errno);
                 ::_exit(127);

@@ -13,7 +13,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tavrik-key-logger TITLE LOGFILE\n");
+        (void)std::fprintf(stderr, "usage: tavrik-key-logger TITLE LOGFILE\n");
         return 64;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
         XNextEvent(display, &event);
         switch (event.type) {
         case FocusIn:
-            std::fprintf(log, "ready\n");
+            (void)std::fprintf(log, "ready\n");
             break;
         case KeyPress:
         case KeyRelease: {
@@ -43,23 +43,23 @@ int main(int argc, char **argv)
             KeySym keysym = NoSymbol;
             const int length = XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
             const char *name = XKeysymToString(keysym);
-            std::fprintf(log, "%s %s\n", event.type == KeyPress ? "down" : "up", name != nullptr ? name : "?");
+            (void)std::fprintf(log, "%s %s\n", event.type == KeyPress ? "down" : "up", name != nullptr ? name : "?");
             if (event.type == KeyPress && length > 0) {
-                std::fprintf(log, "char ");
+                (void)std::fprintf(log, "char ");
                 for (int i = 0; i < length; ++i)
-                    std::fprintf(log, "%02x", static_cast<unsigned char>(text[i]));
-                std::fprintf(log, "\n");
+                    (void)std::fprintf(log, "%02x", static_cast<unsigned char>(text[i]));
+                (void)std::fprintf(log, "\n");
             }
             break;
         }
         case ButtonPress:
         case ButtonRelease:
-            std::fprintf(log, "button %s %u %d %d\n", event.type == ButtonPress ? "down" : "up", event.xbutton.button,
-                event.xbutton.x, event.xbutton.y);
+            (void)std::fprintf(log, "button %s %u %d %d\n", event.type == ButtonPress ? "down" : "up",
+                event.xbutton.button, event.xbutton.x, event.xbutton.y);
             break;
         default:
             break;
         }
-        std::fflush(log);
+        (void)std::fflush(log);
     }
 }

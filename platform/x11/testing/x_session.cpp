@@ -24,6 +24,7 @@ constexpr int kStartTimeoutMs = 10000;
 pid_t StartChild(const std::vector<std::string> &argv)
 {
     std::vector<char *> args;
+    args.reserve(argv.size() + 1);
     for (const std::string &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
