@@ -3,6 +3,7 @@
 #include "event_memory.h"
 #include "platform/hook_libraries.h"
 #include "platform/virtual_keys.h"
+#include "platform/x11/testing/x_server_test.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_services.h"
@@ -25,7 +26,6 @@ namespace vk = platform::vk;
 using platform::x11::testing::KeyLogger;
 using platform::x11::testing::RunXdotool;
 using platform::x11::testing::WaitUntil;
-using platform::x11::testing::XSession;
 
 // The program's side of TkMessageSink: a queue that any thread may post to.
 class MessageQueue {
@@ -136,22 +136,11 @@ private:
     TkEventList m_list{};
 };
 
-class TolkX11Test : public ::testing::Test {
+class TolkX11Test : public platform::x11::testing::XServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        s_session = XSession::start(true, error).release();
-        ASSERT_NE(s_session, nullptr) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_session;
-        s_session = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_session, nullptr);
+        XServerTest::SetUp();
         ASSERT_TRUE(m_libraries.journalLoaded()) << m_libraries.journalError();
         ASSERT_TRUE(m_libraries.keyboardLoaded()) << m_libraries.keyboardError();
         m_display = platform::x11::OpenDisplay();
@@ -193,13 +182,11 @@ protected:
         return {0, 0};
     }
 
-    static XSession *s_session;
     platform::HookLibraries m_libraries{TAVRIK_PROGRAM_DIR};
     platform::x11::DisplayPtr m_display;
     MessageQueue m_main;
     MessageQueue m_progress;
 };
-XSession *TolkX11Test::s_session = nullptr;
 
 TEST_F(TolkX11Test, PlaysTextModifiersAndClicksExactly)
 {

@@ -3,6 +3,7 @@
 #include "engine/launching.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/virtual_keys.h"
+#include "testing/x_server_test.h"
 #include "testing/x_test_support.h"
 #include "x11_hot_keys.h"
 #include "x11_window_services.h"
@@ -21,34 +22,20 @@ namespace {
 using testing::KeyLogger;
 using testing::RunXdotool;
 using testing::WaitUntil;
-using testing::XSession;
 // Not an F key: with Ctrl and Alt those switch virtual terminals in the server.
 constexpr uint32_t kKeyJ = vk::KeyA + 9;
 
-class X11PlatformTest : public ::testing::Test {
+class X11PlatformTest : public testing::XServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        s_session = XSession::start(true, error).release();
-        ASSERT_NE(s_session, nullptr) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_session;
-        s_session = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_session, nullptr);
+        XServerTest::SetUp();
         m_display = OpenDisplay();
         ASSERT_NE(m_display, nullptr);
     }
 
-    static XSession *s_session;
     DisplayPtr m_display;
 };
-XSession *X11PlatformTest::s_session = nullptr;
 
 TEST_F(X11PlatformTest, FindsAndActivatesWindowsByPartialTitle)
 {
