@@ -155,5 +155,34 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     EXPECT_TRUE(other->registerHotKey(1, kKeyJ, HotKeyModifier::Control | HotKeyModifier::Alt).registered);
 }
 
+// Without a window manager the root window's children stand for the client list and
+// activation sets the focus directly.
+class X11BareDisplayTest : public X11PlatformTest {
+protected:
+    static void SetUpTestSuite() { startSession(false); }
+};
+
+TEST_F(X11BareDisplayTest, FindsAndActivatesWindowsWithoutAWindowManager)
+{
+    X11WindowServices windows(m_display.get());
+    EXPECT_FALSE(windows.hasWindowManager());
+    KeyLogger first(TAVRIK_PROGRAM_DIR, "Bare first");
+    KeyLogger second(TAVRIK_PROGRAM_DIR, "Bare second");
+    ASSERT_TRUE(WaitUntil([&] {
+        return engine::FindWindowByPartialTitle(windows, "Bare first") != 0 &&
+            engine::FindWindowByPartialTitle(windows, "Bare second") != 0;
+    }));
+    DesktopLauncher launcher;
+    for (const char *title : {"Bare first", "Bare second", "Bare first"}) {
+        const WindowId window = engine::FindWindowByPartialTitle(windows, title);
+        EXPECT_EQ(engine::LaunchAndActivate(windows, launcher, title, "", "", "").result, engine::LaunchResult::Done);
+        EXPECT_TRUE(WaitUntil([&] { return windows.foregroundWindow() == window; })) << title;
+    }
+    // Keys now reach the activated window.
+    ASSERT_TRUE(RunXdotool({"key", "k"}));
+    EXPECT_TRUE(WaitUntil([&] { return first.typedText() == "k"; }));
+    EXPECT_EQ(second.typedText(), "");
+}
+
 } // namespace
 } // namespace tavrik::platform::x11

@@ -1,5 +1,5 @@
-// A test fixture whose tests share one private display with openbox, started before the
-// first test of the suite and stopped after the last.
+// A test fixture whose tests share one private display (with openbox unless the suite asks
+// otherwise), started before the first test of the suite and stopped after the last.
 #pragma once
 
 #include "x_session.h"
@@ -10,10 +10,13 @@ namespace tavrik::platform::x11::testing {
 
 class XServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // A suite that wants a display without a window manager hides this with its own
+    // SetUpTestSuite calling startSession(false).
+    static void SetUpTestSuite() { startSession(true); }
+    static void startSession(bool windowManager)
     {
         std::string error;
-        s_session = XSession::start(true, error).release();
+        s_session = XSession::start(windowManager, error).release();
         ASSERT_NE(s_session, nullptr) << error;
     }
     static void TearDownTestSuite()

@@ -6,14 +6,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace tavrik::platform::x11::testing {
 
@@ -28,8 +26,17 @@ pid_t StartChild(const std::vector<std::string> &argv)
     for (const std::string &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
-    pid_t pid = 0;
-    return ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 ? pid : 0;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Should the test die without cleaning up, its servers end with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return pid > 0 ? pid : 0;
 }
 
 void StopChild(pid_t pid)
