@@ -175,11 +175,17 @@ void RecordedTiming(platform::HookLibraries &libraries, const std::string &progr
             sent.push_back(std::stoll(line.substr(at + 10)));
     }
     ::unlink(trace.c_str());
+    // Each gap against its recorded 10 ms, and the whole run against its recorded length
+    // (drift); the first event's own delay does not count in either.
     std::vector<double> deviations;
-    for (size_t i = 0; i < sent.size(); ++i)
-        deviations.push_back(std::abs(static_cast<double>(sent[i] - sent[0]) / 1e6 - static_cast<double>(i) * 10.0));
-    (void)std::printf("recorded timing: %zu events 10 ms apart, deviation median %.3f ms, p99 %.3f ms, max %.3f ms\n",
-        sent.size(), Percentile(deviations, 0.5), Percentile(deviations, 0.99), Percentile(deviations, 1.0));
+    for (size_t i = 1; i < sent.size(); ++i)
+        deviations.push_back(std::abs(static_cast<double>(sent[i] - sent[i - 1]) / 1e6 - 10.0));
+    const double drift = sent.size() < 2
+        ? 0.0
+        : static_cast<double>(sent.back() - sent.front()) / 1e6 - static_cast<double>(sent.size() - 1) * 10.0;
+    std::printf("recorded timing: %zu events 10 ms apart, gap deviation median %.3f ms, p99 %.3f ms, max %.3f ms; "
+                "drift over the run %.3f ms\n",
+        sent.size(), Percentile(deviations, 0.5), Percentile(deviations, 0.99), Percentile(deviations, 1.0), drift);
 }
 
 void TypedKeyLatency(platform::HookLibraries &libraries, const std::string &programFolder)
