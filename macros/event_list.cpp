@@ -95,6 +95,12 @@ void EventList::reserve(size_t count)
 
 void EventList::insertSlot(size_t index, tagEVENTMSG *event, Ownership ownership)
 {
+    if (index == m_events.size() && m_events.size() < m_events.capacity() &&
+        m_ownership.size() < m_ownership.capacity()) {
+        m_events.push_back(event);
+        m_ownership.push_back(ownership);
+        return;
+    }
     // Grow both arrays before changing either, so an allocation failure leaves them in step.
     reserve(m_events.size() + 1 > m_events.capacity() ? m_events.size() * 2 + 1 : m_events.capacity());
     m_events.insert(m_events.begin() + static_cast<std::ptrdiff_t>(index), event);
@@ -111,7 +117,7 @@ void EventList::insert(size_t index, EventPtr event)
     if (!event)
         return;
     insertSlot(index, event.get(), Ownership::Owned);
-    event.release();
+    static_cast<void>(event.release()); // the slot owns it now
 }
 
 void EventList::insertBorrowed(size_t index, tagEVENTMSG *event)

@@ -21,18 +21,25 @@ private:
 // Reads the rest of a regular file into `text`; false on a read error or a directory.
 [[nodiscard]] bool ReadWholeFile(int fd, std::string &text);
 
+// Where written bytes go.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+};
+
 // Writes a file under a temporary name in the target's folder and puts it in place in
 // one rename, so readers see either the old file or the whole new one. Output is
 // buffered; nothing reaches the target until commit() succeeds.
-class AtomicFile {
+class AtomicFile final : public ByteSink {
 public:
     AtomicFile() = default;
-    ~AtomicFile();
+    ~AtomicFile() override;
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
     [[nodiscard]] bool open(const std::string &path);
-    void write(std::string_view bytes);
+    void write(std::string_view bytes) override;
     // Flushes, syncs and renames over the target; false leaves the target untouched.
     [[nodiscard]] bool commit();
 

@@ -12,7 +12,7 @@ namespace tavrik::macros {
 class LineReader {
 public:
     // `fd` stays owned by the caller.
-    explicit LineReader(int fd, size_t bufferSize = size_t{1} << 20);
+    explicit LineReader(int fd, size_t bufferSize = size_t{64} << 10);
 
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view &line);

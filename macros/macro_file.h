@@ -46,6 +46,9 @@ struct LoadReport {
 LoadReport LoadMacroFile(MacroList &list, std::string_view fileName, std::string_view programFolder,
     platform::MessageBoxes &boxes, const LoadOptions &options = {});
 
+// LoadMacroFile on an open file (`fd` stays the caller's).
+LoadReport LoadMacroStream(MacroList &list, int fd, platform::MessageBoxes &boxes, const LoadOptions &options = {});
+
 struct SaveOptions {
     // Frees each macro's events right after writing it (the save at shut-down).
     bool releaseEvents = false;
@@ -54,6 +57,9 @@ struct SaveOptions {
 // Writes the whole list as version 1.6 to `path`. The file is replaced only once all of
 // it is written, so a failed save leaves the previous file intact. False on failure.
 [[nodiscard]] bool SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options = {});
+
+// The version 1.6 text of the whole list, as SaveMacroFile writes it.
+std::string MacroFileText(MacroList &list);
 
 // Writes the given rows, in order, as a version 1.6 file. With `includeMenuMacros`, each
 // menu macro is followed by the rows its lines run (used to export a macro).

@@ -355,7 +355,13 @@ LoadReport LoadMacroFile(MacroList &list, std::string_view fileName, std::string
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    LineReader in(file.get());
+    return LoadMacroStream(list, file.get(), boxes, options);
+}
+
+LoadReport LoadMacroStream(MacroList &list, int fd, platform::MessageBoxes &boxes, const LoadOptions &options)
+{
+    LoadReport report;
+    LineReader in(fd);
     std::string_view first;
     if (in.next(first))
         report.versionLine = first;

@@ -13,7 +13,23 @@ constexpr std::string_view kNullText = "(null)";
 
 class MacroWriter {
 public:
-    explicit MacroWriter(AtomicFile &out) : m_out(out) { }
+    explicit MacroWriter(ByteSink &out) : m_out(out) { m_buffer.reserve(kFlushSize + 4096); }
+    ~MacroWriter() { flush(); }
+    MacroWriter(const MacroWriter &) = delete;
+    MacroWriter &operator=(const MacroWriter &) = delete;
+
+    void raw(std::string_view bytes)
+    {
+        m_buffer.append(bytes);
+        if (m_buffer.size() >= kFlushSize)
+            flush();
+    }
+
+    void flush()
+    {
+        m_out.write(m_buffer);
+        m_buffer.clear();
+    }
 
     void writeMacro(const MacroList &list, size_t index, bool includeMenuMacros)
     {
@@ -42,8 +58,6 @@ public:
     }
 
 private:
-    void raw(std::string_view bytes) { m_out.write(bytes); }
-
     void integer(int64_t value)
     {
         char digits[24];
@@ -184,7 +198,28 @@ private:
         raw(kLineEnd);
     }
 
-    AtomicFile &m_out;
+    // Lines are gathered here and handed to the sink in large pieces.
+    static constexpr size_t kFlushSize = size_t{64} << 10;
+    ByteSink &m_out;
+    std::string m_buffer;
+};
+
+void WriteMacroList(ByteSink &out, MacroList &list, bool releaseEvents)
+{
+    MacroWriter writer(out);
+    writer.raw(kCurrentVersionLine);
+    writer.raw(kLineEnd);
+    for (size_t i = 0; i < list.size(); ++i) {
+        writer.writeMacro(list, i, false);
+        if (releaseEvents && list.row(i).record->eventList)
+            list.row(i).record->eventList->clear();
+    }
+}
+
+class StringSink final : public ByteSink {
+public:
+    void write(std::string_view bytes) override { text.append(bytes); }
+    std::string text;
 };
 
 } // namespace
@@ -194,15 +229,15 @@ bool SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &
     AtomicFile out;
     if (!out.open(path))
         return false;
-    out.write(kCurrentVersionLine);
-    out.write(kLineEnd);
-    MacroWriter writer(out);
-    for (size_t i = 0; i < list.size(); ++i) {
-        writer.writeMacro(list, i, false);
-        if (options.releaseEvents && list.row(i).record->eventList)
-            list.row(i).record->eventList->clear();
-    }
+    WriteMacroList(out, list, options.releaseEvents);
     return out.commit();
+}
+
+std::string MacroFileText(MacroList &list)
+{
+    StringSink out;
+    WriteMacroList(out, list, false);
+    return std::move(out.text);
 }
 
 bool SaveMacroRows(
@@ -211,12 +246,14 @@ bool SaveMacroRows(
     AtomicFile out;
     if (!out.open(path))
         return false;
-    out.write(kCurrentVersionLine);
-    out.write(kLineEnd);
-    MacroWriter writer(out);
-    for (const size_t index : rows) {
-        if (index < list.size())
-            writer.writeMacro(list, index, includeMenuMacros);
+    {
+        MacroWriter writer(out);
+        writer.raw(kCurrentVersionLine);
+        writer.raw(kLineEnd);
+        for (const size_t index : rows) {
+            if (index < list.size())
+                writer.writeMacro(list, index, includeMenuMacros);
+        }
     }
     return out.commit();
 }

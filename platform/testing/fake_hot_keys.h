@@ -12,10 +12,10 @@ namespace tavrik::platform::testing {
 
 class FakeHotKeys final : public HotKeys {
 public:
-    [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t modifiers) override
+    [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) override
     {
         unregisterHotKey(id);
-        const std::pair key{virtualKey, modifiers};
+        const std::pair key{virtualKey, flags};
         for (const auto &[otherId, other] : registered) {
             if (other == key)
                 return {false, "already registered"};
@@ -29,10 +29,10 @@ public:
     void setHandler(Handler handler) override { m_handler = std::move(handler); }
 
     // Presses a key; true when it was a registered hot key.
-    bool press(uint32_t virtualKey, uint32_t modifiers)
+    bool press(uint32_t virtualKey, uint32_t flags)
     {
         for (const auto &[id, key] : registered) {
-            if (key == std::pair{virtualKey, modifiers}) {
+            if (key == std::pair{virtualKey, flags}) {
                 if (m_handler)
                     m_handler(id);
                 return true;

@@ -1,7 +1,6 @@
 // Windows virtual keys and their X counterparts. Events keep virtual keys so that macro
 // files stay interchangeable; these tables turn them into X keysyms for replay and back
-// for recording, and give the scan code a US keyboard sends for each key (set 1), since
-// Windows key messages carry it.
+// for recording. Scan codes come from the key-name table (platform/key_names.h).
 #pragma once
 
 #include <array>
@@ -11,18 +10,11 @@ typedef struct _XDisplay Display;
 
 namespace tavrik::platform::x11 {
 
-struct ScanCode {
-    uint8_t code = 0;
-    bool extended = false; // sent with the 0xE0 prefix
-};
-
 // The keysym that types the key without modifiers, or 0 for a key X has no keysym for.
 uint32_t KeysymForVirtualKey(uint32_t virtualKey);
 // The virtual key of a keysym, or 0 when none stands for it. Left and right Shift, Ctrl
 // and Alt give the generic keys 16, 17 and 18, as Windows key messages do.
 uint32_t VirtualKeyForKeysym(uint32_t keysym);
-// The US set-1 scan code of the virtual key; code 0 when the key has none.
-ScanCode ScanCodeForVirtualKey(uint32_t virtualKey);
 // True for a keysym that only the right-hand or extended key of a pair produces.
 bool IsExtendedKeysym(uint32_t keysym);
 

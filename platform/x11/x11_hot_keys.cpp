@@ -1,13 +1,13 @@
 #include "x11_hot_keys.h"
 
 #include "key_mapping.h"
+#include "platform/us_key_names.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace tavrik::platform::x11 {
 
@@ -27,17 +27,6 @@ unsigned int MaskOfKeysym(Display *display, XModifierKeymap *map, KeySym keysym)
         }
     }
     return 0;
-}
-
-std::string KeyNameOf(uint32_t keysym)
-{
-    const char *name = XKeysymToString(keysym);
-    if (name == nullptr)
-        return "the key";
-    std::string text = name;
-    if (text.size() == 1)
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
 }
 
 } // namespace
@@ -97,21 +86,21 @@ void X11HotKeys::ungrab(const Grab &grab, int combinations)
     }
 }
 
-HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t modifiers)
+HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t flags)
 {
     unregisterHotKey(id);
     const uint32_t keysym = KeysymForVirtualKey(virtualKey);
-    const std::string keyText = HotKeyDescription(modifiers, KeyNameOf(keysym));
+    const std::string keyText = HotKeyToText(UsEnglishKeyNames(), virtualKey, flags);
     const KeyCode keycode = keysym != 0 ? XKeysymToKeycode(m_display.get(), keysym) : 0;
     if (keycode == 0)
         return {false, "The key " + keyText + " does not exist on this keyboard."};
 
     Grab grab{keycode, 0};
-    if ((modifiers & HotKeyModifier::Shift) != 0)
+    if ((flags & HotKeyFlag::Shift) != 0)
         grab.modifiers |= ShiftMask;
-    if ((modifiers & HotKeyModifier::Control) != 0)
+    if ((flags & HotKeyFlag::Ctrl) != 0)
         grab.modifiers |= ControlMask;
-    if ((modifiers & HotKeyModifier::Alt) != 0)
+    if ((flags & HotKeyFlag::Alt) != 0)
         grab.modifiers |= m_altMask;
     for (const auto &[otherId, other] : m_grabs) {
         if (other.keycode == grab.keycode && other.modifiers == grab.modifiers)

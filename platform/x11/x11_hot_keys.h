@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<X11HotKeys> open(const char *displayName = nullptr);
     ~X11HotKeys() override;
 
-    [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t modifiers) override;
+    [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) override;
     void unregisterHotKey(int id) override;
     void setHandler(Handler handler) override { m_handler = std::move(handler); }
 

@@ -120,7 +120,7 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     ASSERT_NE(hotKeys, nullptr);
     std::vector<int> pressed;
     hotKeys->setHandler([&](int id) { pressed.push_back(id); });
-    ASSERT_TRUE(hotKeys->registerHotKey(7, kKeyJ, HotKeyModifier::Control | HotKeyModifier::Alt).registered);
+    ASSERT_TRUE(hotKeys->registerHotKey(7, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
     ASSERT_TRUE(hotKeys->registerHotKey(-2, vk::Pause, 0).registered);
     auto pump = [&](size_t count) {
         return WaitUntil([&] {
@@ -140,19 +140,19 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     EXPECT_EQ(pressed, (std::vector<int>{7, -2, 7}));
 
     // The same key once more in this process, and held by another client.
-    const HotKeyResult twice = hotKeys->registerHotKey(8, kKeyJ, HotKeyModifier::Control | HotKeyModifier::Alt);
+    const HotKeyResult twice = hotKeys->registerHotKey(8, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt);
     EXPECT_FALSE(twice.registered);
     EXPECT_NE(twice.reason.find("Ctrl + Alt + J"), std::string::npos) << twice.reason;
     std::unique_ptr<X11HotKeys> other = X11HotKeys::open();
     ASSERT_NE(other, nullptr);
-    const HotKeyResult held = other->registerHotKey(1, kKeyJ, HotKeyModifier::Control | HotKeyModifier::Alt);
+    const HotKeyResult held = other->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt);
     EXPECT_FALSE(held.registered);
     EXPECT_NE(held.reason.find("Ctrl + Alt + J"), std::string::npos) << held.reason;
     EXPECT_NE(held.reason.find("another program"), std::string::npos) << held.reason;
 
     // Once released, the other client may take it.
     hotKeys->unregisterHotKey(7);
-    EXPECT_TRUE(other->registerHotKey(1, kKeyJ, HotKeyModifier::Control | HotKeyModifier::Alt).registered);
+    EXPECT_TRUE(other->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
 }
 
 // Without a window manager the root window's children stand for the client list and

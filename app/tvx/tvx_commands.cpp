@@ -1,0 +1,106 @@
+#include "tvx_commands.h"
+
+#include "editor/tvx_text_commands.h"
+#include "macros/macro_file.h"
+#include "macros/macro_json.h"
+#include "platform/us_key_names.h"
+#include "stream_message_boxes.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+namespace tavrik::app {
+
+namespace {
+
+constexpr std::array kCommands = {
+    TvxCommand{"dump", "tvx dump FILE          print the file as JSON", 1, RunDump},
+    TvxCommand{"convert", "tvx convert IN OUT     rewrite any version as version 1.6", 2, RunConvert},
+    TvxCommand{"text", "tvx text FILE          print each recorded macro as macro text", 1, RunText},
+    TvxCommand{"parse", "tvx parse              print the events of the macro text on standard input", 0, RunParse},
+};
+
+void PrintUsage(std::ostream &err)
+{
+    err << "usage:\n";
+    for (const TvxCommand &command : kCommands)
+        err << "  " << command.usage << '\n';
+}
+
+// Loads a whole file for a command; false (with the reason on `err`) when it cannot be.
+bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::LoadReport &report, std::ostream &err)
+{
+    StreamMessageBoxes boxes(err);
+    report = macros::LoadMacroFile(list, path, {}, boxes);
+    if (report.result == macros::LoadResult::CannotOpen) {
+        err << "tvx: " << path << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    return report.result == macros::LoadResult::Loaded;
+}
+
+} // namespace
+
+int RunDump(CommandArgs args, std::istream &, std::ostream &out, std::ostream &err)
+{
+    macros::MacroList list;
+    macros::LoadReport report;
+    if (!LoadForCommand(args[0], list, report, err))
+        return 1;
+    out << macros::MacroListJson(list, report.versionLine) << '\n';
+    return 0;
+}
+
+int RunConvert(CommandArgs args, std::istream &, std::ostream &, std::ostream &err)
+{
+    macros::MacroList list;
+    macros::LoadReport report;
+    if (!LoadForCommand(args[0], list, report, err))
+        return 1;
+    if (!macros::SaveMacroFile(list, args[1])) {
+        err << "tvx: " << args[1] << ": " << std::strerror(errno) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int RunText(CommandArgs args, std::istream &, std::ostream &out, std::ostream &err)
+{
+    macros::MacroList list;
+    macros::LoadReport report;
+    if (!LoadForCommand(args[0], list, report, err))
+        return 1;
+    out << editor::RecordedMacrosText(platform::UsEnglishKeyNames(), list);
+    return 0;
+}
+
+int RunParse(CommandArgs, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    // All of the input is macro text, line ends included.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> json = editor::MacroTextEventsJson(platform::UsEnglishKeyNames(), text);
+    if (!json) {
+        err << "tvx: out of memory\n";
+        return 1;
+    }
+    out << *json << '\n';
+    return 0;
+}
+
+int RunTvx(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    if (!args.empty()) {
+        for (const TvxCommand &command : kCommands) {
+            if (args[0] == command.name && args.size() == command.argumentCount + 1)
+                return command.run(args.subspan(1), in, out, err);
+        }
+    }
+    PrintUsage(err);
+    return 2;
+}
+
+} // namespace tavrik::app
