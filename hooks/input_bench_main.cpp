@@ -251,14 +251,21 @@ void RecordingBurst(platform::HookLibraries &libraries, const std::string &progr
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     libraries.unhookRecordHook();
     const double seconds = static_cast<double>(hooks::MonotonicNanos() - start) / 1e9;
-    (void)std::printf(
-        "recording: %u of %d events recorded from one burst (%.2f s)\n", recorded.get().count, kEvents, seconds);
+    const std::vector<std::string> logged = logger.events();
+    const auto received = std::count_if(logged.begin(), logged.end(),
+        [](const std::string &line) { return line.rfind("down ", 0) == 0 || line.rfind("up ", 0) == 0; });
+    (void)std::printf("recording: %u of %d events recorded from one burst (%.2f s); the client window received %ld\n",
+        recorded.get().count, kEvents, seconds, static_cast<long>(received));
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // With an argument, only the figures whose name starts with it: playback, timing,
+    // typed or recording.
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const char *name) { return std::string(name).rfind(only, 0) == 0; };
     std::string error;
     const auto session = platform::x11::testing::XSession::start(true, error);
     if (session == nullptr) {
@@ -272,9 +279,13 @@ int main()
             stderr, "tavrik-input-bench: %s %s\n", libraries.journalError().c_str(), libraries.keyboardError().c_str());
         return 1;
     }
-    PlaybackRate(libraries, folder);
-    RecordedTiming(libraries, folder);
-    TypedKeyLatency(libraries, folder);
-    RecordingBurst(libraries, folder);
+    if (wanted("playback"))
+        PlaybackRate(libraries, folder);
+    if (wanted("timing"))
+        RecordedTiming(libraries, folder);
+    if (wanted("typed"))
+        TypedKeyLatency(libraries, folder);
+    if (wanted("recording"))
+        RecordingBurst(libraries, folder);
     return 0;
 }

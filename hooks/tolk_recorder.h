@@ -1,11 +1,10 @@
 // Recording with the X RECORD extension: the server copies every key, button and motion
-// event of the display to a second connection of ours, with its exact time stamp and the
-// pointer's screen position. A thread reads that connection and appends the events to
-// the list in Windows' form.
+// event of the display to a data connection of ours, with its exact time stamp and the
+// pointer's screen position. A reader thread blocks in XRecordEnableContext on that
+// connection and appends the events to the list in Windows' form.
 //
-// RECORD hands its data over in batches; the control connection is synced every few
-// milliseconds so that a quiet display does not hold events back (a recording only needs
-// them in order, but stopping must not wait for the next batch).
+// RECORD hands its data over in batches; a flusher thread syncs the control connection
+// every few milliseconds so that a quiet display does not hold events back.
 #pragma once
 
 #include "platform/x11/x11_connection.h"
@@ -36,14 +35,15 @@ public:
     void handle(int type, uint8_t detail, int16_t rootX, int16_t rootY, uint32_t time, uint16_t state);
     // The server started (or ended) sending the recorded data.
     void markBoundary(bool start) { (start ? m_started : m_ended) = true; }
+    void markFailed() { m_failed = true; }
 
 private:
     Recorder(platform::x11::DisplayPtr control, platform::x11::DisplayPtr data, TkEventList &list, bool keyboard,
         bool mouse, uint32_t stopKey);
     bool enable();
-    void run();
-    // Reads the recorded data until `flag` is set or a time-out; the flag's value.
-    bool processUntil(const std::atomic<bool> &flag);
+    void keepFlushing();
+    // Waits until `flag` is set, the reader failed, or a time-out; the flag's value.
+    bool waitFor(const std::atomic<bool> &flag) const;
     void append(uint32_t message, uint32_t paramL, uint32_t paramH, uint32_t time);
 
     platform::x11::DisplayPtr m_control;
@@ -54,8 +54,10 @@ private:
     bool m_mouse;
     uint32_t m_stopKey;
     unsigned long m_context = 0;
-    std::thread m_thread;
+    std::thread m_reader;
+    std::thread m_flusher;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_failed{false};
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_ended{false};
     bool m_altDown = false;
