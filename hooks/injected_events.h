@@ -1,6 +1,7 @@
 // The input libtolk's playback sends, so that a recording running at the same time can
 // leave it out. The recorder sees every device event of the server, the injected ones
-// included; it drops an event that matches one the player noted in the last moments.
+// included; it drops a synthetic event that matches one the player noted in the last
+// moments.
 #pragma once
 
 #include <cstdint>

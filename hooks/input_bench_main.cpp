@@ -258,6 +258,30 @@ void RecordingBurst(platform::HookLibraries &libraries, const std::string &progr
         recorded.get().count, kEvents, seconds, static_cast<long>(received));
 }
 
+void TypedKeyBurst(platform::HookLibraries &libraries, const std::string &programFolder)
+{
+    KeyLogger logger(programFolder, "Bench typed burst");
+    logger.waitUntilFocused();
+    Latch latch;
+    TkMessageSink sink{&Post, &latch};
+    if (!libraries.installKeyboardHook(sink))
+        return;
+    platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
+    const platform::x11::KeycodeTable keys(display.get());
+    const uint8_t keycode = keys.keycodeFor(platform::vk::KeyA + 12);
+    constexpr int kPresses = 10000;
+    for (int i = 0; i < kPresses; ++i) {
+        XTestFakeKeyEvent(display.get(), keycode, True, CurrentTime);
+        XTestFakeKeyEvent(display.get(), keycode, False, CurrentTime);
+    }
+    XSync(display.get(), False);
+    WaitUntil([&] { return logger.typedText().size() >= kPresses; }, 60000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    libraries.unhookKeyboardHook();
+    const std::lock_guard lock(latch.mutex);
+    (void)std::printf("typed-key burst: %zu of %d key presses reported\n", latch.typedAt.size(), kPresses);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -285,6 +309,8 @@ int main(int argc, char **argv)
         RecordedTiming(libraries, folder);
     if (wanted("typed"))
         TypedKeyLatency(libraries, folder);
+    if (wanted("typed"))
+        TypedKeyBurst(libraries, folder);
     if (wanted("recording"))
         RecordingBurst(libraries, folder);
     return 0;

@@ -397,7 +397,10 @@ TEST_F(TolkX11Test, RecordsWhatXdotoolTypesAndClicksWithoutTheStopKey)
         {TK_WM_KEYUP, 0x2C5A, 0xC02C0001},
     };
     const TkEventList &list = recorded.list();
-    ASSERT_EQ(list.count, std::size(expected));
+    std::string seen;
+    for (uint32_t i = 0; i < list.count; ++i)
+        seen += std::to_string(list.events[i]->message) + " " + std::to_string(list.events[i]->paramL) + "; ";
+    ASSERT_EQ(list.count, std::size(expected)) << seen;
     for (uint32_t i = 0; i < list.count; ++i) {
         EXPECT_EQ(list.events[i]->message, expected[i].message) << i;
         EXPECT_EQ(list.events[i]->paramL, expected[i].paramL) << i;
@@ -415,11 +418,17 @@ TEST_F(TolkX11Test, RecordingLeavesOutWhatTavrikPlaysBack)
     Events recorded;
     TkMessageSink notify = m_main.sink();
     ASSERT_TRUE(m_libraries.installRecordHook(notify, recorded.list(), true, true, vk::Pause));
+    const auto [x, y] = screenPoint("Mixed target", 30, 30);
     Events played;
     played.type("xyz");
+    played.add(TK_WM_MOUSEMOVE, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    played.add(TK_WM_LBUTTONDOWN, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    played.add(TK_WM_LBUTTONUP, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
     ASSERT_TRUE(play(played, 11));
     ASSERT_TRUE(RunXdotool({"type", "q"}));
     ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "xyzq"; }));
+    const std::vector<std::string> logged = logger.events();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "button down 1 30 30"), logged.end());
     m_libraries.unhookRecordHook();
     const TkEventList &list = recorded.list();
     ASSERT_EQ(list.count, 2U);
