@@ -1,13 +1,109 @@
 #include "event_memory.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sched.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIK_EVENT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIK_EVENT_POOL 0
+#endif
+#endif
+#ifndef TAVRIK_EVENT_POOL
+#define TAVRIK_EVENT_POOL 1
+#endif
 
 namespace tavrik::hooks {
 
+namespace {
+
+// Events are small, many and all of one size, so they come from blocks threaded on a
+// free list: faster than the general heap and without its per-allocation header. Blocks
+// are never returned, so an event from any pool (the program's or libtolk's copy of
+// this code) may be freed into any other. The sanitizer build uses the general heap, so
+// that it still sees every misuse of an event.
+class EventPool {
+public:
+    tagEVENTMSG *take() noexcept
+    {
+        lock();
+        if (m_free == nullptr && !grow()) {
+            unlock();
+            return nullptr;
+        }
+        Slot *slot = m_free;
+        m_free = slot->next;
+        unlock();
+        return new (slot->bytes) tagEVENTMSG{};
+    }
+
+    void give(tagEVENTMSG *event) noexcept
+    {
+        auto *slot = reinterpret_cast<Slot *>(event);
+        lock();
+        slot->next = m_free;
+        m_free = slot;
+        unlock();
+    }
+
+private:
+    union Slot {
+        Slot *next;
+        alignas(tagEVENTMSG) unsigned char bytes[sizeof(tagEVENTMSG)];
+    };
+    static constexpr size_t kBlockEvents = 4096;
+
+    // Held for a few instructions only; the recording thread is the only other user.
+    void lock() noexcept
+    {
+        while (m_busy.test_and_set(std::memory_order_acquire))
+            ::sched_yield();
+    }
+    void unlock() noexcept { m_busy.clear(std::memory_order_release); }
+
+    bool grow() noexcept
+    {
+        auto *block = static_cast<Slot *>(std::malloc(kBlockEvents * sizeof(Slot)));
+        if (block == nullptr)
+            return false;
+        for (size_t i = 0; i + 1 < kBlockEvents; ++i)
+            block[i].next = &block[i + 1];
+        block[kBlockEvents - 1].next = m_free;
+        m_free = block;
+        return true;
+    }
+
+    std::atomic_flag m_busy = ATOMIC_FLAG_INIT;
+    Slot *m_free = nullptr;
+};
+
+EventPool &Pool() noexcept
+{
+    static EventPool pool;
+    return pool;
+}
+
+} // namespace
+
 tagEVENTMSG *allocEvent() noexcept
 {
+    if constexpr (TAVRIK_EVENT_POOL)
+        return Pool().take();
     return static_cast<tagEVENTMSG *>(std::calloc(1, sizeof(tagEVENTMSG)));
+}
+
+void freeEventKeepText(tagEVENTMSG *event) noexcept
+{
+    if (event == nullptr)
+        return;
+    if constexpr (TAVRIK_EVENT_POOL)
+        Pool().give(event);
+    else
+        std::free(event);
 }
 
 void freeEvent(tagEVENTMSG *event) noexcept
@@ -15,12 +111,7 @@ void freeEvent(tagEVENTMSG *event) noexcept
     if (event == nullptr)
         return;
     std::free(event->text);
-    std::free(event);
-}
-
-void freeEventKeepText(tagEVENTMSG *event) noexcept
-{
-    std::free(event);
+    freeEventKeepText(event);
 }
 
 char *duplicateText(std::string_view text) noexcept
