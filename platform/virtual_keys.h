@@ -22,7 +22,7 @@ inline constexpr uint32_t Capital = 0x14; // Caps Lock
 inline constexpr uint32_t Escape = 0x1B;
 inline constexpr uint32_t Space = 0x20;
 inline constexpr uint32_t Prior = 0x21; // Page Up
-inline constexpr uint32_t Next = 0x22;  // Page Down
+inline constexpr uint32_t Next = 0x22; // Page Down
 inline constexpr uint32_t End = 0x23;
 inline constexpr uint32_t Home = 0x24;
 inline constexpr uint32_t Left = 0x25;
@@ -58,17 +58,17 @@ inline constexpr uint32_t LControl = 0xA2;
 inline constexpr uint32_t RControl = 0xA3;
 inline constexpr uint32_t LMenu = 0xA4;
 inline constexpr uint32_t RMenu = 0xA5;
-inline constexpr uint32_t Oem1 = 0xBA;      // ;:
-inline constexpr uint32_t OemPlus = 0xBB;   // =+
-inline constexpr uint32_t OemComma = 0xBC;  // ,<
-inline constexpr uint32_t OemMinus = 0xBD;  // -_
+inline constexpr uint32_t Oem1 = 0xBA; // ;:
+inline constexpr uint32_t OemPlus = 0xBB; // =+
+inline constexpr uint32_t OemComma = 0xBC; // ,<
+inline constexpr uint32_t OemMinus = 0xBD; // -_
 inline constexpr uint32_t OemPeriod = 0xBE; // .>
-inline constexpr uint32_t Oem2 = 0xBF;      // /?
-inline constexpr uint32_t Oem3 = 0xC0;      // `~
-inline constexpr uint32_t Oem4 = 0xDB;      // [{
-inline constexpr uint32_t Oem5 = 0xDC;      // \|
-inline constexpr uint32_t Oem6 = 0xDD;      // ]}
-inline constexpr uint32_t Oem7 = 0xDE;      // '"
-inline constexpr uint32_t Oem102 = 0xE2;    // the extra key of 102-key keyboards
+inline constexpr uint32_t Oem2 = 0xBF; // /?
+inline constexpr uint32_t Oem3 = 0xC0; // `~
+inline constexpr uint32_t Oem4 = 0xDB; // [{
+inline constexpr uint32_t Oem5 = 0xDC; // \|
+inline constexpr uint32_t Oem6 = 0xDD; // ]}
+inline constexpr uint32_t Oem7 = 0xDE; // '"
+inline constexpr uint32_t Oem102 = 0xE2; // the extra key of 102-key keyboards
 
 } // namespace tavrik::platform::vk

@@ -14,4 +14,24 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The mail tests run their own dovecot on a free loopback port; the system's dovecot
+# service must not start (it would listen on the POP3 and IMAP ports of the machine).
+# Where no policy exists yet, one is put in place for the installation that refuses
+# every service start.
+policy=/usr/sbin/policy-rc.d
+own_policy=no
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee "$policy" >/dev/null
+  "${sudo_cmd[@]}" chmod 755 "$policy"
+  own_policy=yes
+  trap '"${sudo_cmd[@]}" rm -f "$policy"' EXIT
+fi
+status=0
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+if [ "$own_policy" = yes ]; then
+  "${sudo_cmd[@]}" rm -f "$policy"
+fi
+if printf '%s\n' "${missing[@]}" | grep -q '^dovecot' && [ -d /run/systemd/system ]; then
+  "${sudo_cmd[@]}" systemctl disable --now dovecot.service dovecot.socket >/dev/null 2>&1 || true
+fi
+exit "$status"

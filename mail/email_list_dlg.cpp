@@ -1,0 +1,134 @@
+#include "email_list_dlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavrik::mail {
+namespace {
+
+constexpr int kCheckDelayMs = 500;
+
+QString fromBytes(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, QWidget *parent,
+    ConnectionOptions options, XdgFolders desktop)
+    : QDialog(parent), m_settings(std::move(settings)), m_messageBoxes(messageBoxes), m_options(std::move(options)),
+      m_desktop(std::move(desktop)), m_list(new QTreeWidget(this)), m_countText(new QLabel(this)),
+      m_checkAgainButton(new QPushButton(QStringLiteral("&Check Email Again"), this))
+{
+    setObjectName(QStringLiteral("230"));
+    setWindowTitle(QStringLiteral("Checking Email..."));
+    m_list->setObjectName(QStringLiteral("1059"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("From"), QStringLiteral("Subject"), QStringLiteral("Date & Time")});
+    m_list->header()->setStretchLastSection(false);
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        m_list->setColumnWidth(column, m_list->header()->sectionSizeHint(column));
+    m_countText->setObjectName(QStringLiteral("1257"));
+
+    auto *closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("IDOK"));
+    auto *mailProgramButton = new QPushButton(QStringLiteral("Do your Email"), this);
+    mailProgramButton->setObjectName(QStringLiteral("1255"));
+    m_checkAgainButton->setObjectName(QStringLiteral("1084"));
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(closeButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(mailProgramButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_checkAgainButton, QDialogButtonBox::ActionRole);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(m_countText);
+    layout->addWidget(buttons);
+
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setInterval(kCheckDelayMs);
+    connect(&m_checkTimer, &QTimer::timeout, this, &CEmailListDlg::checkEmail);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(mailProgramButton, &QPushButton::clicked, this, &CEmailListDlg::doYourEmail);
+    connect(m_checkAgainButton, &QPushButton::clicked, this, &CEmailListDlg::checkEmailAgain);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CEmailListDlg::doYourEmail);
+}
+
+void CEmailListDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Only the first showing checks; restoring a minimised window must not check again.
+    if (m_shown)
+        return;
+    m_shown = true;
+    raise();
+    activateWindow();
+    m_checkTimer.start();
+}
+
+void CEmailListDlg::checkEmail()
+{
+    m_checkTimer.stop();
+    if (m_checking)
+        return;
+    // Rows are added with the event loop running, so nothing may start a second check.
+    m_checking = true;
+    m_checkAgainButton->setEnabled(false);
+    CheckOutcome outcome = CheckOutcome::RetrievalFailed;
+    {
+        const WaitCursor waitCursor;
+        outcome = CheckEmail(m_settings, m_messageBoxes, m_options, *this);
+    }
+    m_checking = false;
+    m_checkAgainButton->setEnabled(true);
+    if (outcome == CheckOutcome::HaveMail)
+        setWindowTitle(QStringLiteral("You have mail"));
+    else if (outcome == CheckOutcome::NoMail)
+        reject();
+}
+
+void CEmailListDlg::checkEmailAgain()
+{
+    m_list->clear();
+    m_checkTimer.start();
+}
+
+void CEmailListDlg::doYourEmail()
+{
+    OpenMailProgram(m_desktop, m_messageBoxes);
+}
+
+void CEmailListDlg::showMessageCount(long count)
+{
+    m_countText->setText(fromBytes(MessageCountText(count)));
+}
+
+bool CEmailListDlg::addRow(const EMAILHEADER_STRUCT &header)
+{
+    if (!isVisible())
+        return false;
+    auto *row = new QTreeWidgetItem(m_list);
+    row->setText(0, fromBytes(header.from));
+    row->setText(1, fromBytes(header.subject));
+    row->setText(2, fromBytes(header.date));
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        m_list->resizeColumnToContents(column);
+    QCoreApplication::processEvents();
+    return isVisible();
+}
+
+} // namespace tavrik::mail

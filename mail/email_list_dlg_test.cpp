@@ -1,0 +1,156 @@
+// The email list window on Qt's offscreen platform against a real POP3 server (dovecot).
+#include "email_list_dlg.h"
+#include "mail/testing/test_servers.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tavrik::mail {
+namespace {
+
+using testing::Pop3TestServer;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
+
+const testing::ServerAccount kAccount{"ann", "s3cret"};
+const std::vector<std::string> kMailbox{
+    "From: Carol\nSubject: Minutes\nDate: Thu, 5 Mar 2026 09:04:07 +0100\n\nBody\n",
+    "From: Dave\nSubject: Undated\n\nBody\n",
+    "From: Erin\nSubject: Tickets\nDate: Fri, 6 Mar 2026 18:30:00 +0100\n\nBody\n",
+};
+
+class EmailListDlgTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "email_list_dlg_test";
+        static char *argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    }
+
+    static MailSettings settingsFor(std::uint16_t port)
+    {
+        MailSettings settings;
+        settings.emailServer = "127.0.0.1";
+        settings.emailPort = std::to_string(port);
+        settings.emailUserId = kAccount.userId;
+        settings.emailPwd = kAccount.password;
+        return settings;
+    }
+
+    // Runs the event loop until `done` holds (at most 20 seconds).
+    template <typename Condition>
+    static bool processUntil(Condition done)
+    {
+        return testing::WaitFor(
+            [&] {
+                QApplication::processEvents();
+                return done();
+            },
+            std::chrono::seconds(20));
+    }
+
+    static QStringList rowTexts(const QTreeWidget &list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = list.topLevelItem(row);
+            texts << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        }
+        return texts;
+    }
+
+    platform::testing::ScriptedMessageBoxes boxes;
+};
+
+TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnRequest)
+{
+    Pop3TestServer server(kAccount, kMailbox);
+    ASSERT_TRUE(server.start()) << server.log();
+    CEmailListDlg dialog(settingsFor(server.port()), boxes);
+    auto *list = dialog.findChild<QTreeWidget *>("1059");
+    auto *countText = dialog.findChild<QLabel *>("1257");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(countText, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Checking Email...");
+    const QStringList headers{list->headerItem()->text(0), list->headerItem()->text(1), list->headerItem()->text(2)};
+    EXPECT_EQ(headers, (QStringList{"From", "Subject", "Date & Time"}));
+    EXPECT_EQ(countText->text(), "");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("IDOK")->text(), "&Close");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("1255")->text(), "Do your Email");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("1084")->text(), "&Check Email Again");
+
+    dialog.show();
+    ASSERT_TRUE(processUntil([&] { return dialog.windowTitle() == "You have mail"; })) << server.log();
+    const QStringList expectedRows{
+        "Carol | Minutes | Thu, 5 Mar 2026 09:04:07 +0100", "Erin | Tickets | Fri, 6 Mar 2026 18:30:00 +0100"};
+    EXPECT_EQ(rowTexts(*list), expectedRows);
+    EXPECT_EQ(countText->text(), "You have 3 messages");
+    EXPECT_GE(list->columnWidth(2), list->header()->sectionSizeHint(2));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    dialog.findChild<QPushButton *>("1084")->click();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    ASSERT_TRUE(processUntil([&] { return list->topLevelItemCount() == 2; }));
+    EXPECT_EQ(rowTexts(*list), expectedRows);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(EmailListDlgTest, NoMailIsSaidAndTheWindowCloses)
+{
+    Pop3TestServer server(kAccount, {"From: Dave\nSubject: Undated\n\nBody\n"});
+    ASSERT_TRUE(server.start()) << server.log();
+    CEmailListDlg dialog(settingsFor(server.port()), boxes);
+    dialog.show();
+    ASSERT_TRUE(processUntil([&] { return !dialog.isVisible(); }));
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
+    EXPECT_EQ(boxes.shown[0].text, "You do not have mail.");
+}
+
+TEST_F(EmailListDlgTest, RetrievalFailureKeepsTheWindowOpenWithAnEmptyList)
+{
+    Pop3TestServer server(kAccount, kMailbox);
+    ASSERT_TRUE(server.start()) << server.log();
+    MailSettings settings = settingsFor(server.port());
+    settings.emailPwd = "wrong";
+    CEmailListDlg dialog(settings, boxes);
+    dialog.show();
+    ASSERT_TRUE(processUntil([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown[0].text, RetrievalFailureText());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.findChild<QTreeWidget *>("1059")->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.windowTitle(), "Checking Email...");
+}
+
+TEST_F(EmailListDlgTest, DoYourEmailStartsTheRegisteredMailProgram)
+{
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder.file("data/applications"));
+    const std::string script = folder.file("mail.sh");
+    WriteWholeFile(script, "#!/bin/sh\ntouch '" + folder.file("started") + "'\n");
+    chmod(script.c_str(), 0700);
+    WriteWholeFile(folder.file("data/applications/mail.desktop"), "[Desktop Entry]\nExec=" + script + " %u\n");
+    WriteWholeFile(folder.file("data/applications/mimeapps.list"),
+        "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n");
+    XdgFolders desktop;
+    desktop.configHome = folder.file("config");
+    desktop.dataHome = folder.file("data");
+
+    CEmailListDlg dialog(settingsFor(testing::FreeLoopbackPort()), boxes, nullptr, {}, desktop);
+    dialog.findChild<QPushButton *>("1255")->click();
+    EXPECT_TRUE(testing::WaitFor([&] { return std::filesystem::exists(folder.file("started")); }));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace tavrik::mail

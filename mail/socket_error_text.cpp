@@ -1,0 +1,137 @@
+#include "socket_error_text.h"
+
+#include <array>
+#include <cerrno>
+#include <netdb.h>
+#include <string_view>
+#include <utility>
+
+namespace tavrik::mail {
+namespace {
+
+struct ErrorText {
+    int error;
+    std::string_view text;
+};
+
+constexpr std::array kErrorTexts{
+    ErrorText{10004, "The (blocking) call was canceled through WSACancelBlockingCall. "},
+    ErrorText{10014, "The lpWSAData is not a valid pointer."},
+    ErrorText{10022, "The socket has not been bound with bind. "},
+    ErrorText{10024, "No more socket descriptors are available. "},
+    ErrorText{10035, "The socket is marked as nonblocking.  The operation would block. "},
+    ErrorText{10036, "A blocking Windows Sockets 1.1 operation is in progress. "},
+    ErrorText{10038, "The descriptor is not a socket. "},
+    ErrorText{10042,
+        "The option is unknown or unsupported. In particular, SO_BROADCAST is not supported on sockets "
+        "of type SOCK_STREAM, while SO_DONTLINGER, SO_KEEPALIVE, SO_LINGER, and SO_OOBINLINE are not "
+        "supported on sockets of type SOCK_DGRAM."},
+    ErrorText{10045, "The referenced socket is not of a type that supports the listen operation. "},
+    ErrorText{10048, "An attempt has been made to listen on an address in use. "},
+    ErrorText{10049,
+        "The requested address is not valid in its context. Normally results from an attempt to bind to "
+        "an address that is not valid for the local machine, or connect/sendto an address or port that "
+        "is not valid for a remote machine (e.g. port 0). "},
+    ErrorText{10050, "The network subsystem has failed. "},
+    ErrorText{10054, "The virtual circuit was reset by the remote side. i.e. The client connection probably shutdown."},
+    ErrorText{10055, "No buffer space is available. "},
+    ErrorText{10056, "The socket is already connected. "},
+    ErrorText{10067, "Limit on the number of tasks supported by the Windows Sockets implementation has been reached. "},
+    ErrorText{10091, "Indicates that the underlying network subsystem is not ready for network communication. "},
+    ErrorText{10092,
+        "The version of Windows Sockets support requested is not provided by this particular Windows "
+        "Sockets implementation. "},
+    ErrorText{10093, "A successful WSAStartup must occur before using this function. "},
+    ErrorText{11001, "Authoritative Answer Service not found. "},
+    ErrorText{11002, "Non-Authoritative Service not found, or server failure. "},
+    ErrorText{11003, "Nonrecoverable errors, the services database is not accessible. "},
+    ErrorText{11004, "Valid name, no data record of requested type. "},
+};
+
+constexpr std::string_view kUnknownErrorText = "Unknown Socket error occured.";
+
+constexpr std::array kErrnoNumbers{
+    std::pair{EINTR, 10004},
+    std::pair{EBADF, 10009},
+    std::pair{EACCES, 10013},
+    std::pair{EFAULT, 10014},
+    std::pair{EINVAL, 10022},
+    std::pair{EMFILE, 10024},
+    std::pair{ENFILE, 10024},
+    std::pair{EWOULDBLOCK, 10035},
+    std::pair{EINPROGRESS, 10036},
+    std::pair{EALREADY, 10037},
+    std::pair{ENOTSOCK, 10038},
+    std::pair{EDESTADDRREQ, 10039},
+    std::pair{EMSGSIZE, 10040},
+    std::pair{EPROTOTYPE, 10041},
+    std::pair{ENOPROTOOPT, 10042},
+    std::pair{EPROTONOSUPPORT, 10043},
+    std::pair{EOPNOTSUPP, 10045},
+    std::pair{EAFNOSUPPORT, 10047},
+    std::pair{EADDRINUSE, 10048},
+    std::pair{EADDRNOTAVAIL, 10049},
+    std::pair{ENETDOWN, 10050},
+    std::pair{ENETUNREACH, 10051},
+    std::pair{ENETRESET, 10052},
+    std::pair{ECONNABORTED, 10053},
+    std::pair{ECONNRESET, 10054},
+    std::pair{ENOBUFS, 10055},
+    std::pair{ENOMEM, 10055},
+    std::pair{EISCONN, 10056},
+    std::pair{ENOTCONN, 10057},
+    std::pair{EPIPE, 10058},
+    std::pair{ESHUTDOWN, 10058},
+    std::pair{ETIMEDOUT, kErrorTimedOut},
+    std::pair{ECONNREFUSED, kErrorConnectionRefused},
+    std::pair{ELOOP, 10062},
+    std::pair{ENAMETOOLONG, 10063},
+    std::pair{EHOSTDOWN, 10064},
+    std::pair{EHOSTUNREACH, 10065},
+};
+
+} // namespace
+
+std::string SocketErrorText(int error)
+{
+    std::string_view text = kUnknownErrorText;
+    for (const ErrorText &entry : kErrorTexts) {
+        if (entry.error == error)
+            text = entry.text;
+    }
+    std::string result(text);
+    result += " (" + std::to_string(error) + ")";
+    return result;
+}
+
+int SocketErrorFromErrno(int errnoValue)
+{
+    for (const auto &[posix, windows] : kErrnoNumbers) {
+        if (posix == errnoValue)
+            return windows;
+    }
+    return errnoValue;
+}
+
+int SocketErrorFromResolver(int resolverError, int errnoValue)
+{
+    switch (resolverError) {
+    case EAI_NONAME:
+        return 11001;
+    case EAI_AGAIN:
+        return 11002;
+    case EAI_FAIL:
+        return 11003;
+    case EAI_NODATA:
+    case EAI_ADDRFAMILY:
+        return 11004;
+    case EAI_MEMORY:
+        return 10055;
+    case EAI_SYSTEM:
+        return SocketErrorFromErrno(errnoValue);
+    default:
+        return 11003;
+    }
+}
+
+} // namespace tavrik::mail
