@@ -1,0 +1,60 @@
+// welkin: started at logon with the quoted path of the main program; starts it hidden.
+// Qt is only brought up to show a failure.
+#include "shell_open.h"
+#include "welkin.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool HasDisplay()
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The launcher's only box is an error with OK; without a display it goes to standard error.
+class LauncherMessageBoxes final : public tavrik::platform::MessageBoxes {
+public:
+    LauncherMessageBoxes(int &argc, char **argv) : m_argc(argc), m_argv(argv) { }
+
+    tavrik::platform::MessageAnswer show(std::string_view caption, std::string_view text, tavrik::platform::MessageIcon,
+        tavrik::platform::MessageButtons) override
+    {
+        if (!HasDisplay()) {
+            std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+                static_cast<int>(text.size()), text.data());
+            return tavrik::platform::MessageAnswer::Ok;
+        }
+        const QApplication application(m_argc, m_argv);
+        QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);
+        box.exec();
+        return tavrik::platform::MessageAnswer::Ok;
+    }
+
+private:
+    int &m_argc;
+    char **m_argv;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    LauncherMessageBoxes boxes(argc, argv);
+    return tavrik::launcher::RunWelkin(tavrik::launcher::CommandTail(arguments), tavrik::launcher::ShellOpen, boxes);
+}
