@@ -12,11 +12,9 @@
 
 namespace {
 
-char g_marker[4096] = {};
-
-void MarkPlaybackStopped()
+void MarkPlaybackStopped(void *marker)
 {
-    const int fd = open(g_marker, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd = open(static_cast<const char *>(marker), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) {
         const ssize_t written = write(fd, "stopped", 7);
         (void)written;
@@ -63,9 +61,7 @@ int main(int argc, char **argv)
     tavrik::crash::CExceptionHandler::setReportProgram(argv[2]);
     const std::string_view fault = argv[1];
     if (fault == "runtime-write-null") {
-        if (argc > 3)
-            std::strncat(g_marker, argv[3], sizeof g_marker - 1);
-        tavrik::crash::CExceptionHandler::setRuntimePlayer(MarkPlaybackStopped);
+        tavrik::crash::CExceptionHandler::setRuntimePlayer(MarkPlaybackStopped, argc > 3 ? argv[3] : nullptr);
         WriteToNull();
     } else if (fault == "write-null") {
         WriteToNull();

@@ -24,7 +24,8 @@ constexpr const char *kReportProgramName = "tavrik-crash-report";
 // Everything the signal handler reads is prepared beforehand, outside of it.
 std::vector<CExceptionHandlerNode> *g_nodes = nullptr;
 bool g_runtimePlayer = false;
-void (*g_stopPlayback)() = nullptr;
+void (*g_stopPlayback)(void *) = nullptr;
+void *g_stopPlaybackContext = nullptr;
 char g_reportProgram[PATH_MAX + 32] = {};
 
 void CopyText(std::string_view text, char *target, size_t capacity) noexcept
@@ -141,10 +142,11 @@ CExceptionHandler::~CExceptionHandler()
     std::erase_if(*g_nodes, [self](const CExceptionHandlerNode &node) { return node.process == self; });
 }
 
-void CExceptionHandler::setRuntimePlayer(void (*stopPlayback)()) noexcept
+void CExceptionHandler::setRuntimePlayer(void (*stopPlayback)(void *context), void *context) noexcept
 {
     g_runtimePlayer = true;
     g_stopPlayback = stopPlayback;
+    g_stopPlaybackContext = context;
 }
 
 void CExceptionHandler::setReportProgram(std::string_view path) noexcept
@@ -187,7 +189,7 @@ int CExceptionHandler::handleException(const ExceptionRecord &record)
     ReportText text;
     if (record.code == ExceptionCode::AccessViolation && g_runtimePlayer) {
         if (g_stopPlayback != nullptr)
-            g_stopPlayback();
+            g_stopPlayback(g_stopPlaybackContext);
         text.append(kIncompatibleWindowHint);
         showReport(text.c_str());
     } else if (AppendKnownReport(record, text)) {

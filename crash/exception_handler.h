@@ -33,10 +33,10 @@ public:
     CExceptionHandler(const CExceptionHandler &) = delete;
     CExceptionHandler &operator=(const CExceptionHandler &) = delete;
 
-    // The runtime player: an access violation first stops playback (`stopPlayback` may be
-    // null) and is reported only with the hint that the macro met a window it was not
-    // made for. `stopPlayback` runs in the signal handler.
-    static void setRuntimePlayer(void (*stopPlayback)()) noexcept;
+    // The runtime player: an access violation first stops playback (`stopPlayback` with
+    // `context`; may be null) and is reported only with the hint that the macro met a
+    // window it was not made for. `stopPlayback` runs in the signal handler.
+    static void setRuntimePlayer(void (*stopPlayback)(void *context), void *context) noexcept;
     // The program that shows a report, started as `program text`. By default the
     // tavrik-crash-report program beside this executable. When it cannot run, the text
     // goes to standard error.

@@ -185,6 +185,21 @@ void RefreshAutoStart(const ShellFolders &folders, const std::string &programFol
         (void)SetAutoStart(folders, programFolder, programPath);
 }
 
+void RegisterWithDesktop(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    (void)RegisterFileType(folders, programPath);
+    RefreshAutoStart(folders, programFolder, programPath);
+}
+
+bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    if (IsAutoStartSet(folders))
+        (void)RemoveAutoStart(folders);
+    else
+        (void)SetAutoStart(folders, programFolder, programPath);
+    return IsAutoStartSet(folders);
+}
+
 std::optional<std::string> AskXdgUserDir()
 {
     std::string output;

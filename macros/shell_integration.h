@@ -38,6 +38,12 @@ bool RemoveAutoStart(const ShellFolders &folders);
 // At start-up: an existing entry is written again, so that it names where the program is now.
 void RefreshAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
 
+// At the main window's start-up: registers the file type and rewrites an existing logon entry.
+void RegisterWithDesktop(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+// "&Auto Start and Hide": removes the logon entry when it is set, else writes it. Whether
+// it is set afterwards (the menu item's check mark).
+bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+
 // Asks the desktop where the user's desktop folder is (xdg-user-dir DESKTOP); nothing
 // when it cannot say.
 using DesktopFolderQuery = std::function<std::optional<std::string>()>;

@@ -276,6 +276,12 @@ TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
     EXPECT_FALSE(IsAutoStartSet(m_folders));
     EXPECT_TRUE(RemoveAutoStart(m_folders));
 
+    // The menu item switches it on and off.
+    EXPECT_TRUE(ToggleAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
+    EXPECT_TRUE(fs::exists(AutoStartEntryPath(m_folders)));
+    EXPECT_FALSE(ToggleAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
+    EXPECT_FALSE(fs::exists(AutoStartEntryPath(m_folders)));
+
     // Switched off in the desktop's settings, or emptied: not set.
     WriteFile(AutoStartEntryPath(m_folders), first + "Hidden=true\n");
     EXPECT_FALSE(IsAutoStartSet(m_folders));
@@ -301,6 +307,17 @@ TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
     // A new program location rewrites the handler.
     ASSERT_TRUE(RegisterFileType(m_folders, "/usr/bin/tavrik"));
     EXPECT_NE(ReadFile(m_home / "data/applications/tavrik.desktop").find("\nExec=\"/usr/bin/tavrik\" %f\n"),
+        std::string::npos);
+}
+
+TEST_F(TemporaryHome, StartUpRegistersTheTypeAndMovesAnExistingLogonEntry)
+{
+    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
+    EXPECT_TRUE(fs::exists(m_home / "data/applications/tavrik.desktop"));
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+    ASSERT_TRUE(SetAutoStart(m_folders, "/old/place", "/old/place/tavrik"));
+    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
+    EXPECT_NE(ReadFile(AutoStartEntryPath(m_folders)).find("\nExec=\"/new/place/welkin\" \"/new/place/tavrik\"\n"),
         std::string::npos);
 }
 
