@@ -24,7 +24,8 @@ void MarkPlaybackStopped(void *marker)
 
 void WriteToNull()
 {
-    int *volatile pointer = nullptr;
+    // Volatile both ways, so that neither the address nor the store can be optimised away.
+    volatile int *volatile pointer = nullptr;
     *pointer = 1;
 }
 
