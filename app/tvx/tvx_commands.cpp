@@ -1,12 +1,16 @@
 #include "tvx_commands.h"
 
+#include "editor/tvx_text_commands.h"
 #include "macros/macro_file.h"
 #include "macros/macro_json.h"
+#include "platform/us_key_names.h"
 #include "stream_message_boxes.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <istream>
+#include <iterator>
 #include <ostream>
 
 namespace tavrik::app {
@@ -16,6 +20,8 @@ namespace {
 constexpr std::array kCommands = {
     TvxCommand{"dump", "tvx dump FILE          print the file as JSON", 1, RunDump},
     TvxCommand{"convert", "tvx convert IN OUT     rewrite any version as version 1.6", 2, RunConvert},
+    TvxCommand{"text", "tvx text FILE          print each recorded macro as macro text", 1, RunText},
+    TvxCommand{"parse", "tvx parse              print the events of the macro text on standard input", 0, RunParse},
 };
 
 void PrintUsage(std::ostream &err)
@@ -59,6 +65,29 @@ int RunConvert(CommandArgs args, std::istream &, std::ostream &, std::ostream &e
         err << "tvx: " << args[1] << ": " << std::strerror(errno) << '\n';
         return 1;
     }
+    return 0;
+}
+
+int RunText(CommandArgs args, std::istream &, std::ostream &out, std::ostream &err)
+{
+    macros::MacroList list;
+    macros::LoadReport report;
+    if (!LoadForCommand(args[0], list, report, err))
+        return 1;
+    out << editor::RecordedMacrosText(platform::UsEnglishKeyNames(), list);
+    return 0;
+}
+
+int RunParse(CommandArgs, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    // All of the input is macro text, line ends included.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> json = editor::MacroTextEventsJson(platform::UsEnglishKeyNames(), text);
+    if (!json) {
+        err << "tvx: out of memory\n";
+        return 1;
+    }
+    out << *json << '\n';
     return 0;
 }
 

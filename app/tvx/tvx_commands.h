@@ -20,6 +20,8 @@ struct TvxCommand {
 
 int RunDump(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err);
 int RunConvert(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err);
+int RunText(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err);
+int RunParse(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err);
 
 // Runs the command line of the tool (without the program name).
 int RunTvx(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err);

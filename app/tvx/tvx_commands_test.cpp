@@ -18,9 +18,9 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun Tvx(std::vector<std::string> args)
+ToolRun Tvx(std::vector<std::string> args, const std::string &input = {})
 {
-    std::istringstream in;
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunTvx(args, in, out, err);
@@ -83,6 +83,24 @@ TEST_F(TvxTest, BadInputGivesAMessageAndStatusOne)
     EXPECT_EQ(Tvx({"convert", Fixture("v1_6.tvx"), (m_folder / "no/folder.tvx").string()}).status, 1);
     EXPECT_EQ(Tvx({"frobnicate"}).status, 2);
     EXPECT_EQ(Tvx({"dump"}).status, 2);
+}
+
+TEST_F(TvxTest, TextPrintsRecordedMacrosAndParsePrintsEvents)
+{
+    const ToolRun text = Tvx({"text", Fixture("v1_6.tvx")});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+        "=== Row 2 | Hot Key: Ctrl + H | Say hello\nh<Pause:(Press OK)(10)(20)>\n"
+        "=== Row 3 | Wait for a window: Untitled | Waits\n\n");
+    EXPECT_EQ(Tvx({"text", Fixture("v1_7.tvx")}).status, 1);
+
+    const ToolRun parse = Tvx({"parse"}, "h<Delay (5)>");
+    EXPECT_EQ(parse.status, 0) << parse.err;
+    EXPECT_EQ(parse.out,
+        R"({"events":[{"message":256,"paramL":72,"paramH":0,"time":0},)"
+        R"({"message":257,"paramL":72,"paramH":0,"time":0},{"message":1035,"paramL":5,"paramH":0,"time":0}]})"
+        "\n");
+    EXPECT_EQ(Tvx({"parse", "extra"}).status, 2);
 }
 
 } // namespace

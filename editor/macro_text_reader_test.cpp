@@ -1,0 +1,234 @@
+#include "editor/macro_text_reader.h"
+
+#include "editor/macro_text_tables.h"
+#include "editor/macro_text_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrik::editor {
+namespace {
+
+using testing::Ev;
+using testing::Evs;
+using testing::Join;
+using testing::Keys;
+using testing::Parse;
+using testing::Press;
+using testing::ShiftedPress;
+
+// What a text gives when none of it forms a tag: each character typed on its own.
+Evs Typed(std::string_view text)
+{
+    Evs all;
+    for (char c : text) {
+        const Evs one = Parse(std::string_view(&c, 1));
+        all.insert(all.end(), one.begin(), one.end());
+    }
+    return all;
+}
+
+constexpr uint32_t kComma = 0xBC;
+constexpr uint32_t kPeriod = 0xBE;
+
+TEST(MacroTextReader, CharactersBecomeKeyStrokes)
+{
+    const struct {
+        const char *text;
+        Evs events;
+    } cases[] = {
+        {"a", Press('A')},
+        {"A", ShiftedPress('A')},
+        {"Hello", Join({ShiftedPress('H'), Press('E'), Press('L'), Press('L'), Press('O')})},
+        {"!", ShiftedPress('1')},
+        {"1", Press('1')},
+        {"=", Press(0xBB)},
+        {"+", ShiftedPress(0xBB)},
+        {"\"", ShiftedPress(0xDE)},
+        {"~", ShiftedPress(0xC0)},
+        {"<", ShiftedPress(kComma)},
+        {">", ShiftedPress(kPeriod)},
+        {" ", Press(32)},
+        // A line break is an Enter press (from the CR) and a press of key 0 (from the LF).
+        {"\r\n", Join({Press(13), Press(0)})},
+        // No key types a tab character or a byte above ASCII: key 0 wrapped in Shift.
+        {"\t", ShiftedPress(0)},
+        {"\xC3\xA9", Join({ShiftedPress(0), ShiftedPress(0)})},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Parse(c.text), c.events) << c.text;
+}
+
+TEST(MacroTextReader, KeyTagsPressTheirKey)
+{
+    const struct {
+        const char *text;
+        Evs events;
+    } cases[] = {
+        {"<Tab>", Press(9)},
+        {"<Backspace><Esc>", Join({Press(8), Press(27)})},
+        {"<F12>", Press(123)},
+        {"<Pause>", Press(19)},
+        {"<Num Lock>", Press(144)},
+        {"<Page Down>", Press(34)},
+        {"< >", Press(32)},
+        {"<\r\n>", Press(13)},
+        {"<Shift Down>h<Shift Up>", {{256, 16, 0}, {256, 'H', 0}, {257, 'H', 0}, {257, 16, 0}}},
+        // No Shift tracking between tokens: the capital still brings its own Shift.
+        {"<Shift Down>H<Shift Up>", Join({{{256, 16, 0}}, ShiftedPress('H'), {{257, 16, 0}}})},
+        {"<Ctrl Down>c<Ctrl Up>", {{256, 17, 0}, {256, 'C', 0}, {257, 'C', 0}, {257, 17, 0}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Parse(c.text), c.events) << c.text;
+}
+
+TEST(MacroTextReader, AltHeldMakesSystemKeyMessages)
+{
+    const Ev altDown{260, 18, 0x41380001};
+    const Ev altUp{261, 18, 0};
+    EXPECT_EQ(Parse("<Alt Down>a<Alt Up>"), (Evs{altDown, {260, 'A', 0}, {261, 'A', 0}, altUp}));
+    EXPECT_EQ(Parse("<Alt Down>A<Alt Up>b"),
+        (Evs{altDown, {260, 16, 0}, {260, 'A', 0}, {261, 'A', 0}, {261, 16, 0}, altUp, {256, 'B', 0}, {257, 'B', 0}}));
+    EXPECT_EQ(Parse("<Alt Down><Ctrl Up>"), (Evs{altDown, {261, 17, 0}}));
+}
+
+TEST(MacroTextReader, CommandAndMouseTags)
+{
+    const struct {
+        const char *text;
+        Evs events;
+    } cases[] = {
+        {"<Delay (250)>", {{1035, 250, 0}}},
+        {"<Delay (1000-5000)>", {{1035, 1000, 5000}}},
+        {"<Delay (120000)>", {{1035, 120000, 0}}},
+        {"<Delay ( 7 )>", {{1035, 7, 0}}},
+        {"<Delay (3000000000)>", {{1035, 2147483647, 0}}},
+        {"<Left Button Down (100, 200)>", {{513, 100, 200}}},
+        // y is read two characters after the comma: "00)".
+        {"<Left Button Down (100,200)>", {{513, 100, 0}}},
+        {"<Mouse Move (0, 0)>", {{512, 0, 0}}},
+        {"<Left Button Up (1, 2)>", {{514, 1, 2}}},
+        {"<Right Button Down (3, 4)>", {{516, 3, 4}}},
+        {"<Right Button Up (5, 6)>", {{517, 5, 6}}},
+        // x travels as 16 bits.
+        {"<Mouse Move (70000, 5)>", {{512, 70000 & 0xFFFF, 5}}},
+        {"<Comment: hi>", {{1043, 0, 0, " hi"}}},
+        {"<Pause:(10)(20)(Wait)>", {{1040, 0, 0, "(10)(20)(Wait)"}}},
+        {"<Sound:Beep>", {{1036, 0, 0, "Beep"}}},
+        {"<Sound:W(chime.wav)>", {{1036, 0, 0, "W(chime.wav)"}}},
+        {"<Sound:(chime.wav)>", {{1036, 0, 0, "(chime.wav)"}}},
+        {"<Include:notes.txt>", {{1039, 0, 0, "notes.txt"}}},
+        {"<Datetime:MM/DD/YY>", {{1037, 0, 0, "MM/DD/YY"}}},
+        {"<Activate:A(Untitled - Notepad)>", {{1038, 0, 0, "A(Untitled - Notepad)"}}},
+        {"<CallDLL:(lib.so)(run)>", {{1045, 0, 0, "(lib.so)(run)"}}},
+        {"<CallMacro:(Ctrl + A)(Greeting)>", {{1046, 0, 0, "(Ctrl + A)(Greeting)"}}},
+        {"<EnterData:(Name)>", {{1047, 0, 0, "(Name)"}}},
+        {"<Reboot:(Restart)()>", {{1048, 0, 0, "(Restart)()"}}},
+        {"<Email:(to)(from)(subject)(body)>", {{1049, 0, 0, "(to)(from)(subject)(body)"}}},
+        {"<FileIO:(Delete)(/tmp/x)>", {{1050, 0, 0, "(Delete)(/tmp/x)"}}},
+        {"<GetEmail>", {{1051, 0, 0}}},
+        {"<GetEmailX>", {{1051, 0, 0}}},
+        {"<MouseClick:(2)>", {{1053, 0, 2}}},
+        {"<MouseClick:(12)>", {{1053, 0, 1}}},
+        {"x<Delay (5)>y", Join({Press('X'), {{1035, 5, 0}}, Press('Y')})},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Parse(c.text), c.events) << c.text;
+}
+
+TEST(MacroTextReader, TextThatIsNoTagIsTyped)
+{
+    const char *texts[] = {
+        "<Enter>",
+        "<Space>",
+        "<Num 1>",
+        "<F13>",
+        "<Middle Button Down (1, 2)>",
+        "<Left Button Double Click (1, 2)>",
+        "<Mouse Move (-5, 10)>",
+        "<Mouse Move (5, 10>",
+        "<Mouse Move (5,>",
+        "<Mouse Move 5, 10>",
+        "<Delay (-5)>",
+        "<Delay 5>",
+        "<Pause:10>",
+        "<Sound:x.wav>",
+        "<Include>",
+        "<MouseClick>",
+        "<MouseClick:>",
+        "<MouseClick:5>",
+        "<tab>",
+        "<shift down>",
+    };
+    for (const char *text : texts)
+        EXPECT_EQ(Parse(text), Typed(text)) << text;
+    // The "<" and ">" of a tag that is not one type Shift with the comma and period keys.
+    EXPECT_EQ(Parse("<>"), Join({ShiftedPress(kComma), ShiftedPress(kPeriod)}));
+}
+
+TEST(MacroTextReader, TagsEndAtTheFirstClosingBracketBeforeAnotherOpening)
+{
+    EXPECT_EQ(Parse("<abc"), Join({ShiftedPress(kComma), Press('A'), Press('B'), Press('C')}));
+    EXPECT_EQ(Parse("<abc<Tab>"), Join({ShiftedPress(kComma), Press('A'), Press('B'), Press('C'), Press(9)}));
+    EXPECT_EQ(Parse("<<Tab>>"), Join({ShiftedPress(kComma), Press(9), ShiftedPress(kPeriod)}));
+    // A comment ends at its first ">".
+    EXPECT_EQ(Parse("<Comment:a>b>"), Join({{{1043, 0, 0, "a"}}, Press('B'), ShiftedPress(kPeriod)}));
+}
+
+TEST(MacroTextReader, NextTokenMovesPastWhatItRead)
+{
+    const std::string_view text = "<Tab><x>y";
+    size_t position = 0;
+    MacroToken token = NextMacroToken(Keys(), text, position);
+    EXPECT_EQ(token.keyCode, 9);
+    EXPECT_EQ(position, 5u);
+    token = NextMacroToken(Keys(), text, position);
+    EXPECT_EQ(token.keyCode, static_cast<int32_t>(kComma));
+    EXPECT_TRUE(token.shiftFlag);
+    EXPECT_EQ(position, 6u);
+
+    const std::optional<MacroToken> release = ParseTag("Alt Up");
+    ASSERT_TRUE(release.has_value());
+    EXPECT_EQ(release->keyCode, ReleaseCode::Alt);
+    const std::optional<MacroToken> comment = ParseTag("Comment:x");
+    ASSERT_TRUE(comment.has_value());
+    EXPECT_EQ(comment->text, "x");
+    EXPECT_FALSE(ParseTag("Activate").has_value());
+}
+
+TEST(MacroTextReader, ReplacesTheEventsButKeepsTheSettings)
+{
+    macros::EventList list = testing::ListOf({{1043, 0, 0, "old"}, {256, 65, 0}});
+    list.speed = 7;
+    list.windowFilter = "Notepad";
+    ASSERT_TRUE(ParseMacroText(Keys(), "b", list));
+    EXPECT_EQ(testing::Values(list), Press('B'));
+    EXPECT_EQ(list.speed, 7);
+    EXPECT_EQ(list.windowFilter, "Notepad");
+    ASSERT_TRUE(ParseMacroText(Keys(), "", list));
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(MacroTextTables, UnshiftedCharacters)
+{
+    EXPECT_EQ(UnshiftedChar('!'), "1");
+    EXPECT_EQ(UnshiftedChar('|'), "\\");
+    EXPECT_EQ(UnshiftedChar('"'), "'");
+    EXPECT_EQ(UnshiftedChar('@'), "2");
+    EXPECT_EQ(UnshiftedChar('a'), "");
+    EXPECT_EQ(UnshiftedChar('1'), "");
+    EXPECT_EQ(UnshiftedChar('\0'), "");
+    EXPECT_EQ(UnshiftedChar('\xFF'), "");
+}
+
+TEST(MacroTextTables, MessageNamesUseTheLowSixteenBits)
+{
+    EXPECT_EQ(MouseMessageName(513), "Left Button Down");
+    EXPECT_EQ(MouseMessageName(521), "Middle Button Double Click");
+    EXPECT_EQ(MouseMessageName(786), "Hot Key");
+    EXPECT_EQ(MouseMessageName(0x10000 + 512), "Mouse Move");
+    EXPECT_EQ(MouseMessageName(522), "");
+    EXPECT_EQ(MouseMessageName(1035), "");
+}
+
+} // namespace
+} // namespace tavrik::editor
