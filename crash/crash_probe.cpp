@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     } else if (fault == "stack-overflow") {
         return Recurse(0);
     } else if (fault == "raise-segv") {
-        raise(SIGSEGV);
+        (void)raise(SIGSEGV);
     } else if (fault == "fork-write-null") {
         // The child is another process without a handler of its own.
         if (fork() == 0)

@@ -18,7 +18,7 @@ namespace tavrik::crash {
 
 namespace {
 
-constexpr size_t kAlternateStackSize = 256 * 1024;
+constexpr size_t kAlternateStackSize = size_t{256} * 1024;
 constexpr const char *kReportProgramName = "tavrik-crash-report";
 
 // Everything the signal handler reads is prepared beforehand, outside of it.
@@ -95,7 +95,7 @@ void HandOverToSystem(int signal) noexcept
     sigaction(signal, &fallback, nullptr);
     // Still blocked while the handler runs; delivered on return. A fault that returns here
     // would also simply happen again, but a breakpoint trap would not.
-    raise(signal);
+    (void)raise(signal);
 }
 
 void OnFaultSignal(int signal, siginfo_t *info, void *context)
@@ -124,8 +124,9 @@ void InstallSignalHandlers() noexcept
 CExceptionHandler::CExceptionHandler()
 {
     if (g_nodes == nullptr) {
-        g_nodes = new std::vector<CExceptionHandlerNode>(); // lives as long as the process
-        g_nodes->reserve(10);
+        static auto *nodes = new std::vector<CExceptionHandlerNode>; // lives as long as the process
+        nodes->reserve(10);
+        g_nodes = nodes;
     }
     const pid_t self = getpid();
     std::erase_if(*g_nodes, [self](const CExceptionHandlerNode &node) { return node.process == self; });

@@ -8,7 +8,7 @@ namespace {
 
 // The texts of each code, appended one after the other; they join into sentences.
 struct KnownException {
-    uint32_t code;
+    uint32_t code = 0;
     std::array<std::string_view, 4> parts;
 };
 

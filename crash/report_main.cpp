@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     using tavrik::crash::kReportCaption;
     const char *text = argc > 1 ? argv[1] : "";
     if (!HasDisplay()) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);
+        (void)std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);
         return 0;
     }
     QApplication application(argc, argv);

@@ -8,7 +8,7 @@ namespace {
 
 // A fault this close to the stack pointer ran into the guard below the stack. Wild
 // pointers and null pointers land far from it.
-constexpr uintptr_t kStackGuardReach = 64 * 1024;
+constexpr uintptr_t kStackGuardReach = uintptr_t{64} * 1024;
 
 bool NearStackPointer(const SignalFacts &facts) noexcept
 {

@@ -35,7 +35,7 @@ public:
         tavrik::platform::MessageButtons) override
     {
         if (!HasDisplay()) {
-            std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+            (void)std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                 static_cast<int>(text.size()), text.data());
             return tavrik::platform::MessageAnswer::Ok;
         }
