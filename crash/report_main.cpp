@@ -3,31 +3,18 @@
 // argument; without a display the text goes to standard error.
 #include "exception_report.h"
 
+#include "platform/display.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool HasDisplay()
-{
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     using tavrik::crash::kReportCaption;
     const char *text = argc > 1 ? argv[1] : "";
-    if (!HasDisplay()) {
+    if (!tavrik::platform::DisplayAvailable()) {
         (void)std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);
         return 0;
     }

@@ -5,7 +5,6 @@
 #include "platform/message_boxes.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +13,9 @@ namespace tavrik::launcher {
 
 inline constexpr std::string_view kWelkinCaption = "Quorvane";
 
-// The message for a failing result code of the shell, or nothing for codes without one.
-std::optional<std::string_view> WelkinFailureText(int code);
+// What the launcher says when the shell cannot find the program (codes 2, 3 and 27).
+inline constexpr std::string_view kProgramNotFoundText =
+    "It seems that your default Web browser is not properly set up.";
 
 // Everything after the launcher's own name, as one file name: the arguments joined by
 // spaces, without the double quotes around the whole when a shell left them on.

@@ -3,23 +3,14 @@
 #include "shell_open.h"
 #include "welkin.h"
 
+#include "platform/display.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-bool HasDisplay()
-{
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return true;
-    }
-    return false;
-}
 
 QString ToQString(std::string_view text)
 {
@@ -34,7 +25,7 @@ public:
     tavrik::platform::MessageAnswer show(std::string_view caption, std::string_view text, tavrik::platform::MessageIcon,
         tavrik::platform::MessageButtons) override
     {
-        if (!HasDisplay()) {
+        if (!tavrik::platform::DisplayAvailable()) {
             (void)std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                 static_cast<int>(text.size()), text.data());
             return tavrik::platform::MessageAnswer::Ok;
