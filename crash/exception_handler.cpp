@@ -168,6 +168,10 @@ void CExceptionHandler::showReport(const char *text)
         char *const arguments[] = {g_reportProgram, const_cast<char *>(text), nullptr};
         const pid_t child = ForkWithoutHandlers();
         if (child == 0) {
+            // The report program gets none of the faulting program's files and sockets.
+#ifdef SYS_close_range
+            (void)syscall(SYS_close_range, 3U, ~0U, 0U);
+#endif
             execve(g_reportProgram, arguments, environ);
             _exit(127);
         }
