@@ -200,10 +200,13 @@ bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFold
     return IsAutoStartSet(folders);
 }
 
-std::optional<std::string> AskXdgUserDir()
+std::optional<std::string> AskXdgUserDir(const ShellFolders &folders)
 {
     std::string output;
-    const std::optional<int> exitCode = platform::RunProgram({"xdg-user-dir", "DESKTOP"}, &output);
+    const std::optional<int> exitCode =
+        platform::RunProgram({"env", "HOME=" + folders.home.string(), "XDG_CONFIG_HOME=" + folders.configHome.string(),
+                                 "xdg-user-dir", "DESKTOP"},
+            &output);
     while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
         output.pop_back();
     if (exitCode != 0 || output.empty())
@@ -213,7 +216,7 @@ std::optional<std::string> AskXdgUserDir()
 
 fs::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &query)
 {
-    if (const std::optional<std::string> answer = query ? query() : std::nullopt; answer && IsFolder(*answer))
+    if (const std::optional<std::string> answer = query ? query(folders) : std::nullopt; answer && IsFolder(*answer))
         return *answer;
     if (const std::optional<fs::path> configured = DesktopFromUserDirs(folders); configured && IsFolder(*configured))
         return *configured;

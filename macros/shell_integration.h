@@ -44,10 +44,10 @@ void RegisterWithDesktop(const ShellFolders &folders, const std::string &program
 // it is set afterwards (the menu item's check mark).
 bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
 
-// Asks the desktop where the user's desktop folder is (xdg-user-dir DESKTOP); nothing
-// when it cannot say.
-using DesktopFolderQuery = std::function<std::optional<std::string>()>;
-std::optional<std::string> AskXdgUserDir();
+// Asks the desktop where the desktop folder of the user with `folders` is (xdg-user-dir
+// DESKTOP, run with their HOME and XDG_CONFIG_HOME); nothing when it cannot say.
+using DesktopFolderQuery = std::function<std::optional<std::string>(const ShellFolders &folders)>;
+std::optional<std::string> AskXdgUserDir(const ShellFolders &folders);
 
 // The desktop folder: the desktop's answer, else XDG_DESKTOP_DIR of user-dirs.dirs, else
 // ~/Desktop (made when missing). An answer naming no existing folder counts as none.

@@ -120,7 +120,7 @@ protected:
     std::optional<fs::path> create(std::optional<size_t> selected, std::function<void()> saveAs = {})
     {
         const DesktopShortcutServices services{m_boxes, std::move(saveAs), m_folders, "/opt/Tavrik 5/tavrik",
-            [this]() -> std::optional<std::string> { return m_desktop.string(); }};
+            [this](const ShellFolders &) -> std::optional<std::string> { return m_desktop.string(); }};
         return CreateDesktopShortcut(m_list, selected, services);
     }
 
@@ -249,8 +249,13 @@ TEST_F(TemporaryHome, DesktopFolderComesFromTheUserDirsOrFallsBackToDesktop)
     EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Schreibtisch");
     if (platform::FindOnPath("xdg-user-dir")) {
         EXPECT_EQ(DesktopFolder(m_folders), m_home / "Schreibtisch");
+        // The tool is asked about the folders given, not about the environment's.
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", "/nonexistent", 1);
+        EXPECT_EQ(AskXdgUserDir(m_folders), (m_home / "Schreibtisch").string());
     }
-    EXPECT_EQ(DesktopFolder(m_folders, [] { return std::optional<std::string>("/nonexistent/desk"); }),
+    EXPECT_EQ(
+        DesktopFolder(m_folders, [](const ShellFolders &) { return std::optional<std::string>("/nonexistent/desk"); }),
         m_home / "Schreibtisch");
 }
 
