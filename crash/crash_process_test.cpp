@@ -2,6 +2,8 @@
 // report that it handed to its report program (here a script that saves its argument).
 #include "exception_report.h"
 
+#include "platform/testing/file_text.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,14 +25,7 @@ namespace tavrik::crash {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using platform::testing::ReadFileText;
 
 class CrashProcessTest : public ::testing::Test {
 protected:
@@ -67,7 +62,7 @@ protected:
         ADD_FAILURE() << "the probe did not end";
         return status;
     }
-    [[nodiscard]] std::string shownReport() const { return ReadFile(m_dir / "record-report.txt"); }
+    [[nodiscard]] std::string shownReport() const { return ReadFileText(m_dir / "record-report.txt"); }
     [[nodiscard]] bool reportShown() const { return fs::exists(m_dir / "record-report.txt"); }
 
     fs::path m_dir;
@@ -91,7 +86,7 @@ TEST_F(CrashProcessTest, RuntimePlayerStopsPlaybackAndShowsOnlyTheHint)
     const fs::path marker = m_dir / "stopped";
     const int status = runProbe({"runtime-write-null", m_recorder, marker});
     EXPECT_EQ(shownReport(), kIncompatibleWindowHint);
-    EXPECT_EQ(ReadFile(marker), "stopped");
+    EXPECT_EQ(ReadFileText(marker), "stopped");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGSEGV);
 }
@@ -136,7 +131,7 @@ TEST_F(CrashProcessTest, WithoutItsReportProgramTheReportGoesToStandardError)
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGSEGV);
-    EXPECT_NE(ReadFile(errors).find("Write Error! The inaccessible data is at address '0x0'."), std::string::npos);
+    EXPECT_NE(ReadFileText(errors).find("Write Error! The inaccessible data is at address '0x0'."), std::string::npos);
 }
 
 TEST_F(CrashProcessTest, ReportProgramWithoutADisplayWritesTheReportToStandardError)
@@ -145,7 +140,7 @@ TEST_F(CrashProcessTest, ReportProgramWithoutADisplayWritesTheReportToStandardEr
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
         std::string(TAVRIK_CRASH_REPORT) + " 'Exception 5 occured' 2>" + errors.string();
     EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadFile(errors), "An Exception Has Occured: Exception 5 occured\n");
+    EXPECT_EQ(ReadFileText(errors), "An Exception Has Occured: Exception 5 occured\n");
 }
 
 } // namespace

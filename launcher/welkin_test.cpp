@@ -4,6 +4,8 @@
 #include "platform/child_process.h"
 #include "platform/testing/scripted_message_boxes.h"
 
+#include "platform/testing/file_text.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,22 +19,15 @@ namespace tavrik::launcher {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::ReadFileText;
 using platform::testing::ScriptedMessageBoxes;
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The started program runs detached; give it a moment to write what it got.
 std::string WaitForFile(const fs::path &path)
 {
-    for (int i = 0; i < 500 && ReadFile(path).empty(); ++i)
+    for (int i = 0; i < 500 && ReadFileText(path).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ReadFile(path);
+    return ReadFileText(path);
 }
 
 class WelkinTest : public ::testing::Test {
@@ -143,11 +138,11 @@ TEST_F(WelkinTest, TheLauncherProgramAgainstAMissingAndARealProgram)
     const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(TAVRIK_WELKIN) + " ";
     const fs::path errors = m_dir / "stderr.txt";
     EXPECT_EQ(std::system((run + "'" + (m_dir / "gone").string() + "' 2>" + errors.string()).c_str()), 0);
-    EXPECT_EQ(ReadFile(errors), "Quorvane: It seems that your default Web browser is not properly set up.\n");
+    EXPECT_EQ(ReadFileText(errors), "Quorvane: It seems that your default Web browser is not properly set up.\n");
 
     EXPECT_EQ(std::system((run + "'" + m_program.string() + "' 2>" + errors.string()).c_str()), 0);
     EXPECT_EQ(WaitForFile(m_dir / "Tavrik 5" / "args.txt"), "/m|");
-    EXPECT_EQ(ReadFile(errors), "");
+    EXPECT_EQ(ReadFileText(errors), "");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/child_process.h"
 #include "platform/testing/scripted_message_boxes.h"
 
+#include "platform/testing/file_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,21 +20,9 @@ namespace fs = std::filesystem;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
+using platform::testing::ReadFileText;
 using platform::testing::ScriptedMessageBoxes;
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path &path, std::string_view text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using platform::testing::WriteFileText;
 
 // A home folder of its own for each test, named by HOME and the XDG variables.
 class TemporaryHome : public ::testing::Test {
@@ -136,7 +126,7 @@ TEST_F(DesktopShortcutTest, WritesAnExecutableEntryNamedByDescriptionAndTrigger)
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, m_desktop / "Open mail(Ctrl + Alt + M).desktop");
     EXPECT_TRUE(m_boxes.shown.empty());
-    EXPECT_EQ(ReadFile(*written),
+    EXPECT_EQ(ReadFileText(*written),
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=Open mail(Ctrl + Alt + M)\n"
@@ -158,7 +148,7 @@ TEST_F(DesktopShortcutTest, TheSameDescriptionAndTriggerShareOneFile)
         ++files;
     EXPECT_EQ(files, 1U);
     EXPECT_NE(
-        ReadFile(m_desktop / "Open mail(Ctrl + Alt + M).desktop").find("\"/home/u/Other.tvx\""), std::string::npos);
+        ReadFileText(m_desktop / "Open mail(Ctrl + Alt + M).desktop").find("\"/home/u/Other.tvx\""), std::string::npos);
 }
 
 TEST_F(DesktopShortcutTest, NothingSelectedGivesTheErrorBox)
@@ -189,7 +179,7 @@ TEST_F(DesktopShortcutTest, AnUntitledListIsSavedFirstAndOnlyYesGoesOn)
     m_boxes.answers = {MessageAnswer::Yes};
     const std::optional<fs::path> written = create(0, [this] { m_list.setFileName("/home/u/Saved.tvx"); });
     ASSERT_TRUE(written);
-    EXPECT_NE(ReadFile(*written).find("\"/home/u/Saved.tvx\""), std::string::npos);
+    EXPECT_NE(ReadFileText(*written).find("\"/home/u/Saved.tvx\""), std::string::npos);
 
     ASSERT_EQ(m_boxes.shown.size(), 4U);
     for (const auto &box : m_boxes.shown) {
@@ -226,21 +216,22 @@ TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
     if (!gio)
         GTEST_SKIP() << "gio is not installed";
     const fs::path recorder = m_home / "bin dir" / "record $args";
-    WriteFile(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$HOME/args.txt\"\n");
+    WriteFileText(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$HOME/args.txt\"\n");
     fs::permissions(recorder, fs::perms::owner_all);
     fs::create_directories(m_desktop);
     const ShortcutFile shortcut{
         "Greeting", R"(Say "Hi" \ 100% `now` $HOME)", "/home/u/My macros.tvx", recorder.string()};
     ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut));
     ASSERT_EQ(platform::RunProgram({*gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
-    for (int i = 0; i < 200 && ReadFile(m_home / "args.txt").empty(); ++i)
+    for (int i = 0; i < 200 && ReadFileText(m_home / "args.txt").empty(); ++i)
         usleep(10000);
-    EXPECT_EQ(ReadFile(m_home / "args.txt"), "-r\n" + shortcut.trigger + "\n/home/u/My macros.tvx\n");
+    EXPECT_EQ(ReadFileText(m_home / "args.txt"), "-r\n" + shortcut.trigger + "\n/home/u/My macros.tvx\n");
 }
 
 TEST_F(TemporaryHome, DesktopFolderComesFromTheUserDirsOrFallsBackToDesktop)
 {
-    WriteFile(m_folders.configHome / "user-dirs.dirs", "# written by test\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    WriteFileText(
+        m_folders.configHome / "user-dirs.dirs", "# written by test\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
     // Not there yet: the fallback is made.
     EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Desktop");
     EXPECT_TRUE(fs::is_directory(m_home / "Desktop"));
@@ -268,12 +259,12 @@ TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
     ASSERT_TRUE(SetAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
     EXPECT_EQ(AutoStartEntryPath(m_folders), m_home / "config/autostart/tavrik.desktop");
     EXPECT_TRUE(IsAutoStartSet(m_folders));
-    const std::string first = ReadFile(AutoStartEntryPath(m_folders));
+    const std::string first = ReadFileText(AutoStartEntryPath(m_folders));
     EXPECT_NE(first.find("\nExec=\"/opt/Tavrik 5/welkin\" \"/opt/Tavrik 5/tavrik\"\n"), std::string::npos) << first;
 
     // Started from its new place, the program rewrites the entry.
     RefreshAutoStart(m_folders, "/usr/local/lib/tavrik", "/usr/local/lib/tavrik/tavrik");
-    EXPECT_NE(ReadFile(AutoStartEntryPath(m_folders))
+    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders))
                   .find("\nExec=\"/usr/local/lib/tavrik/welkin\" \"/usr/local/lib/tavrik/tavrik\"\n"),
         std::string::npos);
 
@@ -288,22 +279,23 @@ TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
     EXPECT_FALSE(fs::exists(AutoStartEntryPath(m_folders)));
 
     // Switched off in the desktop's settings, or emptied: not set.
-    WriteFile(AutoStartEntryPath(m_folders), first + "Hidden=true\n");
+    WriteFileText(AutoStartEntryPath(m_folders), first + "Hidden=true\n");
     EXPECT_FALSE(IsAutoStartSet(m_folders));
-    WriteFile(AutoStartEntryPath(m_folders), "[Desktop Entry]\nExec=\n");
+    WriteFileText(AutoStartEntryPath(m_folders), "[Desktop Entry]\nExec=\n");
     EXPECT_FALSE(IsAutoStartSet(m_folders));
 }
 
 TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
 {
     ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
-    const std::string entry = ReadFile(m_home / "data/applications/tavrik.desktop");
+    const std::string entry = ReadFileText(m_home / "data/applications/tavrik.desktop");
     EXPECT_NE(entry.find("\nExec=\"/opt/Tavrik 5/tavrik\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=application/x-tavrik-macros;\n"), std::string::npos);
-    const std::string package = ReadFile(m_home / "data/mime/packages/tavrik.xml");
+    const std::string package = ReadFileText(m_home / "data/mime/packages/tavrik.xml");
     EXPECT_NE(package.find("<glob pattern=\"*.tvx\"/>"), std::string::npos);
     if (platform::FindOnPath("update-mime-database")) {
-        EXPECT_NE(ReadFile(m_home / "data/mime/globs2").find("application/x-tavrik-macros:*.tvx"), std::string::npos);
+        EXPECT_NE(
+            ReadFileText(m_home / "data/mime/globs2").find("application/x-tavrik-macros:*.tvx"), std::string::npos);
         // Unchanged files are left alone, and the cache is not rebuilt.
         const auto built = fs::last_write_time(m_home / "data/mime/globs2");
         ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
@@ -311,7 +303,7 @@ TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
     }
     // A new program location rewrites the handler.
     ASSERT_TRUE(RegisterFileType(m_folders, "/usr/bin/tavrik"));
-    EXPECT_NE(ReadFile(m_home / "data/applications/tavrik.desktop").find("\nExec=\"/usr/bin/tavrik\" %f\n"),
+    EXPECT_NE(ReadFileText(m_home / "data/applications/tavrik.desktop").find("\nExec=\"/usr/bin/tavrik\" %f\n"),
         std::string::npos);
 }
 
@@ -322,15 +314,15 @@ TEST_F(TemporaryHome, StartUpRegistersTheTypeAndMovesAnExistingLogonEntry)
     EXPECT_FALSE(IsAutoStartSet(m_folders));
     ASSERT_TRUE(SetAutoStart(m_folders, "/old/place", "/old/place/tavrik"));
     RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
-    EXPECT_NE(ReadFile(AutoStartEntryPath(m_folders)).find("\nExec=\"/new/place/welkin\" \"/new/place/tavrik\"\n"),
+    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders)).find("\nExec=\"/new/place/welkin\" \"/new/place/tavrik\"\n"),
         std::string::npos);
 }
 
 TEST_F(TemporaryHome, FolderThatCannotBeWrittenLeavesTheLinksAbsent)
 {
-    WriteFile(m_home / "data", "a file where the folder should be");
+    WriteFileText(m_home / "data", "a file where the folder should be");
     EXPECT_FALSE(RegisterFileType(m_folders, "/opt/tavrik"));
-    WriteFile(m_home / "config", "a file where the folder should be");
+    WriteFileText(m_home / "config", "a file where the folder should be");
     EXPECT_FALSE(SetAutoStart(m_folders, "/opt", "/opt/tavrik"));
     EXPECT_FALSE(IsAutoStartSet(m_folders));
 }
