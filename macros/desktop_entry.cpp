@@ -86,11 +86,22 @@ std::string UnescapeDesktopValue(std::string_view value)
     return text;
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
 std::string_view Trimmed(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text = WithoutLeadingBlanks(text);
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -102,16 +113,19 @@ std::string DesktopEntryValue(std::string_view text, std::string_view key)
     bool inEntryGroup = false;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        // Blanks around the key and the equals sign do not count; the value keeps its own.
+        std::string_view line = WithoutLeadingBlanks(text.substr(0, end));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.starts_with('[')) {
-            inEntryGroup = line == "[Desktop Entry]";
+            inEntryGroup = Trimmed(line) == "[Desktop Entry]";
             continue;
         }
         const size_t equals = line.find('=');
         if (!inEntryGroup || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key)
             continue;
-        return UnescapeDesktopValue(Trimmed(line.substr(equals + 1)));
+        return UnescapeDesktopValue(WithoutLeadingBlanks(line.substr(equals + 1)));
     }
     return {};
 }

@@ -79,7 +79,9 @@ TEST(DesktopEntryTest, ExecArgumentsAreQuotedAndEscapedTwice)
     const std::string text = DesktopEntryText({{"Name", " a\\b\nc"}, {"Exec", R"("x \"y\"")"}});
     EXPECT_EQ(DesktopEntryValue(text, "Name"), " a\\b\nc");
     EXPECT_EQ(DesktopEntryValue(text, "Exec"), R"("x \"y\"")");
-    EXPECT_EQ(DesktopEntryValue("[Other]\nExec=no\n[Desktop Entry]\n Exec = yes \n", "Exec"), "yes");
+    // Blanks around the key and the equals sign do not count; those ending the value do.
+    EXPECT_EQ(DesktopEntryValue("[Other]\nExec=no\n[Desktop Entry]\n Exec = yes \r\n", "Exec"), "yes ");
+    EXPECT_EQ(DesktopEntryValue(DesktopEntryText({{"Comment", "ends in a space "}}), "Comment"), "ends in a space ");
 }
 
 TEST(DesktopEntryTest, ShortcutExecLineRunsTheMacroByTriggerAndFile)
