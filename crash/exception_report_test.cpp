@@ -129,9 +129,9 @@ TEST(SignalMappingTest, SignalsAndCodesBecomeExceptionCodes)
 {
     const uintptr_t stack = 0x7ffd00000000;
     const struct {
-        const char *name;
+        const char *name = nullptr;
         SignalFacts facts;
-        uint32_t code;
+        uint32_t code = 0;
     } cases[] = {
         {"write to null", {SIGSEGV, SEGV_MAPERR, false, 0, 0x401000, stack, true}, ExceptionCode::AccessViolation},
         {"read of a protected page", {SIGSEGV, SEGV_ACCERR, false, 0x5000, 0x401000, stack, false},

@@ -24,6 +24,7 @@ PrintRow Row(std::string description)
 std::vector<int> Ys(const std::vector<PrintedText> &page)
 {
     std::vector<int> ys;
+    ys.reserve(page.size());
     for (const PrintedText &text : page)
         ys.push_back(text.y);
     return ys;
@@ -90,6 +91,7 @@ TEST(PrintLayoutTest, LaterPagesStartAtTheTopEdgeWithRowsOnly)
     // Page 1 holds lines 4..9 (y 80..180, each ending by 200); lines that would cross the
     // bottom edge go to the next page.
     std::vector<PrintRow> rows;
+    rows.reserve(10);
     for (int i = 0; i < 10; ++i)
         rows.push_back(Row("macro " + std::to_string(i)));
     const PrintLayout layout = LayOutMacroList("t", rows, {2000, 200, kLine}, FakeWidth);

@@ -79,6 +79,7 @@ TEST_F(PrintPdfTest, EmptyListGivesOnePageWithTitleAndHeadings)
 TEST_F(PrintPdfTest, LongListRunsOntoMorePagesWithoutRepeatingTheHeading)
 {
     std::vector<PrintRow> rows;
+    rows.reserve(300);
     for (int i = 0; i < 300; ++i)
         rows.push_back({"Ctrl + Alt + " + std::to_string(i), "Hot Key", "Macro number " + std::to_string(i), "Recorded",
             "May 01, 2024"});
