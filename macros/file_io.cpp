@@ -9,10 +9,6 @@
 
 namespace tavrik::macros {
 
-namespace {
-
-constexpr size_t kWriteBufferSize = size_t{1} << 20;
-
 bool WriteAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
@@ -26,6 +22,10 @@ bool WriteAll(int fd, const char *data, size_t size)
     }
     return true;
 }
+
+namespace {
+
+constexpr size_t kWriteBufferSize = size_t{1} << 20;
 
 // The file a path names once symbolic links are followed, so that saving through a link
 // replaces the file it points at rather than the link.

@@ -18,6 +18,9 @@ private:
     int m_fd;
 };
 
+// Writes all of `data`, retrying after interruptions; false on an error.
+[[nodiscard]] bool WriteAll(int fd, const char *data, size_t size);
+
 // Reads the rest of a regular file into `text`; false on a read error or a directory.
 [[nodiscard]] bool ReadWholeFile(int fd, std::string &text);
 

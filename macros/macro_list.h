@@ -4,6 +4,7 @@
 
 #include "macro_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +62,14 @@ public:
     MacroRow &insert(size_t index, std::unique_ptr<MacroRow> row);
     void erase(size_t index);
     void clear() { m_rows.clear(); }
+    // Reorders the rows; rows that compare equal keep their order, so sorting twice by
+    // the same key changes nothing.
+    template <typename Less>
+    void stableSort(Less less)
+    {
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+            [&less](const std::unique_ptr<MacroRow> &a, const std::unique_ptr<MacroRow> &b) { return less(*a, *b); });
+    }
 
     // The current macro file name: kSampleMacrosName, kUntitledName or a full path.
     [[nodiscard]] const std::string &fileName() const { return m_fileName; }

@@ -1,0 +1,16 @@
+// The application object: chooses the run mode, builds the main window over the real
+// settings store and single-instance lock, and runs the event loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavrik::app {
+
+class CTavrikApp {
+public:
+    // The program's exit status.
+    int run(int argc, char **argv);
+};
+
+} // namespace tavrik::app

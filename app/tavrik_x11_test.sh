@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb (with openbox as the window manager) and checks the
+# single instance: a second instance hands its file over and ends, a ".txt" name is
+# ignored, a ".tvx" name is opened, a killed instance does not block the next start, and
+# Exit writes the settings. Leaves a screenshot of the main window on the sample macros
+# at $TAVRIK_SCREENSHOT (default: in the scratch folder, deleted at the end).
+# Usage: tavrik_x11_test.sh PROGRAM_FOLDER SCREENSHOT_TOOL
+set -euo pipefail
+program_dir=$1
+screenshot_tool=$2
+tavrik="$program_dir/tavrik"
+
+scratch=$(mktemp -d /tmp/tavrik-x11-XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$scratch"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
+  xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
+  exit 1
+}
+
+display=
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+# Windows mapped before the window manager runs may stay unmanaged; wait for it.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# The introduction was already seen.
+printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
+
+# Waits up to 20 s for a window whose name is exactly $1; prints its id.
+wait_window() {
+  for _ in $(seq 200); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 10 s for process $1 to end; gives its exit status.
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+    sleep 0.1
+  done
+  return 124
+}
+
+sample="$program_dir/Sample Macros.tvx"
+"$tavrik" "$sample" >"$scratch/first.log" 2>&1 &
+first=$!
+pids+=($first)
+window=$(wait_window "Sample Macros - Tavrik") || fail "main window on the sample macros did not appear"
+sleep 0.5
+shot=${TAVRIK_SCREENSHOT:-$scratch/main-window.png}
+"$screenshot_tool" "$shot" 2>/dev/null || fail "screenshot"
+[ -s "$shot" ] || fail "empty screenshot"
+
+# A second instance with a ".txt" name hands it over and ends; the first ignores it.
+"$tavrik" "$scratch/notes.txt" >"$scratch/second.log" 2>&1 &
+second=$!
+wait_exit "$second" || fail "second instance did not end cleanly"
+sleep 0.5
+xdotool search --name "^Sample Macros - Tavrik\$" >/dev/null || fail "a .txt name was opened"
+[ ! -e "$XDG_RUNTIME_DIR/tavrik/~tvxtemp.ini" ] || fail "hand-over file left behind"
+[ -z "$(find "$XDG_RUNTIME_DIR/tavrik" -perm /077)" ] || fail "runtime files open to others"
+
+# A ".tvx" name is opened by the first instance.
+cp "$sample" "$scratch/Other List.tvx"
+"$tavrik" "$scratch/Other List.tvx" >"$scratch/third.log" 2>&1 &
+third=$!
+wait_exit "$third" || fail "third instance did not end cleanly"
+wait_window "Other List - Tavrik" >/dev/null || fail "handed-over .tvx file not opened"
+
+# A killed first instance never blocks the next start.
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+"$tavrik" "$scratch/Other List.tvx" >"$scratch/fourth.log" 2>&1 &
+fourth=$!
+pids+=($fourth)
+window=$(wait_window "Other List - Tavrik") || fail "start after a killed instance did not show its window"
+
+# File > Exit ends the program and writes the settings.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+wait_exit "$fourth" || fail "Exit did not end the program"
+grep -q "^Last%20File%20Name=$scratch/Other List.tvx\$" "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" \
+  || fail "settings not written at Exit"
+grep -q '^Path=' "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" || fail "Path not written"
+echo "PASS"

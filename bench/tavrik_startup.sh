@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up of the real program on the sample macros, under Xvfb: the time from exec to
+# the main window being mapped, and the resident memory one second after start.
+# Goals on the reference machine: under 300 ms and under 60 MB.
+# Usage: bench/tavrik_startup.sh [BUILD_DIR] [RUNS]   (default build/release, 7 runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+runs=${2:-7}
+tavrik="$build/bin/tavrik"
+probe="$build/tests/startup_probe"
+[ -x "$tavrik" ] && [ -x "$probe" ] || { echo "build $build first (targets tavrik, startup_probe)" >&2; exit 1; }
+
+scratch=$(mktemp -d /tmp/tavrik-bench-XXXXXX)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+display=
+for n in $(seq 141 190); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
+
+# One run to fill the font and icon caches, not counted.
+"$probe" 200 "$tavrik" >/dev/null
+times=()
+rss=()
+for _ in $(seq "$runs"); do
+  read -r ms kb < <("$probe" 1000 "$tavrik")
+  times+=("$ms")
+  rss+=("$kb")
+done
+sorted_times=$(printf '%s\n' "${times[@]}" | sort -n)
+sorted_rss=$(printf '%s\n' "${rss[@]}" | sort -n)
+middle=$(( (runs + 1) / 2 ))
+echo "start-up to mapped main window (ms), $runs runs: min $(echo "$sorted_times" | head -1)" \
+  "median $(echo "$sorted_times" | sed -n "${middle}p") max $(echo "$sorted_times" | tail -1)   (goal < 300)"
+echo "resident memory after 1 s (MB): median" \
+  "$(echo "$sorted_rss" | sed -n "${middle}p" | awk '{printf "%.1f", $1 / 1024}')" \
+  "max $(echo "$sorted_rss" | tail -1 | awk '{printf "%.1f", $1 / 1024}')   (goal < 60)"

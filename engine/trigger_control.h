@@ -1,0 +1,21 @@
+// Hot-key mode as the main window sees it: while the window is hidden the macros'
+// triggers are armed, while it is shown they are not. The playback engine implements it.
+#pragma once
+
+#include <cstddef>
+
+namespace tavrik::engine {
+
+class TriggerControl {
+public:
+    virtual ~TriggerControl() = default;
+    // Registers the hot keys of the enabled hot-key macros and the activation hot key,
+    // starts the window-trigger timer and arms Type-A-Macro.
+    virtual void ArmTriggers() = 0;
+    // Releases everything ArmTriggers registered.
+    virtual void DisarmTriggers() = 0;
+    // Plays the macro of `row` as if its trigger had fired.
+    virtual void PlayRow(size_t row) = 0;
+};
+
+} // namespace tavrik::engine

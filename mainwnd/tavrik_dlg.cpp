@@ -1,0 +1,435 @@
+#include "tavrik_dlg.h"
+
+#include "main_window_ids.h"
+#include "small_dialogs.h"
+
+#include "macros/macro_file.h"
+#include "platform/suppressible_message.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavrik::mainwnd {
+
+namespace {
+
+constexpr int kColumnPadding = 16;
+
+QString FileFilter()
+{
+    // "Tavrik Files|*.tvx;*.dat|"
+    return QStringLiteral("Tavrik Files (*.tvx *.dat)");
+}
+
+} // namespace
+
+CTavrikDlg::CTavrikDlg(MainWindowServices services)
+    : m_services(std::move(services)), m_qtBoxes(this),
+      m_boxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes),
+      m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
+{
+    m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
+        m_list, m_settings, m_boxes, m_services.triggers, *this, *this, m_services.programFolder, TodayText});
+    setObjectName(QStringLiteral("102"));
+    setWindowIcon(Picture("program"));
+    setAcceptDrops(true);
+    buildWindow();
+    buildMenus();
+    connect(&m_handOverTimer, &QTimer::timeout, this, &CTavrikDlg::checkHandOver);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CTavrikDlg::blink);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { runShutDownSteps(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CTavrikDlg::runShutDownSteps);
+}
+
+CTavrikDlg::~CTavrikDlg() = default;
+
+void CTavrikDlg::buildWindow()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_banner = new QLabel(central);
+    m_banner->setObjectName(QStringLiteral("1193"));
+    m_banner->setPixmap(Picture("banner").pixmap(640, 64));
+    m_banner->setStyleSheet(QStringLiteral("background:#2f6fb5"));
+    m_banner->setMinimumWidth(1);
+    layout->addWidget(m_banner);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(6, 6, 6, 6);
+    const struct {
+        int id;
+        const char *text;
+        const char *picture;
+        void (CTavrikDlg::*handler)();
+    } buttons[] = {
+        {Id::Add, "A&dd", "add", &CTavrikDlg::onAdd},
+        {Id::Edit, "&Edit", "edit", &CTavrikDlg::onEdit},
+        {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete},
+        {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle},
+        {Id::Run, "&Run", "run", &CTavrikDlg::onRun},
+        {Id::Schedule, "&Schedule", "schedule", nullptr},
+        {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide},
+    };
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central);
+        button->setObjectName(QString::number(b.id));
+        button->setIconSize(QSize(24, 24));
+        button->setFocusPolicy(Qt::TabFocus);
+        if (b.handler != nullptr)
+            connect(button, &QPushButton::clicked, this, b.handler);
+        m_buttons[b.id] = button;
+        if (b.id == Id::ActivateAndHide)
+            buttonRow->addStretch(1);
+        buttonRow->addWidget(button);
+    }
+    layout->addLayout(buttonRow);
+
+    m_tree = new QTreeWidget(central);
+    m_tree->setObjectName(QStringLiteral("1000"));
+    m_tree->setColumnCount(static_cast<int>(kColumnCount));
+    QStringList headings;
+    for (const std::string_view heading : kColumnHeadings)
+        headings << ToQString(heading);
+    m_tree->setHeaderLabels(headings);
+    m_tree->setRootIsDecorated(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tree->setAllColumnsShowFocus(true);
+    m_tree->setIconSize(QSize(16, 16));
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->header()->setSectionsClickable(true);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->installEventFilter(this);
+    const QFontMetrics metrics = m_tree->header()->fontMetrics();
+    for (size_t column = 0; column < kColumnCount; ++column) {
+        m_columnWidths[column] = metrics.horizontalAdvance(headings[static_cast<int>(column)]) + kColumnPadding;
+        m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
+    }
+    connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_commands->sortByColumn(static_cast<size_t>(column));
+        refreshList();
+    });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
+    layout->addWidget(m_tree, 1);
+
+    m_status = new QLabel(central);
+    m_status->setObjectName(QStringLiteral("1250"));
+    m_status->setContentsMargins(6, 3, 6, 3);
+    m_status->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(m_status);
+    setCentralWidget(central);
+
+    m_stateIcons = {Picture("state_enabled"), Picture("state_disabled"), Picture("state_secure_enabled"),
+        Picture("state_secure_disabled")};
+    resize(720, 420);
+}
+
+bool CTavrikDlg::startUp()
+{
+    m_services.preferences.ensureKey();
+    const app::WindowRect initial = currentRect();
+    m_settings = app::ReadAllSettings(m_services.preferences, m_services.protector, initial).settings;
+    const app::WindowRect &saved = m_settings.window;
+    if (saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top)
+        setGeometry(saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top);
+
+    std::string fileName = m_settings.lastFileName;
+    if (const std::optional<std::string> &argument = m_services.commandLine.fileName) {
+        // Made absolute here, so that an instance started elsewhere hands over a usable path.
+        fileName = *argument == macros::kSampleMacrosName
+            ? *argument
+            : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
+    }
+    m_list.setFileName(fileName);
+    macros::LoadMacroFile(m_list, fileName, m_services.programFolder, m_boxes);
+    refreshList();
+
+    if (m_services.commandLine.runTrigger) {
+        QTimer::singleShot(250, this, &CTavrikDlg::runCommandLineMacro); // timer 4
+        return true;
+    }
+    if (m_services.instance.anotherIsRunning()) {
+        m_services.instance.handOver(m_list.fileName());
+        return false;
+    }
+    buildTray();
+    if (!m_services.commandLine.startHidden)
+        show();
+    m_handOverTimer.start(100);
+    m_blinkTimer.start(1000);
+    QTimer::singleShot(0, this, &CTavrikDlg::showIntroduction);
+    return true;
+}
+
+void CTavrikDlg::showIntroduction()
+{
+    const std::string text = std::string(platform::kProductName) +
+        " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
+        "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
+        std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
+    platform::ShowUnlessSuppressed(m_suppressible, m_services.profile, "IntroMsg", platform::kProductName, text);
+    if (m_list.fileName() == macros::kSampleMacrosName)
+        QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
+}
+
+void CTavrikDlg::offerSampleMacros()
+{
+    if (m_list.size() <= 1)
+        return;
+    if (m_boxes.show("Sample Macros?",
+            "Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are and what "
+            "Tavrik does for you.",
+            platform::MessageIcon::Question, platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
+        return;
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    m_commands->runMacro(0);
+}
+
+void CTavrikDlg::runCommandLineMacro()
+{
+    const std::string &trigger = *m_services.commandLine.runTrigger;
+    if (trigger.empty())
+        return;
+    for (size_t row = 0; row < m_list.size(); ++row) {
+        if (m_list.row(row).record->trigger == trigger) {
+            m_commands->setCloseAfterRun(true);
+            m_services.triggers.PlayRow(row);
+            return;
+        }
+    }
+    platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
+    exitProgram();
+}
+
+void CTavrikDlg::checkHandOver()
+{
+    const std::optional<std::string> handed = m_services.instance.takeHandOver();
+    if (!handed)
+        return;
+    if (m_commands->openByName(*handed))
+        refreshList();
+    restore();
+}
+
+void CTavrikDlg::refreshList()
+{
+    const std::optional<size_t> selected = selectedRow();
+    m_tree->clear();
+    const QFontMetrics metrics = m_tree->fontMetrics();
+    QList<QTreeWidgetItem *> items;
+    for (size_t row = 0; row < m_list.size(); ++row) {
+        auto *item = new QTreeWidgetItem;
+        for (size_t column = 0; column < kColumnCount; ++column) {
+            const QString text = ToQString(m_commands->columnText(row, column));
+            item->setText(static_cast<int>(column), text);
+            // Columns widen to their longest text and never narrow.
+            const int icon = column == 0 ? 20 : 0;
+            m_columnWidths[column] =
+                std::max(m_columnWidths[column], metrics.horizontalAdvance(text) + kColumnPadding + icon);
+        }
+        item->setIcon(0, m_stateIcons.at(static_cast<size_t>(m_list.row(row).state)));
+        items.append(item);
+    }
+    m_tree->addTopLevelItems(items);
+    for (size_t column = 0; column < kColumnCount; ++column)
+        m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
+    if (selected && *selected < m_list.size())
+        m_tree->setCurrentItem(m_tree->topLevelItem(static_cast<int>(*selected)));
+    updateTitleAndStatus();
+    updateButtons();
+}
+
+void CTavrikDlg::updateTitleAndStatus()
+{
+    setWindowTitle(ToQString(m_commands->windowTitle()));
+    m_status->setText(ToQString(m_commands->statusText()));
+    if (m_tray != nullptr)
+        m_tray->setToolTip(windowTitle());
+}
+
+std::optional<size_t> CTavrikDlg::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int index = m_tree->indexOfTopLevelItem(selected.front());
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<size_t>(index);
+}
+
+void CTavrikDlg::updateButtons()
+{
+    const std::optional<size_t> row = selectedRow();
+    const bool enabled = row.has_value() && m_tree->hasFocus();
+    for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run})
+        m_buttons.at(id)->setEnabled(enabled);
+    // Scheduling needs the external scheduler, which is not connected yet.
+    m_buttons.at(Id::Schedule)->setEnabled(false);
+    const bool disabled = row && macros::IsDisabled(m_list.row(*row).state);
+    m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
+}
+
+bool CTavrikDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree) {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, &CTavrikDlg::updateButtons);
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+            onDelete();
+            return true;
+        }
+        if (event->type() == QEvent::KeyRelease)
+            updateButtons();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CTavrikDlg::onAdd()
+{
+    // The Macro Wizard comes with its own part of the program.
+}
+
+void CTavrikDlg::onEdit()
+{
+    if (!selectedRow())
+        platform::ShowErrorBox(m_boxes, "Please select a macro to edit.");
+}
+
+void CTavrikDlg::onDelete()
+{
+    m_commands->deleteMacro(selectedRow());
+    refreshList();
+}
+
+void CTavrikDlg::onToggle()
+{
+    if (m_commands->toggleMacro(selectedRow()))
+        refreshList();
+}
+
+void CTavrikDlg::onCopy()
+{
+    if (m_commands->copyMacro(selectedRow())) {
+        const QString status = m_status->text(); // Copy leaves the status line as it was
+        refreshList();
+        m_status->setText(status);
+    }
+}
+
+void CTavrikDlg::onRun()
+{
+    m_commands->runMacro(selectedRow());
+}
+
+void CTavrikDlg::onNew()
+{
+    m_commands->newList();
+    refreshList();
+}
+
+void CTavrikDlg::onOpen()
+{
+    m_commands->open();
+    refreshList();
+}
+
+void CTavrikDlg::onSave()
+{
+    m_commands->save();
+    updateTitleAndStatus();
+}
+
+void CTavrikDlg::onSaveAs()
+{
+    m_commands->saveAs();
+    updateTitleAndStatus();
+}
+
+void CTavrikDlg::onImport()
+{
+    m_commands->importFile();
+    refreshList();
+}
+
+void CTavrikDlg::onViewSecure()
+{
+    m_commands->toggleViewSecureMacros();
+    m_viewSecureAction->setChecked(m_commands->viewingSecureMacros());
+    refreshList();
+}
+
+bool CTavrikDlg::askSecurePassword()
+{
+    return CPasswordDlg(this, m_settings.securePassword, m_boxes).exec() == QDialog::Accepted;
+}
+
+std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
+{
+    CNewHotKeyDlg dialog(this, m_list, m_boxes);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.hotKeyText();
+}
+
+std::optional<std::string> CTavrikDlg::chooseFileToOpen(std::string_view title)
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, ToQString(title), QString(), FileFilter());
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdString();
+}
+
+std::optional<std::string> CTavrikDlg::chooseFileToSaveAs()
+{
+    QFileDialog dialog(this, QStringLiteral("Save As"), QString(), FileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tvx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void CTavrikDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CTavrikDlg::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    if (m_commands->openByName(urls.front().toLocalFile().toStdString()))
+        refreshList();
+    event->acceptProposedAction();
+}
+
+app::WindowRect CTavrikDlg::currentRect() const
+{
+    // The client rectangle, as the start-up gives it back with setGeometry(); the frame
+    // rectangle would move the window by its frame at every start.
+    const QRect area = geometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+} // namespace tavrik::mainwnd

@@ -1,0 +1,139 @@
+// The main window: the macro list with its buttons and menus, the tray icon, and the
+// program's start-up and shut-down around them. The commands live in MacroListCommands;
+// this class turns clicks into calls and shows the results.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/password_protector.h"
+#include "app/settings.h"
+#include "app/single_instance.h"
+#include "list_commands.h"
+#include "qt_message_boxes.h"
+
+#include <QMainWindow>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+namespace tavrik::mainwnd {
+
+struct MainWindowServices {
+    platform::SettingsBackend &preferences;
+    platform::SettingsBackend &profile;
+    app::PasswordProtector &protector;
+    app::SingleInstance &instance;
+    engine::TriggerControl &triggers;
+    app::CommandLine commandLine;
+    std::string programFolder;
+    std::string programPath;
+    // Where the window's messages go; the window's own QMessageBox ones when null.
+    platform::MessageBoxes *boxes = nullptr;
+    platform::DoNotShowAgainBox *suppressible = nullptr;
+};
+
+class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
+public:
+    explicit CTavrikDlg(MainWindowServices services);
+    ~CTavrikDlg() override;
+
+    // The window's start-up. False when the program should end at once (another
+    // instance took over the file).
+    bool startUp();
+
+    void activateHotKeysAndHide();
+    void restore();
+    void exitProgram();
+
+    MacroListCommands &commands() { return *m_commands; }
+    app::Settings &settings() { return m_settings; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // CommandDialogs
+    bool askSecurePassword() override;
+    std::optional<std::string> askNewHotKey(std::string_view preset) override;
+    std::optional<std::string> chooseFileToOpen(std::string_view title) override;
+    std::optional<std::string> chooseFileToSaveAs() override;
+    // WindowActions
+    void hideWindow() override;
+    void setTrayPicture(TrayPicture picture) override;
+
+    void buildWindow();
+    void buildMenus();
+    void buildTray();
+    QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)());
+
+    void refreshList();
+    void updateTitleAndStatus();
+    void updateButtons();
+    [[nodiscard]] std::optional<size_t> selectedRow() const;
+    void showRowMenu(const QPoint &at);
+    void updateTrayMenu();
+
+    // Commands
+    void onAdd();
+    void onEdit();
+    void onDelete();
+    void onToggle();
+    void onCopy();
+    void onRun();
+    void onNew();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    void onImport();
+    void onViewSecure();
+    void onDisableAll();
+    void onHelp();
+    void onVisit();
+    void onAbout();
+
+    void checkHandOver();
+    void blink();
+    void runCommandLineMacro();
+    void offerSampleMacros();
+    void showIntroduction();
+    void runShutDownSteps();
+    [[nodiscard]] app::WindowRect currentRect() const;
+
+    MainWindowServices m_services;
+    QtMessageBoxes m_qtBoxes;
+    platform::MessageBoxes &m_boxes;
+    platform::DoNotShowAgainBox &m_suppressible;
+    macros::MacroList m_list;
+    app::Settings m_settings;
+    std::unique_ptr<MacroListCommands> m_commands;
+
+    QTreeWidget *m_tree = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_banner = nullptr;
+    std::map<int, QPushButton *> m_buttons;
+    QAction *m_viewSecureAction = nullptr;
+    std::array<int, kColumnCount> m_columnWidths{};
+    std::array<QIcon, 4> m_stateIcons;
+
+    QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QMenu *m_rowMenu = nullptr;
+    QTimer m_handOverTimer; // timer 1
+    QTimer m_blinkTimer; // timer 3
+    bool m_blinkPhase = false;
+    bool m_shutDown = false;
+    bool m_hiding = false;
+};
+
+} // namespace tavrik::mainwnd

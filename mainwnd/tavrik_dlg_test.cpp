@@ -1,0 +1,236 @@
+#include "mainwnd/tavrik_dlg.h"
+
+#include "macros/macro_file.h"
+#include "platform/testing/memory_settings_backend.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include "mainwnd/testing/offscreen_application.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace tavrik::mainwnd {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::MemorySettingsBackend;
+using platform::testing::ScriptedMessageBoxes;
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class CountingTriggers final : public engine::TriggerControl {
+public:
+    void ArmTriggers() override { ++armed; }
+    void DisarmTriggers() override { ++disarmed; }
+    void PlayRow(size_t row) override { played.push_back(row); }
+    int armed = 0;
+    int disarmed = 0;
+    std::vector<size_t> played;
+};
+
+class SilentIntro final : public platform::DoNotShowAgainBox {
+public:
+    bool show(std::string_view, std::string_view text, bool &doNotShowAgain) override
+    {
+        shown.emplace_back(text);
+        doNotShowAgain = true;
+        return true;
+    }
+    std::vector<std::string> shown;
+};
+
+class NoProtection final : public app::PasswordProtector {
+public:
+    std::optional<std::string> protect(std::string_view, std::string_view clear) override
+    {
+        return "sealed:" + std::string(clear);
+    }
+    std::optional<std::string> unprotect(std::string_view, std::string_view data) override
+    {
+        return std::string(data.substr(7));
+    }
+};
+
+class TavrikDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::OffscreenApplication();
+        std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::create_directory(folder / "program");
+        fs::create_directory(folder / "run");
+        fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
+        instance = std::make_unique<app::SingleInstance>((folder / "run").string());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::unique_ptr<CTavrikDlg> makeWindow(app::CommandLine commandLine = {})
+    {
+        return std::make_unique<CTavrikDlg>(MainWindowServices{preferences, profile, protector, *instance, triggers,
+            std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik", &boxes, &intro});
+    }
+    QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
+
+    fs::path folder;
+    MemorySettingsBackend preferences;
+    MemorySettingsBackend profile;
+    NoProtection protector;
+    std::unique_ptr<app::SingleInstance> instance;
+    CountingTriggers triggers;
+    ScriptedMessageBoxes boxes;
+    SilentIntro intro;
+};
+
+TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
+{
+    auto window = makeWindow();
+    boxes.answers = {platform::MessageAnswer::Cancel};
+    ASSERT_TRUE(window->startUp());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Sample Macros - Tavrik");
+    QTreeWidget *list = tree(*window);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->columnCount(), 5);
+    EXPECT_EQ(list->headerItem()->text(4), "Date");
+    EXPECT_EQ(list->topLevelItemCount(), 5);
+    EXPECT_EQ(list->topLevelItem(1)->text(3), "Program");
+    EXPECT_EQ(preferences.values.at("Playback Speed").number, 5); // the first run wrote everything
+
+    ProcessEventsFor(500);
+    ASSERT_EQ(intro.shown.size(), 1u);
+    EXPECT_EQ(intro.shown[0].substr(0, 35), "Tavrik is perfect for all of the re");
+    EXPECT_EQ(profile.values.at("IntroMsg").number, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Sample Macros?");
+    EXPECT_TRUE(triggers.played.empty()); // the offer was declined
+
+    // Columns widen to their texts and never narrow.
+    const int wide = list->columnWidth(2);
+    EXPECT_GT(wide, QFontMetrics(list->font()).horizontalAdvance("Description"));
+    window->commands().newList();
+    window->commands().list().clear();
+    EXPECT_EQ(list->columnWidth(2), wide);
+}
+
+TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
+{
+    app::SingleInstance first((folder / "run").string());
+    ASSERT_FALSE(first.anotherIsRunning());
+    const fs::path other = folder / "other.tvx";
+    fs::copy_file(folder / "program" / "Sample Macros.tvx", other);
+    app::CommandLine line;
+    line.fileName = other.string();
+    auto window = makeWindow(line);
+    EXPECT_FALSE(window->startUp());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(first.takeHandOver(), other.string());
+}
+
+TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
+{
+    const fs::path mine = folder / "mine.tvx";
+    fs::copy_file(folder / "program" / "Sample Macros.tvx", mine);
+    app::CommandLine line;
+    line.fileName = mine.string();
+    auto window = makeWindow(line);
+    ASSERT_TRUE(window->startUp());
+    ProcessEventsFor(50);
+    window->close();
+    ProcessEventsFor(50);
+    // Without a system tray (as here) the window is minimised instead of hidden.
+    EXPECT_TRUE(!window->isVisible() || window->isMinimized());
+    EXPECT_TRUE(window->commands().inHotKeyMode());
+    EXPECT_EQ(triggers.armed, 1);
+
+    window->settings().securePassword = "kept safe";
+    window->commands().toggleMacro(0);
+    window->exitProgram();
+    EXPECT_EQ(triggers.disarmed, 1);
+    EXPECT_EQ(preferences.values.at("Last File Name").bytes, mine.string());
+    EXPECT_EQ(preferences.values.at("Path").bytes, "/opt/tavrik/tavrik");
+    EXPECT_EQ(preferences.values.at("Secure Password").bytes, "sealed:kept safe");
+    macros::MacroList back;
+    ScriptedMessageBoxes quiet;
+    macros::LoadMacroFile(back, mine.string(), "", quiet);
+    ASSERT_EQ(back.size(), 5u);
+    EXPECT_EQ(back.row(0).state, macros::MacroState::Disabled); // the change made before Exit
+}
+
+TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
+{
+    app::CommandLine line;
+    line.runTrigger = "Ctrl + Alt + X";
+    auto window = makeWindow(line);
+    ASSERT_TRUE(window->startUp());
+    ProcessEventsFor(400);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(triggers.played, std::vector<size_t>{1});
+    EXPECT_TRUE(window->commands().closeAfterRun());
+    EXPECT_TRUE(intro.shown.empty());
+    EXPECT_FALSE(fs::exists(folder / "run" / "Tavrik is Running")); // no single-instance check
+
+    line.runTrigger = "Ctrl + F12";
+    auto missing = makeWindow(line);
+    ASSERT_TRUE(missing->startUp());
+    ProcessEventsFor(400);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
+}
+
+QAction *FindAction(QWidget &window, int id)
+{
+    for (QAction *action : window.findChildren<QAction *>(QString::number(id)))
+        return action;
+    return nullptr;
+}
+
+TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
+{
+    const fs::path mine = folder / "mine.tvx";
+    fs::copy_file(folder / "program" / "Sample Macros.tvx", mine);
+    app::CommandLine line;
+    line.fileName = mine.string();
+    auto window = makeWindow(line);
+    ASSERT_TRUE(window->startUp());
+    QAction *disableAll = FindAction(*window, 32813);
+    QAction *restore = FindAction(*window, 32801);
+    ASSERT_NE(disableAll, nullptr);
+    ASSERT_NE(restore, nullptr);
+    auto *trayMenu = qobject_cast<QMenu *>(disableAll->parent());
+    ASSERT_NE(trayMenu, nullptr);
+
+    emit trayMenu->aboutToShow();
+    EXPECT_EQ(disableAll->text(), "&Disable all macros");
+    EXPECT_FALSE(restore->isEnabled()); // the window is shown: hot keys are off
+
+    disableAll->trigger();
+    EXPECT_FALSE(window->commands().anyMacroEnabled());
+    emit trayMenu->aboutToShow();
+    EXPECT_EQ(disableAll->text(), "&Enable all macros");
+    EXPECT_TRUE(restore->isEnabled()); // disabling all left hot-key mode and entered it again
+
+    // Hiding with every macro disabled enables them all first.
+    window->activateHotKeysAndHide();
+    EXPECT_TRUE(window->commands().anyMacroEnabled());
+}
+
+} // namespace
+} // namespace tavrik::mainwnd

@@ -1,0 +1,266 @@
+// The tray icon, the menus and the window's two states (shown, or hidden with hot keys
+// armed), and the way the program ends.
+#include "tavrik_dlg.h"
+
+#include "main_window_ids.h"
+#include "small_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace tavrik::mainwnd {
+
+namespace {
+
+struct MenuItem {
+    const char *text;
+    int id;
+    void (CTavrikDlg::*handler)();
+};
+
+QIcon TrayIcon(TrayPicture picture)
+{
+    switch (picture) {
+    case TrayPicture::HotKeysOn:
+        return Picture("tray_hotkeys");
+    case TrayPicture::AllDisabled:
+        return Picture("tray_disabled");
+    case TrayPicture::Shown:
+        break;
+    }
+    return Picture("tray_shown");
+}
+
+} // namespace
+
+QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)())
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::number(id));
+    if (handler != nullptr)
+        connect(action, &QAction::triggered, this, handler);
+    else
+        action->setEnabled(false); // its command comes with a later part of the program
+    return action;
+}
+
+void CTavrikDlg::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    addCommand(file, QStringLiteral("&New"), Id::New, &CTavrikDlg::onNew);
+    addCommand(file, QStringLiteral("&Open"), Id::Open, &CTavrikDlg::onOpen);
+    addCommand(file, QStringLiteral("&Save"), Id::Save, &CTavrikDlg::onSave);
+    addCommand(file, QStringLiteral("Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
+    addCommand(file, QStringLiteral("P&rint"), Id::Print, nullptr);
+    addCommand(file, QStringLiteral("&Import"), Id::Import, &CTavrikDlg::onImport);
+    addCommand(file, QStringLiteral("&Preferences"), Id::Preferences, nullptr);
+    addCommand(file, QStringLiteral("E&xit"), Id::Exit, &CTavrikDlg::exitProgram);
+
+    QMenu *macro = menuBar()->addMenu(QStringLiteral("&Macro"));
+    addCommand(macro, QStringLiteral("&Run"), Id::Run, &CTavrikDlg::onRun);
+    addCommand(macro, QStringLiteral("&Add"), Id::MenuAdd, &CTavrikDlg::onAdd);
+    addCommand(macro, QStringLiteral("&Edit"), Id::MenuEdit, &CTavrikDlg::onEdit);
+    addCommand(macro, QStringLiteral("&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
+    addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, nullptr);
+    addCommand(macro, QStringLiteral("Export to .EXE"), Id::Export, nullptr);
+    addCommand(macro, QStringLiteral("C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    addCommand(options, QStringLiteral("&Auto Start and Hide"), Id::AutoStart, nullptr);
+    m_viewSecureAction =
+        addCommand(options, QStringLiteral("View &Secure Macros"), Id::ViewSecure, &CTavrikDlg::onViewSecure);
+    m_viewSecureAction->setCheckable(true);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addCommand(help, QStringLiteral("&How to Use Tavrik"), Id::Help, &CTavrikDlg::onHelp)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(help, QStringLiteral("&Visit Quorvane on the Web"), Id::Visit, &CTavrikDlg::onVisit);
+    addCommand(help, QStringLiteral("&About"), Id::About, &CTavrikDlg::onAbout);
+
+    m_rowMenu = new QMenu(this);
+    for (const MenuItem &item : std::initializer_list<MenuItem>{
+             {"&Run", Id::Run, &CTavrikDlg::onRun},
+             {"&Create Desktop Shortcut", Id::Shortcut, nullptr},
+             {"&Add", Id::Add, &CTavrikDlg::onAdd},
+             {"&Edit", Id::Edit, &CTavrikDlg::onEdit},
+             {"&Delete", Id::Delete, &CTavrikDlg::onDelete},
+             {"&Enable/&Disable", Id::Disable, &CTavrikDlg::onToggle},
+             {"Act&vate Hot Key Mode", Id::ActivateAndHide, &CTavrikDlg::activateHotKeysAndHide},
+             {"Export to .EXE", Id::Export, nullptr},
+             {"&Copy", Id::MenuCopy, &CTavrikDlg::onCopy},
+             {"&Help", Id::Help, &CTavrikDlg::onHelp},
+             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
+             {"E&xit", Id::Exit, &CTavrikDlg::exitProgram},
+         })
+        addCommand(m_rowMenu, QString::fromUtf8(item.text), item.id, item.handler);
+}
+
+void CTavrikDlg::buildTray()
+{
+    m_trayMenu = new QMenu(this);
+    for (const MenuItem &item : std::initializer_list<MenuItem>{
+             {"&Restore", Id::Restore, &CTavrikDlg::restore},
+             {"&Quick Record", Id::QuickRecord, nullptr},
+             {"&Disable all macros", Id::DisableAll, &CTavrikDlg::onDisableAll},
+             {"&Help", Id::Help, &CTavrikDlg::onHelp},
+             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
+             {"&Close", Id::Exit, &CTavrikDlg::exitProgram},
+         })
+        addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
+    connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(TrayIcon(TrayPicture::Shown), this);
+    m_tray->setContextMenu(m_trayMenu);
+    m_tray->setToolTip(windowTitle());
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            restore();
+    });
+    m_tray->show();
+}
+
+void CTavrikDlg::updateTrayMenu()
+{
+    for (QAction *action : m_trayMenu->actions()) {
+        if (action->objectName() == QString::number(Id::Restore))
+            action->setEnabled(m_commands->inHotKeyMode());
+        if (action->objectName() == QString::number(Id::DisableAll))
+            action->setText(m_commands->anyMacroEnabled() ? QStringLiteral("&Disable all macros")
+                                                          : QStringLiteral("&Enable all macros"));
+    }
+}
+
+void CTavrikDlg::blink()
+{
+    m_blinkPhase = !m_blinkPhase;
+    m_buttons.at(Id::ActivateAndHide)->setIcon(Picture(m_blinkPhase ? "activate_b" : "activate_a"));
+}
+
+void CTavrikDlg::showRowMenu(const QPoint &at)
+{
+    updateButtons();
+    for (QAction *action : m_rowMenu->actions()) {
+        const int id = action->objectName().toInt();
+        if (id == Id::Edit || id == Id::Delete || id == Id::Disable || id == Id::Run)
+            action->setEnabled(m_buttons.at(id)->isEnabled());
+    }
+    m_rowMenu->popup(m_tree->viewport()->mapToGlobal(at));
+}
+
+void CTavrikDlg::onDisableAll()
+{
+    m_commands->disableOrEnableAll();
+    refreshList();
+}
+
+void CTavrikDlg::onHelp()
+{
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHelpPage))))
+        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
+            platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+void CTavrikDlg::onVisit()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
+    QApplication::restoreOverrideCursor();
+    if (!opened)
+        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
+            platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+void CTavrikDlg::onAbout()
+{
+    CAboutDlg(this).exec();
+}
+
+void CTavrikDlg::hideWindow()
+{
+    m_hiding = true;
+    // Without a tray the window stays on the task bar, minimised, as the way back.
+    if (m_tray != nullptr)
+        hide();
+    else if (!isMinimized())
+        showMinimized();
+    m_hiding = false;
+}
+
+void CTavrikDlg::setTrayPicture(TrayPicture picture)
+{
+    if (m_tray != nullptr)
+        m_tray->setIcon(TrayIcon(picture));
+}
+
+void CTavrikDlg::activateHotKeysAndHide()
+{
+    m_commands->activateHotKeysAndHide();
+    refreshList();
+}
+
+void CTavrikDlg::restore()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    setTrayPicture(TrayPicture::Shown);
+}
+
+void CTavrikDlg::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_commands->leaveHotKeyMode(); // hot keys never fire while the user works here
+        if (m_tray == nullptr || isVisible())
+            setTrayPicture(TrayPicture::Shown);
+    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_hiding)
+        QTimer::singleShot(0, this, &CTavrikDlg::activateHotKeysAndHide);
+}
+
+void CTavrikDlg::closeEvent(QCloseEvent *event)
+{
+    // The close box hides; only Exit and the tray's Close end the program.
+    if (!m_shutDown) {
+        event->ignore();
+        activateHotKeysAndHide();
+        return;
+    }
+    event->accept();
+}
+
+void CTavrikDlg::exitProgram()
+{
+    runShutDownSteps();
+    close();
+    QCoreApplication::quit();
+}
+
+void CTavrikDlg::runShutDownSteps()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_handOverTimer.stop();
+    m_blinkTimer.stop();
+    if (m_tray != nullptr)
+        m_tray->hide();
+    m_commands->leaveHotKeyMode();
+    if (!m_commands->closeAfterRun()) {
+        m_commands->saveAtShutDown();
+        m_settings.lastFileName = m_list.fileName();
+        app::WriteAllSettings(
+            m_services.preferences, m_services.protector, m_settings, currentRect(), m_services.programPath);
+    }
+    m_list.clear();
+}
+
+} // namespace tavrik::mainwnd
