@@ -112,8 +112,8 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->columnCount(), 5);
     EXPECT_EQ(list->headerItem()->text(4), "Date");
-    EXPECT_EQ(list->topLevelItemCount(), 5);
-    EXPECT_EQ(list->topLevelItem(1)->text(3), "Program");
+    EXPECT_EQ(list->topLevelItemCount(), 6);
+    EXPECT_EQ(list->topLevelItem(3)->text(3), "Program");
     EXPECT_EQ(preferences.values.at("Playback Speed").number, 5); // the first run wrote everything
 
     ProcessEventsFor(500);
@@ -172,7 +172,7 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
     macros::MacroList back;
     ScriptedMessageBoxes quiet;
     macros::LoadMacroFile(back, mine.string(), "", quiet);
-    ASSERT_EQ(back.size(), 5u);
+    ASSERT_EQ(back.size(), 6u);
     EXPECT_EQ(back.row(0).state, macros::MacroState::Disabled); // the change made before Exit
 }
 
@@ -184,7 +184,7 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     ASSERT_TRUE(window->startUp());
     ProcessEventsFor(400);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(triggers.played, std::vector<size_t>{1});
+    EXPECT_EQ(triggers.played, std::vector<size_t>{3});
     EXPECT_TRUE(window->commands().closeAfterRun());
     EXPECT_TRUE(intro.shown.empty());
     EXPECT_FALSE(fs::exists(folder / "run" / "Tavrik is Running")); // no single-instance check
