@@ -1,7 +1,5 @@
 #include "welkin.h"
 
-#include "shell_open.h"
-
 #include "platform/shell_result_text.h"
 
 namespace tavrik::launcher {
@@ -22,7 +20,7 @@ std::string CommandTail(const std::vector<std::string> &arguments)
 int RunWelkin(const std::string &tail, const Opener &open, platform::MessageBoxes &boxes)
 {
     const int result = open(tail, "/m");
-    if (result > ShellResult::LastError)
+    if (result > 32) // the shell's results above 32 are success
         return 0;
     const std::string text = platform::ShellResultText(result, kProgramNotFoundText);
     if (!text.empty())

@@ -21,7 +21,7 @@ inline constexpr std::string_view kProgramNotFoundText =
 // spaces, without the double quotes around the whole when a shell left them on.
 std::string CommandTail(const std::vector<std::string> &arguments);
 
-// Opens `file` with `parameters`; a shell result code.
+// Opens `file` with `parameters`; a shell result code (above 32: success).
 using Opener = std::function<int(const std::string &file, const std::string &parameters)>;
 
 // Opens the tail with "/m" and shows the failure, if any. The launcher's exit code (0).

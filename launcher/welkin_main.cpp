@@ -1,9 +1,9 @@
 // welkin: started at logon with the quoted path of the main program; starts it hidden.
 // Qt is only brought up to show a failure.
-#include "shell_open.h"
 #include "welkin.h"
 
 #include "platform/display.h"
+#include "platform/x11/desktop_launcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,5 +47,12 @@ int main(int argc, char **argv)
 {
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     LauncherMessageBoxes boxes(argc, argv);
-    return tavrik::launcher::RunWelkin(tavrik::launcher::CommandTail(arguments), tavrik::launcher::ShellOpen, boxes);
+    tavrik::platform::x11::DesktopLauncher launcher;
+    // The program starts in a session of its own and is not waited for.
+    return tavrik::launcher::RunWelkin(
+        tavrik::launcher::CommandTail(arguments),
+        [&launcher](const std::string &file, const std::string &parameters) {
+            return launcher.launch(file, parameters, {}, 0).code;
+        },
+        boxes);
 }

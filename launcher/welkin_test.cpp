@@ -1,8 +1,8 @@
-#include "shell_open.h"
 #include "welkin.h"
 
-#include "platform/child_process.h"
+#include "platform/program_files.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/x11/desktop_launcher.h"
 
 #include "platform/testing/file_text.h"
 
@@ -30,6 +30,13 @@ std::string WaitForFile(const fs::path &path)
     return ReadFileText(path);
 }
 
+// The launcher's own way of opening: the desktop launcher of the X11 platform layer.
+int Open(const std::string &file, const std::string &parameters)
+{
+    platform::x11::DesktopLauncher launcher;
+    return launcher.launch(file, parameters, {}, 0).code;
+}
+
 class WelkinTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,7 +59,7 @@ protected:
 
 TEST_F(WelkinTest, StartsTheProgramWithTheHiddenSwitchAndShowsNothing)
 {
-    EXPECT_EQ(RunWelkin(m_program.string(), ShellOpen, m_boxes), 0);
+    EXPECT_EQ(RunWelkin(m_program.string(), Open, m_boxes), 0);
     EXPECT_EQ(WaitForFile(m_dir / "Tavrik 5" / "args.txt"), "/m|");
     EXPECT_TRUE(m_boxes.shown.empty());
 }
@@ -61,14 +68,14 @@ TEST_F(WelkinTest, MissingProgramOrFolderShowsTheFileNotFoundText)
 {
     for (const fs::path &missing : {m_dir / "Tavrik 5" / "gone", m_dir / "gone" / "tavrik"}) {
         m_boxes.shown.clear();
-        EXPECT_EQ(RunWelkin(missing.string(), ShellOpen, m_boxes), 0);
+        EXPECT_EQ(RunWelkin(missing.string(), Open, m_boxes), 0);
         ASSERT_EQ(m_boxes.shown.size(), 1U) << missing;
         EXPECT_EQ(m_boxes.shown[0].caption, "Quorvane");
         EXPECT_EQ(m_boxes.shown[0].text, "It seems that your default Web browser is not properly set up.");
         EXPECT_EQ(m_boxes.shown[0].icon, platform::MessageIcon::Error);
     }
-    EXPECT_EQ(ShellOpen((m_dir / "Tavrik 5" / "gone").string(), "/m"), ShellResult::FileNotFound);
-    EXPECT_EQ(ShellOpen((m_dir / "gone" / "tavrik").string(), "/m"), ShellResult::PathNotFound);
+    EXPECT_EQ(Open((m_dir / "Tavrik 5" / "gone").string(), "/m"), platform::LaunchCode::FileNotFound);
+    EXPECT_EQ(Open((m_dir / "gone" / "tavrik").string(), "/m"), platform::LaunchCode::PathNotFound);
 }
 
 TEST_F(WelkinTest, ShellResultsOfOtherFailures)
@@ -81,12 +88,12 @@ TEST_F(WelkinTest, ShellResultsOfOtherFailures)
     std::ofstream(badFormat) << "\x7f"
                                 "ELF not really";
     fs::permissions(badFormat, fs::perms::owner_all);
-    EXPECT_EQ(ShellOpen(badFormat.string(), "/m"), ShellResult::BadFormat);
-    if (!platform::FindOnPath("xdg-open")) {
-        EXPECT_EQ(ShellOpen(notExecutable.string(), "/m"), ShellResult::NoAssociation);
+    EXPECT_EQ(Open(badFormat.string(), "/m"), platform::LaunchCode::BadFormat);
+    if (platform::SearchPath("xdg-open", platform::SearchPathVariable(), true).empty()) {
+        EXPECT_EQ(Open(notExecutable.string(), "/m"), platform::LaunchCode::NoAssociation);
     }
-    EXPECT_EQ(ShellOpen("", "/m"), ShellResult::FileNotFound);
-    EXPECT_EQ(ShellOpen("no-such-program-tavrik", "/m"), ShellResult::FileNotFound);
+    EXPECT_EQ(Open("", "/m"), platform::LaunchCode::FileNotFound);
+    EXPECT_EQ(Open("no-such-program-tavrik", "/m"), platform::LaunchCode::FileNotFound);
 }
 
 TEST(WelkinTextsTest, EachFailureCodeHasItsText)

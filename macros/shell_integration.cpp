@@ -3,6 +3,7 @@
 #include "desktop_entry.h"
 #include "file_io.h"
 #include "platform/child_process.h"
+#include "platform/program_files.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -67,8 +68,9 @@ bool WriteIfChanged(const fs::path &path, std::string_view text, bool &changed)
 
 void RunIfPresent(std::string_view tool, const fs::path &argument)
 {
-    if (const std::optional<std::string> path = platform::FindOnPath(tool))
-        (void)platform::RunProgram({*path, argument.string()});
+    const std::string path = platform::SearchPath(tool, platform::SearchPathVariable(), true);
+    if (!path.empty())
+        (void)platform::RunProgram({path, argument.string()});
 }
 
 std::string MimePackageText()

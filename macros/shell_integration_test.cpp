@@ -3,6 +3,7 @@
 #include "shell_integration.h"
 
 #include "platform/child_process.h"
+#include "platform/program_files.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/file_text.h"
@@ -23,6 +24,11 @@ using platform::MessageIcon;
 using platform::testing::ReadFileText;
 using platform::testing::ScriptedMessageBoxes;
 using platform::testing::WriteFileText;
+
+std::string OnPath(std::string_view tool)
+{
+    return platform::SearchPath(tool, platform::SearchPathVariable(), true);
+}
 
 // A home folder of its own for each test, named by HOME and the XDG variables.
 class TemporaryHome : public ::testing::Test {
@@ -214,8 +220,8 @@ TEST_F(DesktopShortcutTest, NamesThatCannotBeAFileNameGiveSaveFailed)
 // The desktop's own parser reads the Exec line back into the arguments it was made from.
 TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
 {
-    const std::optional<std::string> gio = platform::FindOnPath("gio");
-    if (!gio)
+    const std::string gio = OnPath("gio");
+    if (gio.empty())
         GTEST_SKIP() << "gio is not installed";
     const fs::path recorder = m_home / "bin dir" / "record $args";
     WriteFileText(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$HOME/args.txt\"\n");
@@ -224,7 +230,7 @@ TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
     const ShortcutFile shortcut{
         "Greeting", R"(Say "Hi" \ 100% `now` $HOME)", "/home/u/My macros.tvx", recorder.string()};
     ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut));
-    ASSERT_EQ(platform::RunProgram({*gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
+    ASSERT_EQ(platform::RunProgram({gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
     for (int i = 0; i < 200 && ReadFileText(m_home / "args.txt").empty(); ++i)
         usleep(10000);
     EXPECT_EQ(ReadFileText(m_home / "args.txt"), "-r\n" + shortcut.trigger + "\n/home/u/My macros.tvx\n");
@@ -240,7 +246,7 @@ TEST_F(TemporaryHome, DesktopFolderComesFromTheUserDirsOrFallsBackToDesktop)
 
     fs::create_directories(m_home / "Schreibtisch");
     EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Schreibtisch");
-    if (platform::FindOnPath("xdg-user-dir")) {
+    if (!OnPath("xdg-user-dir").empty()) {
         EXPECT_EQ(DesktopFolder(m_folders), m_home / "Schreibtisch");
         // The tool is asked about the folders given, not about the environment's.
         unsetenv("XDG_CONFIG_HOME");
@@ -295,7 +301,7 @@ TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
     EXPECT_NE(entry.find("\nMimeType=application/x-tavrik-macros;\n"), std::string::npos);
     const std::string package = ReadFileText(m_home / "data/mime/packages/tavrik.xml");
     EXPECT_NE(package.find("<glob pattern=\"*.tvx\"/>"), std::string::npos);
-    if (platform::FindOnPath("update-mime-database")) {
+    if (!OnPath("update-mime-database").empty()) {
         EXPECT_NE(
             ReadFileText(m_home / "data/mime/globs2").find("application/x-tavrik-macros:*.tvx"), std::string::npos);
         // Unchanged files are left alone, and the cache is not rebuilt.

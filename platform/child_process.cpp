@@ -1,10 +1,8 @@
 #include "child_process.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,26 +76,6 @@ std::optional<int> RunProgram(const std::vector<std::string> &arguments, std::st
     if (!WIFEXITED(status))
         return std::nullopt;
     return WEXITSTATUS(status);
-}
-
-std::optional<std::string> FindOnPath(std::string_view name)
-{
-    const char *path = std::getenv("PATH");
-    std::string_view folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (!folders.empty()) {
-        const size_t colon = folders.find(':');
-        std::string_view folder = folders.substr(0, colon);
-        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
-        if (folder.empty())
-            folder = ".";
-        std::string candidate(folder);
-        candidate += '/';
-        candidate += name;
-        struct stat info { };
-        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return std::nullopt;
 }
 
 } // namespace tavrik::platform

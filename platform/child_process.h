@@ -15,7 +15,4 @@ namespace tavrik::platform {
 // given, receives what it wrote to its standard output.
 std::optional<int> RunProgram(const std::vector<std::string> &arguments, std::string *output = nullptr);
 
-// The full path of an executable `name` in PATH, or nothing.
-std::optional<std::string> FindOnPath(std::string_view name);
-
 } // namespace tavrik::platform
