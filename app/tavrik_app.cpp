@@ -28,6 +28,10 @@ public:
 int CTavrikApp::run(int argc, char **argv)
 {
     const RunMode mode = RunModeFromExecutable(argc > 0 ? argv[0] : "");
+    // The runtime player reports an access violation as a macro run on the wrong window.
+    // Playback is stopped first once the player plays through the hook library.
+    if (mode == RunMode::Runtime)
+        crash::CExceptionHandler::setRuntimePlayer(nullptr, nullptr);
     if (mode == RunMode::Runtime && !RuntimeHasWork(static_cast<size_t>(argc)))
         return 1;
 
@@ -55,7 +59,8 @@ int CTavrikApp::run(int argc, char **argv)
 
     const CommandLine commandLine = ParseCommandLine(arguments);
     mainwnd::CTavrikDlg window({preferences, profile, protector, instance, triggers, commandLine, programFolder,
-        QCoreApplication::applicationFilePath().toStdString()});
+        QCoreApplication::applicationFilePath().toStdString(), nullptr, nullptr,
+        macros::ShellFoldersFromEnvironment()});
     if (!window.startUp())
         return 0;
     if (commandLine.startHidden && !commandLine.runTrigger)

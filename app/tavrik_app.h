@@ -2,6 +2,8 @@
 // settings store and single-instance lock, and runs the event loop.
 #pragma once
 
+#include "crash/exception_handler.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@ class CTavrikApp {
 public:
     // The program's exit status.
     int run(int argc, char **argv);
+
+private:
+    // Constructed before anything else runs, so that every fault after it is reported.
+    crash::CExceptionHandler m_exceptionHandler;
 };
 
 } // namespace tavrik::app

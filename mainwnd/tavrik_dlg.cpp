@@ -145,6 +145,8 @@ void CTavrikDlg::buildWindow()
 bool CTavrikDlg::startUp()
 {
     m_services.preferences.ensureKey();
+    if (m_services.desktop)
+        macros::RegisterWithDesktop(*m_services.desktop, m_services.programFolder, m_services.programPath);
     const app::WindowRect initial = currentRect();
     m_settings = app::ReadAllSettings(m_services.preferences, m_services.protector, initial).settings;
     const app::WindowRect &saved = m_settings.window;

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/single_instance.h"
 #include "list_commands.h"
+#include "macros/shell_integration.h"
 #include "qt_message_boxes.h"
 
 #include <QMainWindow>
@@ -37,6 +38,9 @@ struct MainWindowServices {
     // Where the window's messages go; the window's own QMessageBox ones when null.
     platform::MessageBoxes *boxes = nullptr;
     platform::DoNotShowAgainBox *suppressible = nullptr;
+    // The user's folders for the file type, the logon entry and desktop shortcuts. Without
+    // them (tests) the window leaves the desktop alone.
+    std::optional<macros::ShellFolders> desktop;
 };
 
 class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
@@ -101,6 +105,9 @@ private:
     void onHelp();
     void onVisit();
     void onAbout();
+    void onPrint();
+    void onCreateShortcut();
+    void onAutoStart();
 
     void checkHandOver();
     void blink();
@@ -123,6 +130,7 @@ private:
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;
     QAction *m_viewSecureAction = nullptr;
+    QAction *m_autoStartAction = nullptr;
     std::array<int, kColumnCount> m_columnWidths{};
     std::array<QIcon, 4> m_stateIcons;
 

@@ -85,9 +85,11 @@ protected:
     std::unique_ptr<CTavrikDlg> makeWindow(app::CommandLine commandLine = {})
     {
         return std::make_unique<CTavrikDlg>(MainWindowServices{preferences, profile, protector, *instance, triggers,
-            std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik", &boxes, &intro});
+            std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik", &boxes, &intro,
+            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}});
     }
     QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
+    static QAction *action(CTavrikDlg &window, int id) { return window.findChild<QAction *>(QString::number(id)); }
 
     fs::path folder;
     MemorySettingsBackend preferences;
@@ -230,6 +232,37 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
     // Hiding with every macro disabled enables them all first.
     window->activateHotKeysAndHide();
     EXPECT_TRUE(window->commands().anyMacroEnabled());
+}
+
+TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortcuts)
+{
+    auto window = makeWindow();
+    boxes.answers = {platform::MessageAnswer::Cancel};
+    ASSERT_TRUE(window->startUp());
+    EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
+    EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik.xml"));
+
+    QAction *autoStart = action(*window, 32788);
+    ASSERT_NE(autoStart, nullptr);
+    EXPECT_FALSE(autoStart->isChecked());
+    autoStart->trigger();
+    EXPECT_TRUE(autoStart->isChecked());
+    EXPECT_TRUE(fs::exists(folder / "home/config/autostart/tavrik.desktop"));
+    autoStart->trigger();
+    EXPECT_FALSE(autoStart->isChecked());
+    EXPECT_FALSE(fs::exists(folder / "home/config/autostart/tavrik.desktop"));
+
+    QAction *print = action(*window, 57607);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+
+    QAction *shortcut = action(*window, 32803);
+    ASSERT_NE(shortcut, nullptr);
+    tree(*window)->setCurrentItem(tree(*window)->topLevelItem(0));
+    const macros::MacroRow &row = window->commands().list().row(0);
+    const fs::path expected = folder / "home/Desktop" / (row.description + "(" + row.record->trigger + ").desktop");
+    shortcut->trigger();
+    EXPECT_TRUE(fs::exists(expected)) << expected;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void CTavrikDlg::buildMenus()
     addCommand(file, QStringLiteral("&Open"), Id::Open, &CTavrikDlg::onOpen);
     addCommand(file, QStringLiteral("&Save"), Id::Save, &CTavrikDlg::onSave);
     addCommand(file, QStringLiteral("Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
-    addCommand(file, QStringLiteral("P&rint"), Id::Print, nullptr);
+    addCommand(file, QStringLiteral("P&rint"), Id::Print, &CTavrikDlg::onPrint);
     addCommand(file, QStringLiteral("&Import"), Id::Import, &CTavrikDlg::onImport);
     addCommand(file, QStringLiteral("&Preferences"), Id::Preferences, nullptr);
     addCommand(file, QStringLiteral("E&xit"), Id::Exit, &CTavrikDlg::exitProgram);
@@ -68,12 +68,15 @@ void CTavrikDlg::buildMenus()
     addCommand(macro, QStringLiteral("&Add"), Id::MenuAdd, &CTavrikDlg::onAdd);
     addCommand(macro, QStringLiteral("&Edit"), Id::MenuEdit, &CTavrikDlg::onEdit);
     addCommand(macro, QStringLiteral("&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
-    addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, nullptr);
+    addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, &CTavrikDlg::onCreateShortcut);
     addCommand(macro, QStringLiteral("Export to .EXE"), Id::Export, nullptr);
     addCommand(macro, QStringLiteral("C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    addCommand(options, QStringLiteral("&Auto Start and Hide"), Id::AutoStart, nullptr);
+    m_autoStartAction =
+        addCommand(options, QStringLiteral("&Auto Start and Hide"), Id::AutoStart, &CTavrikDlg::onAutoStart);
+    m_autoStartAction->setCheckable(true);
+    m_autoStartAction->setChecked(m_services.desktop && macros::IsAutoStartSet(*m_services.desktop));
     m_viewSecureAction =
         addCommand(options, QStringLiteral("View &Secure Macros"), Id::ViewSecure, &CTavrikDlg::onViewSecure);
     m_viewSecureAction->setCheckable(true);
@@ -87,7 +90,7 @@ void CTavrikDlg::buildMenus()
     m_rowMenu = new QMenu(this);
     for (const MenuItem &item : std::initializer_list<MenuItem>{
              {"&Run", Id::Run, &CTavrikDlg::onRun},
-             {"&Create Desktop Shortcut", Id::Shortcut, nullptr},
+             {"&Create Desktop Shortcut", Id::Shortcut, &CTavrikDlg::onCreateShortcut},
              {"&Add", Id::Add, &CTavrikDlg::onAdd},
              {"&Edit", Id::Edit, &CTavrikDlg::onEdit},
              {"&Delete", Id::Delete, &CTavrikDlg::onDelete},

@@ -1,0 +1,29 @@
+// tavrik-crash-report: shows the report of a program that faulted, as one error box that
+// stays above other windows. Started by the faulting program with the text as its only
+// argument; without a display the text goes to standard error.
+#include "exception_report.h"
+
+#include "platform/display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    using tavrik::crash::kReportCaption;
+    const char *text = argc > 1 ? argv[1] : "";
+    if (!tavrik::platform::DisplayAvailable()) {
+        (void)std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QMessageBox box(QMessageBox::Critical,
+        QString::fromUtf8(kReportCaption.data(), static_cast<qsizetype>(kReportCaption.size())),
+        QString::fromLocal8Bit(text), QMessageBox::Ok);
+    // The faulting program waits for this box; keep it where the user sees it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    return 0;
+}

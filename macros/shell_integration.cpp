@@ -1,0 +1,264 @@
+#include "shell_integration.h"
+
+#include "desktop_entry.h"
+#include "file_io.h"
+#include "platform/child_process.h"
+#include "platform/program_files.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavrik::macros {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kMimePackage = "tavrik.xml";
+constexpr const char *kApplicationEntry = "tavrik.desktop";
+constexpr const char *kAutoStartEntry = "tavrik.desktop";
+
+fs::path HomeFolder()
+{
+    if (const char *home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return home;
+    if (const passwd *user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
+        return user->pw_dir;
+    return "/";
+}
+
+// An XDG variable counts only when it holds an absolute path.
+fs::path XdgFolder(const char *variable, const fs::path &fallback)
+{
+    const char *value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/')
+        return value;
+    return fallback;
+}
+
+std::string ReadText(const fs::path &path)
+{
+    const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string text;
+    if (fd.get() < 0 || !ReadWholeFile(fd.get(), text))
+        return {};
+    return text;
+}
+
+bool WriteText(const fs::path &path, std::string_view text)
+{
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    AtomicFile file;
+    if (!file.open(path.string()))
+        return false;
+    file.write(text);
+    return file.commit();
+}
+
+// True when the file now holds `text`; `changed` tells whether it had to be written.
+bool WriteIfChanged(const fs::path &path, std::string_view text, bool &changed)
+{
+    changed = ReadText(path) != text;
+    return !changed || WriteText(path, text);
+}
+
+void RunIfPresent(std::string_view tool, const fs::path &argument)
+{
+    const std::string path = platform::SearchPath(tool, platform::SearchPathVariable(), true);
+    if (!path.empty())
+        (void)platform::RunProgram({path, argument.string()});
+}
+
+std::string MimePackageText()
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"";
+    text += kMacroMimeType;
+    text += "\">\n"
+            "    <comment>Tavrik macro file</comment>\n"
+            "    <glob pattern=\"*.tvx\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n";
+    return text;
+}
+
+// XDG_DESKTOP_DIR="$HOME/Desktop" of user-dirs.dirs; only "$HOME/..." and absolute paths.
+std::optional<fs::path> DesktopFromUserDirs(const ShellFolders &folders)
+{
+    const std::string text = ReadText(folders.configHome / "user-dirs.dirs");
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        constexpr std::string_view prefix = "XDG_DESKTOP_DIR=\"";
+        if (!line.starts_with(prefix) || !line.ends_with('"'))
+            continue;
+        line = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+        if (line.starts_with("$HOME"))
+            return folders.home / std::string(line.substr(line.starts_with("$HOME/") ? 6 : 5));
+        if (line.starts_with('/'))
+            return fs::path(std::string(line));
+    }
+    return std::nullopt;
+}
+
+bool IsFolder(const fs::path &path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+} // namespace
+
+ShellFolders ShellFoldersFromEnvironment()
+{
+    ShellFolders folders;
+    folders.home = HomeFolder();
+    folders.dataHome = XdgFolder("XDG_DATA_HOME", folders.home / ".local/share");
+    folders.configHome = XdgFolder("XDG_CONFIG_HOME", folders.home / ".config");
+    return folders;
+}
+
+bool RegisterFileType(const ShellFolders &folders, const std::string &programPath)
+{
+    const fs::path mimeFolder = folders.dataHome / "mime";
+    bool mimeChanged = false;
+    const bool mimeWritten = WriteIfChanged(mimeFolder / "packages" / kMimePackage, MimePackageText(), mimeChanged);
+    if (mimeWritten && (mimeChanged || !fs::exists(mimeFolder / "mime.cache")))
+        RunIfPresent("update-mime-database", mimeFolder);
+
+    const fs::path applications = folders.dataHome / "applications";
+    const std::string entry = DesktopEntryText({
+        {"Type", "Application"},
+        {"Name", "Tavrik"},
+        {"Comment", "Record and play keyboard and mouse macros"},
+        {"Exec", QuoteExecArgument(programPath) + " %f"},
+        {"MimeType", std::string(kMacroMimeType) + ";"},
+        {"Terminal", "false"},
+        {"Categories", "Utility;"},
+    });
+    bool entryChanged = false;
+    const bool entryWritten = WriteIfChanged(applications / kApplicationEntry, entry, entryChanged);
+    if (entryWritten && entryChanged)
+        RunIfPresent("update-desktop-database", applications);
+    return mimeWritten && entryWritten;
+}
+
+fs::path AutoStartEntryPath(const ShellFolders &folders)
+{
+    return folders.configHome / "autostart" / kAutoStartEntry;
+}
+
+bool IsAutoStartSet(const ShellFolders &folders)
+{
+    const std::string text = ReadText(AutoStartEntryPath(folders));
+    return !DesktopEntryValue(text, "Exec").empty() && DesktopEntryValue(text, "Hidden") != "true";
+}
+
+bool SetAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    const std::string launcher = (fs::path(programFolder) / kLauncherName).string();
+    return WriteText(AutoStartEntryPath(folders),
+        DesktopEntryText({
+            {"Type", "Application"},
+            {"Name", "Tavrik"},
+            {"Comment", "Starts Tavrik hidden in the notification area"},
+            {"Exec", QuoteExecArgument(launcher) + " " + QuoteExecArgument(programPath)},
+            {"Terminal", "false"},
+        }));
+}
+
+bool RemoveAutoStart(const ShellFolders &folders)
+{
+    std::error_code error;
+    fs::remove(AutoStartEntryPath(folders), error);
+    return !error;
+}
+
+void RefreshAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    if (IsAutoStartSet(folders))
+        (void)SetAutoStart(folders, programFolder, programPath);
+}
+
+void RegisterWithDesktop(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    (void)RegisterFileType(folders, programPath);
+    RefreshAutoStart(folders, programFolder, programPath);
+}
+
+bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    if (IsAutoStartSet(folders))
+        (void)RemoveAutoStart(folders);
+    else
+        (void)SetAutoStart(folders, programFolder, programPath);
+    return IsAutoStartSet(folders);
+}
+
+std::optional<std::string> AskXdgUserDir(const ShellFolders &folders)
+{
+    std::string output;
+    const std::optional<int> exitCode =
+        platform::RunProgram({"env", "HOME=" + folders.home.string(), "XDG_CONFIG_HOME=" + folders.configHome.string(),
+                                 "xdg-user-dir", "DESKTOP"},
+            &output);
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    if (exitCode != 0 || output.empty())
+        return std::nullopt;
+    return output;
+}
+
+fs::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &query)
+{
+    if (const std::optional<std::string> answer = query ? query(folders) : std::nullopt; answer && IsFolder(*answer))
+        return *answer;
+    if (const std::optional<fs::path> configured = DesktopFromUserDirs(folders); configured && IsFolder(*configured))
+        return *configured;
+    const fs::path fallback = folders.home / "Desktop";
+    std::error_code error;
+    fs::create_directories(fallback, error);
+    return fallback;
+}
+
+std::string ShortcutFileName(const ShortcutFile &shortcut)
+{
+    return shortcut.description + "(" + shortcut.trigger + ").desktop";
+}
+
+std::string ShortcutExecLine(const ShortcutFile &shortcut)
+{
+    return QuoteExecArgument(shortcut.programPath) + " -r " + QuoteExecArgument(shortcut.trigger) + " " +
+        QuoteExecArgument(shortcut.macroFile);
+}
+
+bool WriteShortcutFile(const fs::path &folder, const ShortcutFile &shortcut)
+{
+    const std::string name = ShortcutFileName(shortcut);
+    // A slash would put the file into another folder than the desktop; NUL would cut the name.
+    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+        return false;
+    const fs::path path = folder / name;
+    const std::string text = DesktopEntryText({
+        {"Type", "Application"},
+        {"Name", shortcut.description + "(" + shortcut.trigger + ")"},
+        {"Comment", shortcut.description},
+        {"Exec", ShortcutExecLine(shortcut)},
+        {"Terminal", "false"},
+    });
+    if (!WriteText(path, text))
+        return false;
+    std::error_code error;
+    fs::permissions(
+        path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add, error);
+    return !error;
+}
+
+} // namespace tavrik::macros

@@ -1,0 +1,72 @@
+// The program's place in the desktop: the ".tvx" file type, the logon entry that starts
+// it hidden through the launcher, and desktop shortcuts that run one macro. Each is a
+// small file in the user's XDG folders; writing them never needs more rights than the
+// user has, and a file that cannot be written leaves the link simply absent.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrik::macros {
+
+// The user's folders, as the XDG Base Directory rules name them.
+struct ShellFolders {
+    std::filesystem::path home;
+    std::filesystem::path dataHome; // $XDG_DATA_HOME or ~/.local/share
+    std::filesystem::path configHome; // $XDG_CONFIG_HOME or ~/.config
+};
+
+ShellFolders ShellFoldersFromEnvironment();
+
+inline constexpr std::string_view kMacroMimeType = "application/x-tavrik-macros";
+inline constexpr std::string_view kLauncherName = "welkin";
+
+// Registers "*.tvx" as the macro file type and the program as its handler, rewriting the
+// files only when they changed, and refreshes the desktop's caches when their tools
+// exist. False when a file could not be written.
+bool RegisterFileType(const ShellFolders &folders, const std::string &programPath);
+
+std::filesystem::path AutoStartEntryPath(const ShellFolders &folders);
+// The logon entry exists, runs something and is not switched off (Hidden=true).
+[[nodiscard]] bool IsAutoStartSet(const ShellFolders &folders);
+// Writes the logon entry: the launcher in the program folder with the quoted program path.
+bool SetAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+bool RemoveAutoStart(const ShellFolders &folders);
+// At start-up: an existing entry is written again, so that it names where the program is now.
+void RefreshAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+
+// At the main window's start-up: registers the file type and rewrites an existing logon entry.
+void RegisterWithDesktop(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+// "&Auto Start and Hide": removes the logon entry when it is set, else writes it. Whether
+// it is set afterwards (the menu item's check mark).
+bool ToggleAutoStart(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
+
+// Asks the desktop where the desktop folder of the user with `folders` is (xdg-user-dir
+// DESKTOP, run with their HOME and XDG_CONFIG_HOME); nothing when it cannot say.
+using DesktopFolderQuery = std::function<std::optional<std::string>(const ShellFolders &folders)>;
+std::optional<std::string> AskXdgUserDir(const ShellFolders &folders);
+
+// The desktop folder: the desktop's answer, else XDG_DESKTOP_DIR of user-dirs.dirs, else
+// ~/Desktop (made when missing). An answer naming no existing folder counts as none.
+std::filesystem::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &query = AskXdgUserDir);
+
+struct ShortcutFile {
+    std::string description;
+    std::string trigger;
+    std::string macroFile;
+    std::string programPath;
+};
+
+// "description(trigger).desktop"
+std::string ShortcutFileName(const ShortcutFile &shortcut);
+// The Exec line: the quoted program path, then -r, the quoted trigger and the quoted file.
+std::string ShortcutExecLine(const ShortcutFile &shortcut);
+// Writes the shortcut into `folder`, replacing one of the same name; false when its name
+// cannot be a file name there or the file could not be written. Made executable, since
+// desktops only start entries that are.
+bool WriteShortcutFile(const std::filesystem::path &folder, const ShortcutFile &shortcut);
+
+} // namespace tavrik::macros

@@ -1,0 +1,339 @@
+#include "desktop_entry.h"
+#include "desktop_shortcut.h"
+#include "shell_integration.h"
+
+#include "platform/child_process.h"
+#include "platform/program_files.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include "platform/testing/file_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tavrik::macros {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::testing::ReadFileText;
+using platform::testing::ScriptedMessageBoxes;
+using platform::testing::WriteFileText;
+
+std::string OnPath(std::string_view tool)
+{
+    return platform::SearchPath(tool, platform::SearchPathVariable(), true);
+}
+
+// A home folder of its own for each test, named by HOME and the XDG variables.
+class TemporaryHome : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tavrik-home-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_home = pattern;
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char *value = std::getenv(name);
+            m_saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("HOME", m_home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+        m_folders = ShellFoldersFromEnvironment();
+    }
+    void TearDown() override
+    {
+        for (const auto &[name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        fs::remove_all(m_home);
+    }
+
+    fs::path m_home;
+    ShellFolders m_folders;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST(DesktopEntryTest, ExecArgumentsAreQuotedAndEscapedTwice)
+{
+    const struct {
+        const char *argument;
+        const char *quoted; // as the Exec line means it
+        const char *written; // as it stands in the file
+    } cases[] = {
+        {"Ctrl + Alt + M", R"("Ctrl + Alt + M")", R"("Ctrl + Alt + M")"},
+        {R"(Say "Hi" now)", R"("Say \"Hi\" now")", R"("Say \\"Hi\\" now")"},
+        {"/home/u/My $HOME `x`.tvx", R"("/home/u/My \$HOME \`x\`.tvx")", R"("/home/u/My \\$HOME \\`x\\`.tvx")"},
+        {R"(Ctrl + \)", R"("Ctrl + \\")", R"("Ctrl + \\\\")"},
+        {"100% done", R"("100%% done")", R"("100%% done")"},
+        {"it's; (a) <b> & c | d", R"("it's; (a) <b> & c | d")", R"("it's; (a) <b> & c | d")"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(QuoteExecArgument(c.argument), c.quoted) << c.argument;
+        EXPECT_EQ(EscapeDesktopValue(QuoteExecArgument(c.argument)), c.written) << c.argument;
+    }
+    EXPECT_EQ(EscapeDesktopValue(" two\nlines\t"), R"(\stwo\nlines\t)");
+    const std::string text = DesktopEntryText({{"Name", " a\\b\nc"}, {"Exec", R"("x \"y\"")"}});
+    EXPECT_EQ(DesktopEntryValue(text, "Name"), " a\\b\nc");
+    EXPECT_EQ(DesktopEntryValue(text, "Exec"), R"("x \"y\"")");
+    // Blanks around the key and the equals sign do not count; those ending the value do.
+    EXPECT_EQ(DesktopEntryValue("[Other]\nExec=no\n[Desktop Entry]\n Exec = yes \r\n", "Exec"), "yes ");
+    EXPECT_EQ(DesktopEntryValue(DesktopEntryText({{"Comment", "ends in a space "}}), "Comment"), "ends in a space ");
+}
+
+TEST(DesktopEntryTest, ShortcutExecLineRunsTheMacroByTriggerAndFile)
+{
+    const ShortcutFile shortcut{"Open mail", R"(Say "Hi" now)", "/home/u/My macros.tvx", "/opt/Tavrik 5/tavrik"};
+    EXPECT_EQ(ShortcutFileName(shortcut), R"(Open mail(Say "Hi" now).desktop)");
+    EXPECT_EQ(ShortcutExecLine(shortcut), R"("/opt/Tavrik 5/tavrik" -r "Say \"Hi\" now" "/home/u/My macros.tvx")");
+}
+
+class DesktopShortcutTest : public TemporaryHome {
+protected:
+    void SetUp() override
+    {
+        TemporaryHome::SetUp();
+        m_desktop = m_home / "Desktop";
+        m_list.setFileName("/home/u/Work macros.tvx");
+        addRow("Open mail", "Ctrl + Alt + M");
+    }
+
+    void addRow(std::string description, std::string trigger)
+    {
+        auto row = std::make_unique<MacroRow>();
+        row->description = std::move(description);
+        row->record->trigger = std::move(trigger);
+        m_list.append(std::move(row));
+    }
+
+    std::optional<fs::path> create(std::optional<size_t> selected, std::function<void()> saveAs = {})
+    {
+        const DesktopShortcutServices services{m_boxes, std::move(saveAs), m_folders, "/opt/Tavrik 5/tavrik",
+            [this](const ShellFolders &) -> std::optional<std::string> { return m_desktop.string(); }};
+        return CreateDesktopShortcut(m_list, selected, services);
+    }
+
+    fs::path m_desktop;
+    MacroList m_list;
+    ScriptedMessageBoxes m_boxes;
+};
+
+TEST_F(DesktopShortcutTest, WritesAnExecutableEntryNamedByDescriptionAndTrigger)
+{
+    fs::create_directories(m_desktop);
+    const std::optional<fs::path> written = create(0);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, m_desktop / "Open mail(Ctrl + Alt + M).desktop");
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(ReadFileText(*written),
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Open mail(Ctrl + Alt + M)\n"
+        "Comment=Open mail\n"
+        "Exec=\"/opt/Tavrik 5/tavrik\" -r \"Ctrl + Alt + M\" \"/home/u/Work macros.tvx\"\n"
+        "Terminal=false\n");
+    EXPECT_NE(fs::status(*written).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(DesktopShortcutTest, TheSameDescriptionAndTriggerShareOneFile)
+{
+    addRow("Open mail", "Ctrl + Alt + M");
+    m_list.row(1).description = "Open mail";
+    ASSERT_TRUE(create(0));
+    m_list.setFileName("/home/u/Other.tvx");
+    ASSERT_TRUE(create(1));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto &entry : fs::directory_iterator(m_desktop))
+        ++files;
+    EXPECT_EQ(files, 1U);
+    EXPECT_NE(
+        ReadFileText(m_desktop / "Open mail(Ctrl + Alt + M).desktop").find("\"/home/u/Other.tvx\""), std::string::npos);
+}
+
+TEST_F(DesktopShortcutTest, NothingSelectedGivesTheErrorBox)
+{
+    EXPECT_FALSE(create(std::nullopt));
+    ASSERT_EQ(m_boxes.shown.size(), 1U);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    EXPECT_EQ(m_boxes.shown[0].text, "Please select a macro to create a shortcut for.");
+}
+
+TEST_F(DesktopShortcutTest, AnUntitledListIsSavedFirstAndOnlyYesGoesOn)
+{
+    m_list.setFileName("Untitled");
+    const char *question =
+        "Before you create a Desktop Shortcut, you must first save your macro.  Would you like to save it now?";
+
+    int saves = 0;
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
+        m_boxes.answers = {answer};
+        EXPECT_FALSE(create(0, [&saves] { ++saves; }));
+    }
+    EXPECT_EQ(saves, 0);
+
+    m_boxes.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(create(0, [&saves] { ++saves; })); // Save As was cancelled: still Untitled
+    EXPECT_EQ(saves, 1);
+
+    m_boxes.answers = {MessageAnswer::Yes};
+    const std::optional<fs::path> written = create(0, [this] { m_list.setFileName("/home/u/Saved.tvx"); });
+    ASSERT_TRUE(written);
+    EXPECT_NE(ReadFileText(*written).find("\"/home/u/Saved.tvx\""), std::string::npos);
+
+    ASSERT_EQ(m_boxes.shown.size(), 4U);
+    for (const auto &box : m_boxes.shown) {
+        EXPECT_EQ(box.caption, "Tavrik");
+        EXPECT_EQ(box.text, question);
+        EXPECT_EQ(box.icon, MessageIcon::Question);
+        EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
+    }
+}
+
+TEST_F(DesktopShortcutTest, NamesThatCannotBeAFileNameGiveSaveFailed)
+{
+    fs::create_directories(m_desktop / "..");
+    const std::string tooLong(300, 'x');
+    for (const std::string &description : {std::string("../../escaped"), std::string("a/b"), tooLong}) {
+        m_list.row(0).description = description;
+        m_boxes.shown.clear();
+        EXPECT_FALSE(create(0)) << description;
+        ASSERT_EQ(m_boxes.shown.size(), 1U);
+        EXPECT_EQ(m_boxes.shown[0].text, "Save failed!");
+        EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    }
+    m_list.row(0).description = "Open mail";
+    m_list.row(0).record->trigger = "Ctrl + /";
+    EXPECT_FALSE(create(0));
+    EXPECT_FALSE(fs::exists(m_home / "escaped(Ctrl + Alt + M).desktop"));
+    EXPECT_FALSE(fs::exists(m_desktop / "Open mail(Ctrl + "));
+}
+
+// The desktop's own parser reads the Exec line back into the arguments it was made from.
+TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
+{
+    const std::string gio = OnPath("gio");
+    if (gio.empty())
+        GTEST_SKIP() << "gio is not installed";
+    const fs::path recorder = m_home / "bin dir" / "record $args";
+    WriteFileText(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$HOME/args.txt\"\n");
+    fs::permissions(recorder, fs::perms::owner_all);
+    fs::create_directories(m_desktop);
+    const ShortcutFile shortcut{
+        "Greeting", R"(Say "Hi" \ 100% `now` $HOME)", "/home/u/My macros.tvx", recorder.string()};
+    ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut));
+    ASSERT_EQ(platform::RunProgram({gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
+    for (int i = 0; i < 200 && ReadFileText(m_home / "args.txt").empty(); ++i)
+        usleep(10000);
+    EXPECT_EQ(ReadFileText(m_home / "args.txt"), "-r\n" + shortcut.trigger + "\n/home/u/My macros.tvx\n");
+}
+
+TEST_F(TemporaryHome, DesktopFolderComesFromTheUserDirsOrFallsBackToDesktop)
+{
+    WriteFileText(
+        m_folders.configHome / "user-dirs.dirs", "# written by test\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    // Not there yet: the fallback is made.
+    EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Desktop");
+    EXPECT_TRUE(fs::is_directory(m_home / "Desktop"));
+
+    fs::create_directories(m_home / "Schreibtisch");
+    EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Schreibtisch");
+    if (!OnPath("xdg-user-dir").empty()) {
+        EXPECT_EQ(DesktopFolder(m_folders), m_home / "Schreibtisch");
+        // The tool is asked about the folders given, not about the environment's.
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", "/nonexistent", 1);
+        EXPECT_EQ(AskXdgUserDir(m_folders), (m_home / "Schreibtisch").string());
+    }
+    EXPECT_EQ(
+        DesktopFolder(m_folders, [](const ShellFolders &) { return std::optional<std::string>("/nonexistent/desk"); }),
+        m_home / "Schreibtisch");
+}
+
+TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
+{
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+    RefreshAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik");
+    EXPECT_FALSE(fs::exists(AutoStartEntryPath(m_folders)));
+
+    ASSERT_TRUE(SetAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
+    EXPECT_EQ(AutoStartEntryPath(m_folders), m_home / "config/autostart/tavrik.desktop");
+    EXPECT_TRUE(IsAutoStartSet(m_folders));
+    const std::string first = ReadFileText(AutoStartEntryPath(m_folders));
+    EXPECT_NE(first.find("\nExec=\"/opt/Tavrik 5/welkin\" \"/opt/Tavrik 5/tavrik\"\n"), std::string::npos) << first;
+
+    // Started from its new place, the program rewrites the entry.
+    RefreshAutoStart(m_folders, "/usr/local/lib/tavrik", "/usr/local/lib/tavrik/tavrik");
+    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders))
+                  .find("\nExec=\"/usr/local/lib/tavrik/welkin\" \"/usr/local/lib/tavrik/tavrik\"\n"),
+        std::string::npos);
+
+    ASSERT_TRUE(RemoveAutoStart(m_folders));
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+    EXPECT_TRUE(RemoveAutoStart(m_folders));
+
+    // The menu item switches it on and off.
+    EXPECT_TRUE(ToggleAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
+    EXPECT_TRUE(fs::exists(AutoStartEntryPath(m_folders)));
+    EXPECT_FALSE(ToggleAutoStart(m_folders, "/opt/Tavrik 5", "/opt/Tavrik 5/tavrik"));
+    EXPECT_FALSE(fs::exists(AutoStartEntryPath(m_folders)));
+
+    // Switched off in the desktop's settings, or emptied: not set.
+    WriteFileText(AutoStartEntryPath(m_folders), first + "Hidden=true\n");
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+    WriteFileText(AutoStartEntryPath(m_folders), "[Desktop Entry]\nExec=\n");
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+}
+
+TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
+{
+    ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
+    const std::string entry = ReadFileText(m_home / "data/applications/tavrik.desktop");
+    EXPECT_NE(entry.find("\nExec=\"/opt/Tavrik 5/tavrik\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nMimeType=application/x-tavrik-macros;\n"), std::string::npos);
+    const std::string package = ReadFileText(m_home / "data/mime/packages/tavrik.xml");
+    EXPECT_NE(package.find("<glob pattern=\"*.tvx\"/>"), std::string::npos);
+    if (!OnPath("update-mime-database").empty()) {
+        EXPECT_NE(
+            ReadFileText(m_home / "data/mime/globs2").find("application/x-tavrik-macros:*.tvx"), std::string::npos);
+        // Unchanged files are left alone, and the cache is not rebuilt.
+        const auto built = fs::last_write_time(m_home / "data/mime/globs2");
+        ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
+        EXPECT_EQ(fs::last_write_time(m_home / "data/mime/globs2"), built);
+    }
+    // A new program location rewrites the handler.
+    ASSERT_TRUE(RegisterFileType(m_folders, "/usr/bin/tavrik"));
+    EXPECT_NE(ReadFileText(m_home / "data/applications/tavrik.desktop").find("\nExec=\"/usr/bin/tavrik\" %f\n"),
+        std::string::npos);
+}
+
+TEST_F(TemporaryHome, StartUpRegistersTheTypeAndMovesAnExistingLogonEntry)
+{
+    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
+    EXPECT_TRUE(fs::exists(m_home / "data/applications/tavrik.desktop"));
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+    ASSERT_TRUE(SetAutoStart(m_folders, "/old/place", "/old/place/tavrik"));
+    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
+    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders)).find("\nExec=\"/new/place/welkin\" \"/new/place/tavrik\"\n"),
+        std::string::npos);
+}
+
+TEST_F(TemporaryHome, FolderThatCannotBeWrittenLeavesTheLinksAbsent)
+{
+    WriteFileText(m_home / "data", "a file where the folder should be");
+    EXPECT_FALSE(RegisterFileType(m_folders, "/opt/tavrik"));
+    WriteFileText(m_home / "config", "a file where the folder should be");
+    EXPECT_FALSE(SetAutoStart(m_folders, "/opt", "/opt/tavrik"));
+    EXPECT_FALSE(IsAutoStartSet(m_folders));
+}
+
+} // namespace
+} // namespace tavrik::macros

@@ -1,0 +1,78 @@
+#include "print_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavrik::mainwnd {
+
+namespace {
+
+constexpr size_t kDescriptionColumn = 2;
+
+std::array<int, kPrintColumnCount> ColumnWidths(
+    const std::vector<PrintRow> &rows, int pageWidth, const TextWidth &widthOf)
+{
+    std::array<int, kPrintColumnCount> widths{};
+    for (size_t column = 0; column < kPrintColumnCount; ++column)
+        widths[column] = widthOf(kPrintHeadings[column]) + kPrintColumnGap;
+    for (const PrintRow &row : rows) {
+        for (size_t column = 0; column < kPrintColumnCount; ++column) {
+            const int textWidth = widthOf(row[column]);
+            if (textWidth > widths[column])
+                widths[column] = textWidth + kPrintColumnGap;
+        }
+    }
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
+    if (total > pageWidth) {
+        // Never below zero: a negative width would draw the later columns over the earlier ones.
+        int &description = widths[kDescriptionColumn];
+        description = std::max(0, description - (total - pageWidth + kPrintColumnGap));
+    }
+    return widths;
+}
+
+} // namespace
+
+std::vector<PrintRow> PrintRows(const macros::MacroList &list)
+{
+    std::vector<PrintRow> rows;
+    rows.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const macros::MacroRow &row = list.row(i);
+        rows.push_back(
+            {row.record->trigger, std::string(row.triggerTypeText()), row.description, row.typeText, row.date});
+    }
+    return rows;
+}
+
+PrintLayout LayOutMacroList(
+    std::string_view title, const std::vector<PrintRow> &rows, const PageMetrics &page, const TextWidth &widthOf)
+{
+    PrintLayout layout;
+    layout.columnWidths = ColumnWidths(rows, page.width, widthOf);
+    std::array<int, kPrintColumnCount> left{};
+    for (size_t column = 1; column < kPrintColumnCount; ++column)
+        left[column] = left[column - 1] + layout.columnWidths[column - 1];
+
+    const int h = page.lineHeight;
+    layout.pages.emplace_back();
+    layout.pages.back().push_back({std::string(title), page.width / 2 - widthOf(title) / 2, 0, -1});
+    for (size_t column = 0; column < kPrintColumnCount; ++column)
+        layout.pages.back().push_back({std::string(kPrintHeadings[column]), left[column], 2 * h, -1});
+
+    int y = 4 * h;
+    for (const PrintRow &row : rows) {
+        // A line that would not fit whole goes to the next page; a page always takes at
+        // least one line, however small it is.
+        if (y > 0 && y + h > page.height) {
+            layout.pages.emplace_back();
+            y = 0;
+        }
+        for (size_t column = 0; column < kPrintColumnCount; ++column)
+            layout.pages.back().push_back({row[column], left[column], y, layout.columnWidths[column]});
+        y += h;
+    }
+    return layout;
+}
+
+} // namespace tavrik::mainwnd

@@ -1,0 +1,37 @@
+// The main window's commands that reach outside it: printing the list, desktop
+// shortcuts and the logon entry.
+#include "tavrik_dlg.h"
+
+#include "print_macro_list.h"
+
+#include "macros/desktop_shortcut.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace tavrik::mainwnd {
+
+void CTavrikDlg::onPrint()
+{
+    PrintMacroList(this, m_list, m_boxes);
+}
+
+void CTavrikDlg::onCreateShortcut()
+{
+    if (!m_services.desktop)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const macros::DesktopShortcutServices services{
+        m_boxes, [this] { onSaveAs(); }, *m_services.desktop, m_services.programPath};
+    (void)macros::CreateDesktopShortcut(m_list, selectedRow(), services);
+    QApplication::restoreOverrideCursor();
+}
+
+void CTavrikDlg::onAutoStart()
+{
+    // The check mark shows what is there afterwards, also when the entry could not be written.
+    m_autoStartAction->setChecked(m_services.desktop &&
+        macros::ToggleAutoStart(*m_services.desktop, m_services.programFolder, m_services.programPath));
+}
+
+} // namespace tavrik::mainwnd
