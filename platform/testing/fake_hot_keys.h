@@ -1,0 +1,51 @@
+// Hot keys for unit tests: registrations are remembered, keys can be marked as held by
+// another program, and press() reports a registered key as the system would.
+#pragma once
+
+#include "platform/hot_keys.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace tavrik::platform::testing {
+
+class FakeHotKeys final : public HotKeys {
+public:
+    [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) override
+    {
+        unregisterHotKey(id);
+        const std::pair key{virtualKey, flags};
+        for (const auto &[otherId, other] : registered) {
+            if (other == key)
+                return {false, "already registered"};
+        }
+        if (heldElsewhere.count(key) != 0)
+            return {false, "held by another program"};
+        registered[id] = key;
+        return {true, {}};
+    }
+    void unregisterHotKey(int id) override { registered.erase(id); }
+    void setHandler(Handler handler) override { m_handler = std::move(handler); }
+
+    // Presses a key; true when it was a registered hot key.
+    bool press(uint32_t virtualKey, uint32_t flags)
+    {
+        for (const auto &[id, key] : registered) {
+            if (key == std::pair{virtualKey, flags}) {
+                if (m_handler)
+                    m_handler(id);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::map<int, std::pair<uint32_t, uint32_t>> registered;
+    std::set<std::pair<uint32_t, uint32_t>> heldElsewhere;
+
+private:
+    Handler m_handler;
+};
+
+} // namespace tavrik::platform::testing

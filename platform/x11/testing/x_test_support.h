@@ -1,0 +1,42 @@
+// Helpers of the tests that run under Xvfb: waiting with a bound, the key-logger client,
+// and running xdotool.
+#pragma once
+
+#include "x_session.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavrik::platform::x11::testing {
+
+// Polls `condition` every 10 ms for at most `timeoutMs`; its last answer.
+bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+std::vector<std::string> ReadLines(const std::string &path);
+
+// The key-logger client window, started from `programFolder`.
+class KeyLogger {
+public:
+    KeyLogger(const std::string &programFolder, const std::string &title);
+    ~KeyLogger();
+    KeyLogger(const KeyLogger &) = delete;
+    KeyLogger &operator=(const KeyLogger &) = delete;
+
+    // Waits until the window has the focus; false when it never got it.
+    bool waitUntilFocused();
+    // The logged lines without "ready".
+    [[nodiscard]] std::vector<std::string> events() const;
+    // The text typed, from the "char" lines.
+    [[nodiscard]] std::string typedText() const;
+
+private:
+    pid_t m_pid = 0;
+    std::string m_log;
+};
+
+// Runs xdotool with these arguments and waits for it; true when it succeeded.
+bool RunXdotool(const std::vector<std::string> &arguments);
+
+} // namespace tavrik::platform::x11::testing
