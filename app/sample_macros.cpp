@@ -53,8 +53,8 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
     list.append(TextMacro(keys, "sig;", TriggerType::TypeAMacro, "Type sig; to sign a letter",
         "Best regards,\r<Delay (300)>The Tavrik team\r"));
 
-    auto terminal = TextMacro(
-        keys, "Ctrl + Alt + L", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
+    auto terminal =
+        TextMacro(keys, "Ctrl + Alt + L", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
     terminal->record->eventList->windowFilter = "Terminal";
     terminal->typeText = macros::RecordedTypeText("Terminal");
     list.append(std::move(terminal));
