@@ -51,6 +51,8 @@ public:
     void activateHotKeysAndHide();
     void restore();
     void exitProgram();
+    // The enable/disable-all command, as its menu item and hot key run it.
+    void onDisableAll();
 
     MacroListCommands &commands() { return *m_commands; }
     app::Settings &settings() { return m_settings; }
@@ -97,7 +99,6 @@ private:
     void onSaveAs();
     void onImport();
     void onViewSecure();
-    void onDisableAll();
     void onHelp();
     void onVisit();
     void onAbout();
