@@ -1,7 +1,7 @@
 # tavrik_add_fuzzer(NAME name SOURCES ... LIBS ...)
 # With TAVRIK_FUZZ the target is a libFuzzer binary (build/<preset>/fuzz/<name>_fuzzer,
 # part of the `fuzzers` target). Otherwise it is linked with a small driver that replays
-# the seed corpus fuzz/corpus/<name>, and the replay runs as a unit test.
+# the saved inputs in fuzz/corpus/<name>, and the replay runs as a unit test.
 if(TAVRIK_FUZZ)
   add_custom_target(fuzzers)
 endif()
