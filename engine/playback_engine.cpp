@@ -314,8 +314,8 @@ void PlaybackEngine::handleMessage(uint32_t message, uintptr_t wParam, intptr_t 
         break;
     case EngineMessage::TypedKey:
         if (m_typedKeysArmed) {
-            const std::optional<size_t> row = m_typedKeys.typed(
-                m_s.list, static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam), m_s.windows.foregroundWindow());
+            const std::optional<size_t> row =
+                m_typedKeys.typed(m_s.list, static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             if (row)
                 m_s.host.post(EngineMessage::HotKey, *row, 0);
         }

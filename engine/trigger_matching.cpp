@@ -34,14 +34,13 @@ bool Enabled(const macros::MacroRow &row)
 
 } // namespace
 
-std::optional<size_t> TypedKeyMatcher::typed(
-    const macros::MacroList &list, uint32_t message, uint32_t virtualKey, uint64_t focus)
+std::optional<size_t> TypedKeyMatcher::typed(const macros::MacroList &list, uint32_t message, uint32_t virtualKey)
 {
     if (virtualKey == kPauseKey)
         return std::nullopt;
     std::rotate(m_history.begin(), m_history.begin() + 1, m_history.end());
-    m_history.back() = tagEVENTMSG{
-        message, SideNeutralKey(virtualKey), 0, 0, nullptr, reinterpret_cast<void *>(static_cast<uintptr_t>(focus))};
+    // Events never use their window field, so the focus window is not looked up per key.
+    m_history.back() = tagEVENTMSG{message, SideNeutralKey(virtualKey), 0, 0, nullptr, nullptr};
 
     std::optional<std::string> history;
     for (size_t index = 0; index < list.size(); ++index) {

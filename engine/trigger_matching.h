@@ -23,7 +23,7 @@ public:
     // Adds one typed key (keyboard message and virtual key) to the history and returns
     // the first enabled Type-A-Macro row whose sequence the history now ends with; the
     // history is then cleared. The Pause key is never part of a sequence.
-    std::optional<size_t> typed(const macros::MacroList &list, uint32_t message, uint32_t virtualKey, uint64_t focus);
+    std::optional<size_t> typed(const macros::MacroList &list, uint32_t message, uint32_t virtualKey);
 
     // The keys as the macro text shows them: the sequence of a trigger text, or the
     // history, oldest first.

@@ -25,9 +25,9 @@ protected:
     {
         std::optional<size_t> fired;
         for (const uint32_t key : pressed) {
-            if (auto row = matcher.typed(list, TK_WM_KEYDOWN, key, 1))
+            if (auto row = matcher.typed(list, TK_WM_KEYDOWN, key))
                 fired = row;
-            if (auto row = matcher.typed(list, TK_WM_KEYUP, key, 1))
+            if (auto row = matcher.typed(list, TK_WM_KEYUP, key))
                 fired = row;
         }
         return fired;
@@ -42,18 +42,18 @@ TEST_F(TriggerMatchingTest, ATypedSequenceFiresItsRowOnceAndClearsTheHistory)
 {
     addRow("abc", macros::TriggerType::TypeAMacro);
     EXPECT_FALSE(type({'X', 'A', 'B'}));
-    EXPECT_EQ(matcher.typed(list, TK_WM_KEYDOWN, 'C', 1), std::optional<size_t>(0));
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 'C', 1));
+    EXPECT_EQ(matcher.typed(list, TK_WM_KEYDOWN, 'C'), std::optional<size_t>(0));
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 'C'));
     EXPECT_FALSE(type({'C'})); // the history starts afresh
 }
 
 TEST_F(TriggerMatchingTest, TheRightShiftKeyTypesACapitalLikeTheLeftOne)
 {
     addRow("Hi", macros::TriggerType::TypeAMacro);
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 161, 1)); // right Shift
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 'H', 1));
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 'H', 1));
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 161, 1));
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 161)); // right Shift
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 'H'));
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 'H'));
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYUP, 161));
     EXPECT_EQ(type({'I'}), std::optional<size_t>(0));
 }
 
@@ -73,7 +73,7 @@ TEST_F(TriggerMatchingTest, PauseAndEmptySequencesNeverTakePart)
     addRow("ab", macros::TriggerType::TypeAMacro);
     EXPECT_FALSE(type({'Q'}));
     EXPECT_FALSE(type({'A'}));
-    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 19, 1));
+    EXPECT_FALSE(matcher.typed(list, TK_WM_KEYDOWN, 19));
     EXPECT_EQ(type({'B'}), std::optional<size_t>(1)); // Pause in between was not recorded
 }
 
