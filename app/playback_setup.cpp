@@ -55,6 +55,15 @@ public:
     void setHandler(Handler) override { }
 };
 
+// Window services when the display cannot be opened: no windows, nothing activated.
+class NoWindows final : public platform::WindowServices {
+public:
+    [[nodiscard]] std::vector<platform::WindowId> topLevelWindows() override { return {}; }
+    [[nodiscard]] std::string windowTitle(platform::WindowId) override { return {}; }
+    [[nodiscard]] platform::WindowId foregroundWindow() override { return 0; }
+    bool activate(platform::WindowId) override { return false; }
+};
+
 engine::EngineSettings EngineSettingsOf(const Settings &settings)
 {
     return {settings.activationHotKey, settings.stopHotKey, settings.enableDisableHotKey, settings.progressX,
@@ -80,7 +89,7 @@ mail::MailSettings MailSettingsOf(const Settings &s)
 struct PlaybackSetup::Parts {
     platform::HookLibraries hooks;
     platform::x11::DisplayPtr display;
-    std::unique_ptr<platform::x11::X11WindowServices> windows;
+    std::unique_ptr<platform::WindowServices> windows;
     std::unique_ptr<platform::x11::X11HotKeys> x11HotKeys;
     NoHotKeys noHotKeys;
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
@@ -103,7 +112,10 @@ PlaybackSetup::PlaybackSetup(mainwnd::CTavrikDlg &window, DeferredTriggers &trig
     : m_triggers(triggers), m_parts(std::make_unique<Parts>(programFolder, programPath))
 {
     Parts &p = *m_parts;
-    p.windows = std::make_unique<platform::x11::X11WindowServices>(p.display.get());
+    if (p.display)
+        p.windows = std::make_unique<platform::x11::X11WindowServices>(p.display.get());
+    else
+        p.windows = std::make_unique<NoWindows>();
     engine::gui::MainWindowLinks links;
     links.owner = &window;
     links.settings = [&window] { return EngineSettingsOf(window.settings()); };

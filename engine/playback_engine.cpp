@@ -145,8 +145,26 @@ macros::MacroRecord *PlaybackEngine::currentRecord()
 
 EventList *PlaybackEngine::currentEvents()
 {
-    macros::MacroRecord *record = currentRecord();
-    return record != nullptr ? record->eventList.get() : nullptr;
+    // The run's list, found again if rows moved; nothing when its row is gone.
+    if (m_runList == nullptr)
+        return nullptr;
+    if (m_current < m_s.list.size() && m_s.list.row(m_current).record->eventList.get() == m_runList)
+        return m_runList;
+    for (size_t index = 0; index < m_s.list.size(); ++index) {
+        if (m_s.list.row(index).record->eventList.get() == m_runList) {
+            m_current = index;
+            return m_runList;
+        }
+    }
+    m_runList = nullptr;
+    m_expanded = false;
+    m_stored.clear();
+    return nullptr;
+}
+
+bool PlaybackEngine::runInProgress() const
+{
+    return m_playing || m_waiting || m_expanded;
 }
 
 // ---- Triggers ----
@@ -247,7 +265,9 @@ void PlaybackEngine::dispatch(int id)
     default:
         break;
     }
-    if (id < 0 || static_cast<size_t>(id) >= m_s.list.size())
+    // A row's trigger that was posted before the triggers were disarmed does nothing
+    // while a run goes on, as its hot key would.
+    if (id < 0 || static_cast<size_t>(id) >= m_s.list.size() || runInProgress())
         return;
     m_current = static_cast<size_t>(id);
     const macros::MacroRow &row = m_s.list.row(m_current);
@@ -338,6 +358,7 @@ void PlaybackEngine::runRequest(size_t row)
     if (row >= m_s.list.size())
         return finishRun();
     m_current = row;
+    m_runList = m_s.list.row(row).record->eventList.get();
     if (currentEvents() == nullptr)
         return finishRun();
     m_playing = true;
@@ -349,6 +370,7 @@ void PlaybackEngine::runRequest(size_t row)
         return;
     }
     m_current = *chosen;
+    m_runList = m_s.list.row(m_current).record->eventList.get();
     const EventList *events = currentEvents();
     m_startTime = m_s.host.now();
     m_repeatSpan = events == nullptr
@@ -587,6 +609,14 @@ void PlaybackEngine::restoreList()
     EventList *list = currentEvents();
     if (list == nullptr)
         return;
+    // The counts go back to 0 first, also on lent events (an EnterData event that a
+    // CallMacro lent counts the data typed after it in this pass).
+    for (size_t i = 0; i < list->size(); ++i) {
+        const uint32_t code = (*list)[i].message;
+        if (code == EventCode::Datetime || code == EventCode::Include || code == EventCode::CallMacro ||
+            code == EventCode::EnterData)
+            list->at(i).paramL = 0;
+    }
     // Everything that is not one of the stored events, in their order, was put in by the
     // pass: the prefix, the expansions and the entered data. Lent events go back unfreed.
     size_t next = 0;
@@ -599,12 +629,6 @@ void PlaybackEngine::restoreList()
         } else {
             list->erase(i);
         }
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const uint32_t code = (*list)[i].message;
-        if (code == EventCode::Datetime || code == EventCode::Include || code == EventCode::CallMacro ||
-            code == EventCode::EnterData)
-            list->at(i).paramL = 0;
     }
     m_stored.clear();
 }

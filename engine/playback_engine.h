@@ -104,6 +104,7 @@ private:
     void registerTriggerHotKey(const std::string &text, int id);
     void updateRepeatText();
     [[nodiscard]] macros::EventList *currentEvents();
+    [[nodiscard]] bool runInProgress() const;
     [[nodiscard]] macros::MacroRecord *currentRecord();
 
     Services m_s;
@@ -114,6 +115,8 @@ private:
     int64_t m_startTime = 0;
     int64_t m_repeatSpan = 0;
     size_t m_current = 0;
+    // The event list of the run; its row is m_current.
+    macros::EventList *m_runList = nullptr;
     // How many events the current pass put at the head (0 while the list is as stored).
     // The stored events of the playing list, in order, while a pass has it expanded.
     std::vector<const tagEVENTMSG *> m_stored;

@@ -516,6 +516,23 @@ TEST_F(EngineTest, HotKeysOfOtherMacrosDoNothingWhilePlaying)
     EXPECT_EQ(engine.currentRow(), 0u);
 }
 
+TEST_F(EngineTest, TwoWindowTriggersFiringTogetherPlayOnceAndKeepBothListsIntact)
+{
+    addRow("Report", "a", "first", macros::TriggerType::WaitForWindow);
+    addRow("Report", "bc", "second", macros::TriggerType::WaitForWindow);
+    const std::vector<Ev> first = Events(events(0));
+    const std::vector<Ev> second = Events(events(1));
+    engine.ArmTriggers();
+    windows.activate(windows.addWindow("Monthly Report"));
+    engine.windowTick();
+    pump();
+    ASSERT_EQ(hooks.playbacks.size(), 1u);
+    endPass();
+    EXPECT_EQ(Events(events(0)), first);
+    EXPECT_EQ(Events(events(1)), second);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+}
+
 TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
 {
     addRow("Ctrl + A", "a");
