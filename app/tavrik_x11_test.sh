@@ -27,7 +27,7 @@ fail() {
 
 # shellcheck source=../platform/x11/testing/x_session.sh
 source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
-start_x_session 91 140
+start_x_session
 use_scratch_home
 
 # Waits up to 20 s for a window whose name is exactly $1; prints its id.

@@ -29,7 +29,7 @@ fail() {
 
 # shellcheck source=../../platform/x11/testing/x_session.sh
 source "$(dirname "$0")/../../platform/x11/testing/x_session.sh"
-start_x_session 141 190
+start_x_session
 use_scratch_home
 
 # The text a logged window received, with each Backspace taking back one character.

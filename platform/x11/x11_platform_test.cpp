@@ -102,7 +102,9 @@ TEST_F(X11PlatformTest, LaunchProgramReportsTheResultCodes)
     const std::string folder = std::filesystem::temp_directory_path() / ("tavrik-lp-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string script = folder + "/write-marker";
-    std::ofstream(script) << "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/marker\"\n";
+    // The marker appears whole (written aside, then renamed), so the test never reads it half written.
+    std::ofstream(script)
+        << "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$1\" > \"$d/marker.part\"\nmv \"$d/marker.part\" \"$d/marker\"\n";
     ::chmod(script.c_str(), 0755);
     EXPECT_TRUE(engine::LaunchProgram(launcher, boxes, script, "hello", 1));
     ASSERT_EQ(boxes.shown.size(), 2U);

@@ -2,26 +2,19 @@
 # scratch home for the program's settings. The caller defines `fail` and an array `pids`
 # that its exit trap kills; `scratch` is the test's scratch folder.
 
-# start_x_session FIRST LAST: Xvfb on the first free display number in FIRST..LAST, then
+# Xvfb on a display it picks itself and reports, so parallel tests never share one, then
 # openbox; sets DISPLAY.
 start_x_session() {
-  local display= n
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free display number"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
   pids+=($!)
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-  openbox >"$scratch/openbox.out" 2>&1 &
-  pids+=($!)
+  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  [ -s "$scratch/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$scratch/display")"
   # Windows mapped before the window manager runs may stay unmanaged; wait for it.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  openbox --startup "touch $scratch/openbox-ready" >"$scratch/openbox.out" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -e "$scratch/openbox-ready" ] && break; sleep 0.1; done
+  [ -e "$scratch/openbox-ready" ] || fail "openbox did not start"
 }
 
 # Settings, data and runtime folders in the scratch folder; the introduction already seen.
