@@ -17,7 +17,7 @@ int main(int argc, char **argv)
 {
     using namespace tavrik;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_test_macros OUT < macros\n");
+        (void)std::fprintf(stderr, "usage: make_test_macros OUT < macros\n");
         return 2;
     }
     macros::MacroList list;
@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         for (std::string field; std::getline(in, field, '\t');)
             fields.push_back(field);
         if (fields.size() != 7) {
-            std::fprintf(stderr, "make_test_macros: a line needs 7 fields: %s\n", line.c_str());
+            (void)std::fprintf(stderr, "make_test_macros: a line needs 7 fields: %s\n", line.c_str());
             return 2;
         }
         auto row = std::make_unique<macros::MacroRow>();
@@ -44,7 +44,7 @@ int main(int argc, char **argv)
         for (size_t at = text.find("\\r"); at != std::string::npos; at = text.find("\\r", at))
             text.replace(at, 2, "\r");
         if (!editor::ParseMacroText(platform::UsEnglishKeyNames(), text, events)) {
-            std::fprintf(stderr, "make_test_macros: cannot read %s\n", fields[6].c_str());
+            (void)std::fprintf(stderr, "make_test_macros: cannot read %s\n", fields[6].c_str());
             return 2;
         }
         row->typeText = macros::RecordedTypeText(events.windowFilter);
