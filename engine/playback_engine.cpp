@@ -1,42 +1,27 @@
 #include "playback_engine.h"
 
 #include "launching.h"
+#include "playback_helpers.h"
 
-#include "editor/date_time_formats.h"
-#include "editor/macro_text_reader.h"
 #include "hooks/special_event_fields.h"
-#include "platform/hot_key_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 namespace tavrik::engine {
 
 namespace EventCode = macros::EventCode;
+using detail::Field;
 using macros::EventList;
 
 namespace {
 
 constexpr int kResumeDelayMs = 250;
-constexpr size_t kIncludePiece = 255;
 
 void PostToHost(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
     static_cast<EngineHost *>(context)->post(message, wParam, lParam);
-}
-
-macros::EventPtr CopyEvent(const tagEVENTMSG &event)
-{
-    if (macros::CarriesString(event.message) || event.text != nullptr)
-        return macros::MakeTextEvent(event.message, event.paramL, macros::EventText(event), event.time);
-    return macros::MakeEvent(event.message, event.paramL, event.paramH, event.time);
-}
-
-std::string Field(const std::vector<std::string> &fields, size_t index)
-{
-    return index < fields.size() ? fields[index] : std::string();
 }
 
 int32_t FieldNumber(const std::vector<std::string> &fields, size_t index)
@@ -48,40 +33,6 @@ int32_t FieldNumber(const std::vector<std::string> &fields, size_t index)
         return 0;
     }
 }
-
-// The text of a file, every line feed made a carriage return (each line end an Enter);
-// nothing when the file cannot be opened.
-std::optional<std::string> ReadIncludeText(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string text;
-    std::array<char, kIncludePiece> piece{};
-    while (file.read(piece.data(), piece.size()) || file.gcount() > 0)
-        text.append(piece.data(), static_cast<size_t>(file.gcount()));
-    std::replace(text.begin(), text.end(), '\n', '\r');
-    return text;
-}
-
-struct KeyStroke {
-    uint32_t message;
-    uint32_t key;
-    uint32_t paramH;
-};
-
-// Released from the head down: Ctrl, Alt and Shift pressed and let go, with a key 0
-// stroke in between, so that no modifier the user still holds leaks into the macro.
-constexpr std::array<KeyStroke, 8> kModifierReset = {{
-    {TK_WM_KEYDOWN, 17, 0},
-    {TK_WM_SYSKEYDOWN, 18, 0x41380001},
-    {TK_WM_KEYDOWN, 16, 0},
-    {TK_WM_SYSKEYDOWN, 0, 0},
-    {TK_WM_SYSKEYUP, 0, 0},
-    {TK_WM_KEYUP, 17, 0},
-    {TK_WM_SYSKEYUP, 18, 0},
-    {TK_WM_KEYUP, 16, 0},
-}};
 
 } // namespace
 
@@ -165,146 +116,6 @@ EventList *PlaybackEngine::currentEvents()
 bool PlaybackEngine::runInProgress() const
 {
     return m_playing || m_waiting || m_expanded;
-}
-
-// ---- Triggers ----
-
-void PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
-{
-    if (text.empty())
-        return;
-    const platform::HotKey key = platform::HotKeyFromText(m_s.keys, text);
-    const platform::HotKeyResult result = m_s.hotKeys.registerHotKey(id, key.virtualKey, key.flags);
-    if (!result.registered)
-        platform::ShowErrorBox(m_s.boxes, result.reason, text);
-}
-
-void PlaybackEngine::registerFixedHotKeys()
-{
-    const EngineSettings settings = m_s.host.settings();
-    m_s.hotKeys.unregisterHotKey(FixedHotKey::Stop);
-    m_s.hotKeys.unregisterHotKey(FixedHotKey::EnableDisable);
-    registerTriggerHotKey(settings.stopHotKey, FixedHotKey::Stop);
-    registerTriggerHotKey(settings.enableDisableHotKey, FixedHotKey::EnableDisable);
-}
-
-void PlaybackEngine::unregisterFixedHotKeys()
-{
-    m_s.hotKeys.unregisterHotKey(FixedHotKey::Stop);
-    m_s.hotKeys.unregisterHotKey(FixedHotKey::EnableDisable);
-}
-
-void PlaybackEngine::ArmTriggers()
-{
-    if (m_triggersArmed || m_shutDown)
-        return;
-    DisarmTriggers();
-    m_triggersArmed = true;
-    for (size_t index = 0; index < m_s.list.size(); ++index) {
-        const macros::MacroRow &row = m_s.list.row(index);
-        if (!macros::IsDisabled(row.state) && row.record->triggerType == macros::TriggerType::HotKey)
-            registerTriggerHotKey(row.record->trigger, static_cast<int>(index));
-    }
-    m_registeredRows = m_s.list.size();
-    registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
-    m_s.host.startWindowTimer();
-    m_typedKeysArmed = true;
-}
-
-void PlaybackEngine::DisarmTriggers()
-{
-    if (!m_triggersArmed)
-        return;
-    m_typedKeysArmed = false;
-    // Rows deleted since arming still have their keys registered: release those too.
-    const size_t rows = std::max(m_s.list.size(), m_registeredRows);
-    for (size_t index = 0; index < rows; ++index)
-        m_s.hotKeys.unregisterHotKey(static_cast<int>(index));
-    m_s.hotKeys.unregisterHotKey(FixedHotKey::Activation);
-    m_registeredRows = 0;
-    m_triggersArmed = false;
-    m_s.host.stopWindowTimer();
-}
-
-void PlaybackEngine::PlayRow(size_t row)
-{
-    dispatch(static_cast<int>(row));
-}
-
-void PlaybackEngine::windowTick()
-{
-    if (!m_triggersArmed)
-        return;
-    for (const size_t row : m_windowTriggers.tick(m_s.list, m_s.windows))
-        m_s.host.post(EngineMessage::HotKey, row, 0);
-}
-
-void PlaybackEngine::dispatch(int id)
-{
-    switch (id) {
-    case FixedHotKey::Activation:
-        m_s.host.showMainWindow();
-        return;
-    case FixedHotKey::EnableDisable: {
-        const bool wasArmed = m_triggersArmed;
-        m_s.host.toggleAllMacros();
-        // Re-register what the new states allow, but never arm during a run or while
-        // the main window keeps the hot keys off.
-        if (wasArmed) {
-            DisarmTriggers();
-            ArmTriggers();
-        }
-        return;
-    }
-    case FixedHotKey::Stop:
-        if (m_playing)
-            stop();
-        else if (m_stopRecording)
-            m_stopRecording();
-        return;
-    default:
-        break;
-    }
-    // A row's trigger that was posted before the triggers were disarmed does nothing
-    // while a run goes on, as its hot key would.
-    if (id < 0 || static_cast<size_t>(id) >= m_s.list.size() || runInProgress())
-        return;
-    m_current = static_cast<size_t>(id);
-    const macros::MacroRow &row = m_s.list.row(m_current);
-    switch (row.kind()) {
-    case macros::MacroKind::Program:
-        if (row.record->programs)
-            RunProgramList(m_s.launcher, m_s.boxes, *row.record->programs);
-        if (m_s.host.closeAfterRun())
-            m_s.host.closeMainWindow();
-        return;
-    case macros::MacroKind::Menu:
-        if (row.record->menu)
-            showMenuMacro(*row.record->menu);
-        else if (m_s.host.closeAfterRun())
-            m_s.host.closeMainWindow();
-        return;
-    case macros::MacroKind::Recorded:
-        m_s.host.post(EngineMessage::RunMacro, m_current, 0);
-        return;
-    }
-}
-
-void PlaybackEngine::showMenuMacro(const macros::MenuMacro &menu)
-{
-    DisarmTriggers();
-    const std::optional<size_t> chosen = m_s.host.showMenu(menu);
-    if (chosen && *chosen < menu.lines.size()) {
-        const macros::MENU_DATA_STRUCT &line = menu.lines[*chosen];
-        for (size_t index = 0; index < m_s.list.size(); ++index) {
-            const macros::MacroRow &row = m_s.list.row(index);
-            if (row.record->trigger == line.trigger && row.description == line.description) {
-                m_s.host.post(EngineMessage::HotKey, index, 0);
-                return;
-            }
-        }
-    }
-    finishRun();
 }
 
 // ---- Messages ----
@@ -488,149 +299,6 @@ void PlaybackEngine::updateRepeatText()
     const int64_t left = m_repeatSpan - (m_s.host.now() - m_startTime);
     if (const std::optional<RepeatLine> line = RepeatText(events->repeatType, m_runCounter, events->repeatCount, left))
         m_s.host.setProgressRepeatText(line->text, line->resetBar);
-}
-
-void PlaybackEngine::insertPrefix(EventList &list, const macros::MacroRecord &record)
-{
-    const int32_t time = list.empty() ? 0 : list[0].time;
-    size_t at = 0;
-    if (record.triggerType == macros::TriggerType::TypeAMacro) {
-        for (size_t i = 0; i < record.trigger.size(); ++i) {
-            list.insert(at++, macros::MakeEvent(TK_WM_KEYDOWN, 8, 0, time));
-            list.insert(at++, macros::MakeEvent(TK_WM_KEYUP, 8, 0, time));
-        }
-    }
-    for (const KeyStroke &stroke : kModifierReset)
-        list.insert(at++, macros::MakeEvent(stroke.message, stroke.key, stroke.paramH, time));
-}
-
-void PlaybackEngine::expandMacro(EventList &list)
-{
-    // Walks the stored events only: what the walk inserts is stepped over.
-    size_t index = 0;
-    for (const tagEVENTMSG *stored : std::vector<const tagEVENTMSG *>(m_stored)) {
-        while (index < list.size() && &list[index] != stored)
-            ++index;
-        if (index >= list.size())
-            break;
-        size_t inserted = 0;
-        switch (list[index].message) {
-        case EventCode::Datetime:
-            inserted = expandDatetime(list, index);
-            break;
-        case EventCode::Include:
-            inserted = expandInclude(list, index);
-            break;
-        case EventCode::CallMacro:
-            inserted = expandCallMacro(list, index);
-            break;
-        default:
-            continue;
-        }
-        list.at(index).paramL = static_cast<uint32_t>(inserted);
-        index += 1 + inserted;
-    }
-}
-
-size_t PlaybackEngine::insertText(EventList &list, size_t at, std::string_view text)
-{
-    EventList events;
-    if (!editor::ParseMacroText(m_s.keys, text, events))
-        return 0;
-    for (size_t i = 0; i < events.size(); ++i)
-        list.insert(at + 1 + i, CopyEvent(events[i]));
-    return events.size();
-}
-
-size_t PlaybackEngine::expandDatetime(EventList &list, size_t at)
-{
-    EventList events;
-    const std::string name(macros::EventText(list[at]));
-    if (!editor::DateTimeEvents(m_s.keys, editor::LocalTime(m_s.host.now()), name, events))
-        return 0;
-    for (size_t i = 0; i < events.size(); ++i)
-        list.insert(at + 1 + i, CopyEvent(events[i]));
-    return events.size();
-}
-
-size_t PlaybackEngine::expandInclude(EventList &list, size_t at)
-{
-    const std::string name(macros::EventText(list[at]));
-    std::string path = name;
-    if (!m_s.includeFolder.empty() && !name.empty() && name.front() != '/')
-        path = m_s.includeFolder + "/" + name;
-    const std::optional<std::string> text = ReadIncludeText(path);
-    if (!text) {
-        m_s.boxes.show("Include Error",
-            std::string(platform::kProductName) + " was not able to open " + name + " for reading.",
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        return 0;
-    }
-    return text->empty() ? 0 : insertText(list, at, *text);
-}
-
-size_t PlaybackEngine::expandCallMacro(EventList &list, size_t at)
-{
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText(list[at]));
-    const std::string trigger = Field(fields, 0);
-    const std::string description = Field(fields, 1);
-    for (size_t index = 0; index < m_s.list.size(); ++index) {
-        const macros::MacroRow &row = m_s.list.row(index);
-        if (row.record->trigger != trigger || row.description != description)
-            continue;
-        const EventList *called = row.record->eventList.get();
-        if (called == nullptr)
-            return 0;
-        // The called macro's own events, lent for the pass. Its stored events only, even
-        // when it is the playing macro itself.
-        std::vector<tagEVENTMSG *> lent;
-        if (called == &list) {
-            for (const tagEVENTMSG *event : m_stored)
-                lent.push_back(const_cast<tagEVENTMSG *>(event));
-        } else {
-            for (size_t i = 0; i < called->size(); ++i)
-                lent.push_back(const_cast<tagEVENTMSG *>(&(*called)[i]));
-        }
-        for (size_t i = 0; i < lent.size(); ++i)
-            list.insertBorrowed(at + 1 + i, lent[i]);
-        return lent.size();
-    }
-    m_s.boxes.show(platform::kProductName,
-        "The macro " + trigger + " - " + description + " could not be found.  It will be skipped.",
-        platform::MessageIcon::Information, platform::MessageButtons::Ok);
-    return 0;
-}
-
-void PlaybackEngine::restoreList()
-{
-    if (!m_expanded)
-        return;
-    m_expanded = false;
-    EventList *list = currentEvents();
-    if (list == nullptr)
-        return;
-    // The counts go back to 0 first, also on lent events (an EnterData event that a
-    // CallMacro lent counts the data typed after it in this pass).
-    for (size_t i = 0; i < list->size(); ++i) {
-        const uint32_t code = (*list)[i].message;
-        if (code == EventCode::Datetime || code == EventCode::Include || code == EventCode::CallMacro ||
-            code == EventCode::EnterData)
-            list->at(i).paramL = 0;
-    }
-    // Everything that is not one of the stored events, in their order, was put in by the
-    // pass: the prefix, the expansions and the entered data. Lent events go back unfreed.
-    size_t next = 0;
-    for (size_t i = 0; i < list->size();) {
-        const bool stored = next < m_stored.size() && &(*list)[i] == m_stored[next] &&
-            list->ownership(i) != EventList::Ownership::Borrowed;
-        if (stored) {
-            ++next;
-            ++i;
-        } else {
-            list->erase(i);
-        }
-    }
-    m_stored.clear();
 }
 
 void PlaybackEngine::playbackEvent(uint32_t code, size_t index)
