@@ -10,23 +10,9 @@ program_dir=$1
 screenshot_tool=$2
 tavrik="$program_dir/tavrik"
 
-scratch=$(mktemp -d /tmp/tavrik-x11-XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$scratch"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
-  xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
-  exit 1
-}
-
 # shellcheck source=../platform/x11/testing/x_session.sh
 source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
+begin_test tavrik-x11
 start_x_session
 use_scratch_home
 

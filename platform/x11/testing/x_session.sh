@@ -1,6 +1,25 @@
-# Sourced by the end-to-end test scripts: a private Xvfb display with openbox and a
-# scratch home for the program's settings. The caller defines `fail` and an array `pids`
-# that its exit trap kills; `scratch` is the test's scratch folder.
+# Sourced by the end-to-end test scripts: a scratch folder, the processes a test started
+# (killed by their ids at exit), a private Xvfb display with openbox, and a scratch home
+# for the program's settings.
+
+# begin_test NAME: the scratch folder `scratch`, the list `pids`, and the exit trap.
+begin_test() {
+  scratch=$(mktemp -d "/tmp/$1-XXXXXX")
+  pids=()
+  trap end_test EXIT
+}
+end_test() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+# Prints the reason and every log of the scratch folder, and ends the test.
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$scratch"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
+  xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
+  exit 1
+}
 
 # Xvfb on a display it picks itself and reports, so parallel tests never share one, then
 # openbox; sets DISPLAY.
