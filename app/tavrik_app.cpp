@@ -1,6 +1,7 @@
 #include "tavrik_app.h"
 
 #include "app/command_line.h"
+#include "app/playback_setup.h"
 #include "app/qsettings_backend.h"
 #include "app/single_instance.h"
 #include "app/sodium_protector.h"
@@ -11,19 +12,6 @@
 #include <QApplication>
 
 namespace tavrik::app {
-
-namespace {
-
-// Hot-key mode until the playback engine is connected: the mode is tracked by the main
-// window, nothing is registered and nothing is played.
-class UnarmedTriggers final : public engine::TriggerControl {
-public:
-    void ArmTriggers() override { }
-    void DisarmTriggers() override { }
-    void PlayRow(size_t) override { }
-};
-
-} // namespace
 
 int CTavrikApp::run(int argc, char **argv)
 {
@@ -55,14 +43,16 @@ int CTavrikApp::run(int argc, char **argv)
     QSettingsBackend profile(ProfileFilePath(), QStringLiteral("Settings"));
     SodiumProtector protector(DefaultKeyFilePath());
     SingleInstance instance(DefaultRuntimeFolder());
-    UnarmedTriggers triggers;
+    DeferredTriggers triggers;
 
     const CommandLine commandLine = ParseCommandLine(arguments);
+    const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     mainwnd::CTavrikDlg window({preferences, profile, protector, instance, triggers, commandLine, programFolder,
-        QCoreApplication::applicationFilePath().toStdString(), nullptr, nullptr,
-        macros::ShellFoldersFromEnvironment()});
+        programPath, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
+    PlaybackSetup playback(window, triggers, programFolder, programPath);
     if (!window.startUp())
         return 0;
+    playback.start(commandLine.runTrigger.has_value());
     if (commandLine.startHidden && !commandLine.runTrigger)
         window.activateHotKeysAndHide();
     return QApplication::exec();

@@ -10,38 +10,11 @@ program_dir=$1
 screenshot_tool=$2
 tavrik="$program_dir/tavrik"
 
-scratch=$(mktemp -d /tmp/tavrik-x11-XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$scratch"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
-  xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
-  exit 1
-}
-
-# Xvfb picks a free display itself and reports it, so parallel tests never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-# Windows mapped before the window manager runs may stay unmanaged; wait for it.
-openbox --startup "touch $scratch/openbox-ready" >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "$scratch/openbox-ready" ] && break; sleep 0.1; done
-[ -e "$scratch/openbox-ready" ] || fail "openbox did not start"
-
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
-mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-# The introduction was already seen.
-printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
+# shellcheck source=../platform/x11/testing/x_session.sh
+source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
+begin_test tavrik-x11
+start_x_session
+use_scratch_home
 
 # Waits up to 20 s for a window whose name is exactly $1; prints its id.
 wait_window() {

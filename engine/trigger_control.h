@@ -16,6 +16,9 @@ public:
     virtual void DisarmTriggers() = 0;
     // Plays the macro of `row` as if its trigger had fired.
     virtual void PlayRow(size_t row) = 0;
+    // The program ends: a playback in progress stops and nothing reads the macros any
+    // more once this returns.
+    virtual void ShutDown() { }
 };
 
 } // namespace tavrik::engine

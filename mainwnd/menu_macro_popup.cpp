@@ -64,7 +64,8 @@ std::optional<size_t> ShowMenuMacroPopup(QWidget *owner, const macros::MenuMacro
         QAction *action = popup.addAction(QString::fromStdString(menu.lines[line].name));
         action->setData(static_cast<qulonglong>(line));
     }
-    const QAction *chosen = popup.exec(at);
+    // Centred horizontally on the point, its top edge on it.
+    const QAction *chosen = popup.exec(QPoint(at.x() - popup.sizeHint().width() / 2, at.y()));
     if (chosen == nullptr || chosen == title)
         return std::nullopt;
     return static_cast<size_t>(chosen->data().toULongLong());

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace tavrik::mainwnd {
 
-// Shows the popup at `at` (screen coordinates) and waits for a choice: the index of the
+// Shows the popup centred horizontally on `at` (screen coordinates) and waits for a choice: the index of the
 // chosen line, or nothing when the popup was dismissed.
 std::optional<size_t> ShowMenuMacroPopup(QWidget *owner, const macros::MenuMacro &menu, const QPoint &at);
 

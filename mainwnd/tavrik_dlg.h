@@ -55,6 +55,8 @@ public:
     void activateHotKeysAndHide();
     void restore();
     void exitProgram();
+    // The enable/disable-all command, as its menu item and hot key run it.
+    void onDisableAll();
 
     MacroListCommands &commands() { return *m_commands; }
     app::Settings &settings() { return m_settings; }
@@ -101,7 +103,6 @@ private:
     void onSaveAs();
     void onImport();
     void onViewSecure();
-    void onDisableAll();
     void onHelp();
     void onVisit();
     void onAbout();

@@ -256,6 +256,7 @@ void CTavrikDlg::runShutDownSteps()
     m_blinkTimer.stop();
     if (m_tray != nullptr)
         m_tray->hide();
+    m_services.triggers.ShutDown();
     m_commands->leaveHotKeyMode();
     if (!m_commands->closeAfterRun()) {
         m_commands->saveAtShutDown();

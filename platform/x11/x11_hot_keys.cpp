@@ -158,7 +158,13 @@ void X11HotKeys::processEvents()
             return entry.second.keycode == event.xkey.keycode &&
                 entry.second.modifiers == (event.xkey.state & relevant);
         });
-        if (pressed != m_grabs.end() && m_handler)
+        if (pressed == m_grabs.end())
+            continue;
+        // The passive grab holds the whole keyboard until the key is released; keys a
+        // macro plays in the meantime must reach the focused window, not this connection.
+        XUngrabKeyboard(m_display.get(), event.xkey.time);
+        XFlush(m_display.get());
+        if (m_handler)
             m_handler(pressed->first);
     }
 }

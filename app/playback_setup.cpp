@@ -1,0 +1,166 @@
+#include "playback_setup.h"
+
+#include "engine/gui/logind_session.h"
+#include "engine/gui/qt_engine_host.h"
+#include "engine/playback_engine.h"
+#include "mainwnd/menu_macro_popup.h"
+#include "mainwnd/qt_message_boxes.h"
+#include "mainwnd/tavrik_dlg.h"
+#include "platform/hook_libraries.h"
+#include "platform/us_key_names.h"
+#include "platform/x11/desktop_launcher.h"
+#include "platform/x11/x11_hot_keys.h"
+#include "platform/x11/x11_window_services.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+
+namespace tavrik::app {
+
+void DeferredTriggers::ArmTriggers()
+{
+    if (m_target != nullptr)
+        m_target->ArmTriggers();
+}
+
+void DeferredTriggers::DisarmTriggers()
+{
+    if (m_target != nullptr)
+        m_target->DisarmTriggers();
+}
+
+void DeferredTriggers::PlayRow(size_t row)
+{
+    if (m_target != nullptr)
+        m_target->PlayRow(row);
+}
+
+void DeferredTriggers::ShutDown()
+{
+    if (m_target != nullptr)
+        m_target->ShutDown();
+}
+
+namespace {
+
+// Hot keys when the display has no connection for them: every key is refused.
+class NoHotKeys final : public platform::HotKeys {
+public:
+    [[nodiscard]] platform::HotKeyResult registerHotKey(int, uint32_t, uint32_t) override
+    {
+        return {false, "The display cannot be reached for hot keys."};
+    }
+    void unregisterHotKey(int) override { }
+    void setHandler(Handler) override { }
+};
+
+// Window services when the display cannot be opened: no windows, nothing activated.
+class NoWindows final : public platform::WindowServices {
+public:
+    [[nodiscard]] std::vector<platform::WindowId> topLevelWindows() override { return {}; }
+    [[nodiscard]] std::string windowTitle(platform::WindowId) override { return {}; }
+    [[nodiscard]] platform::WindowId foregroundWindow() override { return 0; }
+    bool activate(platform::WindowId) override { return false; }
+};
+
+engine::EngineSettings EngineSettingsOf(const Settings &settings)
+{
+    return {settings.activationHotKey, settings.stopHotKey, settings.enableDisableHotKey, settings.progressX,
+        settings.progressY};
+}
+
+mail::MailSettings MailSettingsOf(const Settings &s)
+{
+    mail::MailSettings mail;
+    mail.emailServer = s.emailServer;
+    mail.emailPort = s.emailPort;
+    mail.emailSsl = s.emailSsl != 0;
+    mail.smtpServer = s.smtpServer;
+    mail.smtpPort = s.smtpPort;
+    mail.smtpSsl = s.smtpSsl != 0;
+    mail.emailUserId = s.emailUserId;
+    mail.emailPwd = s.emailPassword;
+    return mail;
+}
+
+} // namespace
+
+struct PlaybackSetup::Parts {
+    platform::HookLibraries hooks;
+    platform::x11::DisplayPtr display;
+    std::unique_ptr<platform::WindowServices> windows;
+    std::unique_ptr<platform::x11::X11HotKeys> x11HotKeys;
+    NoHotKeys noHotKeys;
+    std::unique_ptr<QSocketNotifier> hotKeyNotifier;
+    platform::x11::DesktopLauncher launcher;
+    mainwnd::QtMessageBoxes boxes;
+    platform::UsKeyNames keys;
+    engine::gui::LogindSession session;
+    std::unique_ptr<engine::gui::QtEngineHost> host;
+    std::unique_ptr<engine::PlaybackEngine> engine;
+    bool keyboardHooked = false;
+
+    Parts(const std::string &folder, const std::string &programPath)
+        : hooks(folder), display(platform::x11::OpenDisplay()), x11HotKeys(platform::x11::X11HotKeys::open()),
+          session(programPath)
+    { }
+};
+
+PlaybackSetup::PlaybackSetup(mainwnd::CTavrikDlg &window, DeferredTriggers &triggers, const std::string &programFolder,
+    const std::string &programPath)
+    : m_triggers(triggers), m_parts(std::make_unique<Parts>(programFolder, programPath))
+{
+    Parts &p = *m_parts;
+    if (p.display)
+        p.windows = std::make_unique<platform::x11::X11WindowServices>(p.display.get());
+    else
+        p.windows = std::make_unique<NoWindows>();
+    engine::gui::MainWindowLinks links;
+    links.owner = &window;
+    links.settings = [&window] { return EngineSettingsOf(window.settings()); };
+    links.mailSettings = [&window] { return MailSettingsOf(window.settings()); };
+    links.closeAfterRun = [&window] { return window.commands().closeAfterRun(); };
+    links.close = [&window] { window.exitProgram(); };
+    links.show = [&window] { window.restore(); };
+    links.toggleAll = [&window] { window.onDisableAll(); };
+    links.showMenu = [&window](const macros::MenuMacro &menu) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return mainwnd::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));
+    };
+    p.host = std::make_unique<engine::gui::QtEngineHost>(std::move(links), p.boxes, *p.windows);
+    platform::HotKeys &hotKeys = p.x11HotKeys ? static_cast<platform::HotKeys &>(*p.x11HotKeys) : p.noHotKeys;
+    p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{
+        window.commands().list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}});
+    p.host->setEngine(p.engine.get());
+    m_triggers.setTarget(p.engine.get());
+    if (p.x11HotKeys) {
+        engine::gui::QtEngineHost *host = p.host.get();
+        p.x11HotKeys->setHandler([host](int id) {
+            host->post(engine::EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0);
+        });
+        p.hotKeyNotifier = std::make_unique<QSocketNotifier>(p.x11HotKeys->connectionFd(), QSocketNotifier::Read);
+        platform::x11::X11HotKeys *keys = p.x11HotKeys.get();
+        QObject::connect(p.hotKeyNotifier.get(), &QSocketNotifier::activated, [keys] { keys->processEvents(); });
+    }
+}
+
+PlaybackSetup::~PlaybackSetup()
+{
+    Parts &p = *m_parts;
+    if (p.keyboardHooked)
+        p.hooks.unhookKeyboardHook();
+    p.engine->ShutDown();
+    m_triggers.setTarget(nullptr);
+    p.host->setEngine(nullptr);
+}
+
+void PlaybackSetup::start(bool commandLineRun)
+{
+    Parts &p = *m_parts;
+    p.engine->registerFixedHotKeys();
+    if (!commandLineRun)
+        p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
+}
+
+} // namespace tavrik::app

@@ -1,0 +1,192 @@
+#include "playback_windows.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tavrik::engine::gui {
+
+namespace {
+
+QString FromText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("209"));
+    setWindowTitle(QStringLiteral("Tavrik Progress"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("% complete"), this), 0, 0);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("1200"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    layout->addWidget(m_bar, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Repeat count"), this), 1, 0);
+    m_repeat = new QLabel(this);
+    m_repeat->setObjectName(QStringLiteral("1201"));
+    layout->addWidget(m_repeat, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Mouse Location"), this), 2, 0);
+    m_mouse = new QLabel(this);
+    m_mouse->setObjectName(QStringLiteral("1204"));
+    layout->addWidget(m_mouse, 2, 1);
+    resize(225, 90);
+    move(x, y);
+}
+
+void CMacroProgressDlg::setPercent(int percent)
+{
+    m_bar->setValue(std::clamp(percent, 0, 100));
+}
+
+void CMacroProgressDlg::setRepeatText(const std::string &text)
+{
+    m_repeat->setText(FromText(text));
+}
+
+void CMacroProgressDlg::setMouseText(const std::string &text)
+{
+    m_mouse->setText(FromText(text));
+}
+
+int CMacroProgressDlg::percent() const
+{
+    return m_bar->value();
+}
+
+QString CMacroProgressDlg::repeatText() const
+{
+    return m_repeat->text();
+}
+
+QString CMacroProgressDlg::mouseText() const
+{
+    return m_mouse->text();
+}
+
+CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent), m_x(x), m_y(y)
+{
+    setObjectName(QStringLiteral("183"));
+    setWindowTitle(QStringLiteral("Tavrik Pause"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : FromText(message), this);
+    text->setObjectName(QStringLiteral("1174"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *go = buttons->addButton(QStringLiteral("&Continue"), QDialogButtonBox::AcceptRole);
+    go->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(220, 100);
+}
+
+void CPauseDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    move(m_x, m_y);
+    raise();
+    activateWindow();
+}
+
+CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform::MessageBoxes &boxes)
+    : QDialog(parent), m_boxes(boxes)
+{
+    setObjectName(QStringLiteral("218"));
+    setWindowTitle(QStringLiteral("Enter your data"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QLabel(FromText(label), this);
+    text->setObjectName(QStringLiteral("1105"));
+    layout->addWidget(text);
+    layout->addWidget(new QLabel(QStringLiteral("(Please note that the field below will expand as you type.)"), this));
+    m_field = new QPlainTextEdit(this);
+    m_field->setObjectName(QStringLiteral("1221"));
+    m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_field);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton *browseButton = buttons->addButton(QStringLiteral("&Browse"), QDialogButtonBox::ActionRole);
+    browseButton->setObjectName(QStringLiteral("1068"));
+    connect(browseButton, &QPushButton::clicked, this, &CEnterDataDlg::browse);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CEnterDataDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    connect(m_field, &QPlainTextEdit::textChanged, this, &CEnterDataDlg::fitToLines);
+}
+
+void CEnterDataDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_lineStep = std::max(m_field->fontMetrics().height() - 4, 1);
+    m_field->setFixedHeight(m_field->fontMetrics().height() * 2 + 8);
+    raise();
+    activateWindow();
+    m_field->setFocus();
+}
+
+void CEnterDataDlg::fitToLines()
+{
+    const int lines = std::max(m_field->document()->blockCount(), 1);
+    if (lines == m_lines || m_lineStep == 0) {
+        m_lines = lines;
+        return;
+    }
+    const int grow = (lines - m_lines) * m_lineStep;
+    m_lines = lines;
+    m_field->setFixedHeight(m_field->height() + grow);
+    resize(width(), height() + grow);
+}
+
+std::string CEnterDataDlg::data() const
+{
+    return m_field->toPlainText().toStdString();
+}
+
+bool CEnterDataDlg::appendFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString text = m_field->toPlainText();
+    text += QString::fromLocal8Bit(file.readAll());
+    m_field->setPlainText(text);
+    return true;
+}
+
+void CEnterDataDlg::browse()
+{
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.TXT"), QStringLiteral("Text Files (*.txt)"));
+    if (!chosen.isEmpty())
+        appendFile(chosen);
+}
+
+void CEnterDataDlg::accept()
+{
+    if (m_field->toPlainText().isEmpty()) {
+        m_boxes.show(platform::kProductName, "Please enter some data", platform::MessageIcon::None,
+            platform::MessageButtons::Ok);
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace tavrik::engine::gui

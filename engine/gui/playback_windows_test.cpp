@@ -1,0 +1,89 @@
+#include "playback_windows.h"
+
+#include "mainwnd/testing/offscreen_application.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tavrik::engine::gui {
+namespace {
+
+class PlaybackWindowsTest : public ::testing::Test {
+protected:
+    PlaybackWindowsTest() { mainwnd::testing::OffscreenApplication(); }
+    platform::testing::ScriptedMessageBoxes boxes;
+};
+
+TEST_F(PlaybackWindowsTest, TheProgressWindowShowsItsTextsOnTopWithoutTakingTheFocus)
+{
+    CMacroProgressDlg window(nullptr, 0, 0);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Tavrik Progress");
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+    window.setRepeatText("1 of 3");
+    window.setMouseText("x=10 y=20");
+    window.setPercent(140);
+    EXPECT_EQ(window.repeatText(), "1 of 3");
+    EXPECT_EQ(window.mouseText(), "x=10 y=20");
+    EXPECT_EQ(window.percent(), 100);
+}
+
+TEST_F(PlaybackWindowsTest, ThePauseWindowShowsItsMessageAtItsCorner)
+{
+    CPauseDlg pause(nullptr, 100, 200, "Check the form");
+    QTimer::singleShot(0, &pause, [&pause] {
+        EXPECT_EQ(pause.pos(), QPoint(100, 200));
+        pause.accept();
+    });
+    EXPECT_EQ(pause.exec(), QDialog::Accepted);
+    EXPECT_EQ(pause.findChild<QLabel *>("1174")->text(), "Check the form");
+    EXPECT_EQ(pause.windowTitle(), "Tavrik Pause");
+    CPauseDlg plain(nullptr, 0, 0, "");
+    EXPECT_EQ(plain.findChild<QLabel *>("1174")->text(), "Your macro is pausing.");
+}
+
+TEST_F(PlaybackWindowsTest, TheDataDialogGrowsWithItsLinesAndAppendsAFile)
+{
+    CEnterDataDlg dialog(nullptr, "Your name", boxes);
+    dialog.show();
+    auto *field = dialog.findChild<QPlainTextEdit *>("1221");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel *>("1105")->text(), "Your name");
+    const int height = field->height();
+    field->setPlainText("one\ntwo\nthree");
+    EXPECT_GT(field->height(), height);
+
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    const std::string path = ::testing::TempDir() + "tavrik_enter_data.txt";
+    std::ofstream(path) << "four\nfive";
+    EXPECT_TRUE(dialog.appendFile(QString::fromStdString(path)));
+    EXPECT_EQ(dialog.data(), "one\ntwo\nthreefour\nfive");
+    std::filesystem::remove(path);
+}
+
+TEST_F(PlaybackWindowsTest, TheDataDialogAsksForDataWhenItIsEmpty)
+{
+    CEnterDataDlg dialog(nullptr, "Label", boxes);
+    dialog.show();
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
+    EXPECT_EQ(boxes.shown[0].text, "Please enter some data");
+}
+
+} // namespace
+} // namespace tavrik::engine::gui

@@ -1,0 +1,74 @@
+// The engine's host in the Qt program: the main window's message queue is the Qt event
+// queue of this object, timers are QTimers, and the playback windows are Qt dialogs.
+#pragma once
+
+#include "engine/engine_host.h"
+#include "engine/playback_engine.h"
+#include "mail/mail_settings.h"
+#include "platform/message_boxes.h"
+#include "platform/window_services.h"
+#include "playback_windows.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tavrik::engine::gui {
+
+// What the host asks of the main window.
+struct MainWindowLinks {
+    QWidget *owner = nullptr;
+    std::function<EngineSettings()> settings;
+    std::function<mail::MailSettings()> mailSettings;
+    std::function<bool()> closeAfterRun;
+    std::function<void()> close;
+    std::function<void()> show;
+    std::function<void()> toggleAll;
+    std::function<std::optional<size_t>(const macros::MenuMacro &)> showMenu;
+};
+
+class QtEngineHost final : public QObject, public EngineHost {
+public:
+    QtEngineHost(MainWindowLinks links, platform::MessageBoxes &boxes, platform::WindowServices &windows);
+    ~QtEngineHost() override;
+
+    // Messages and ticks go to `engine` from now on (null: dropped).
+    void setEngine(PlaybackEngine *engine) { m_engine = engine; }
+
+    void post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+    void runAfter(int milliseconds, std::function<void()> then) override;
+    void startWindowTimer() override;
+    void stopWindowTimer() override;
+    [[nodiscard]] int64_t now() override;
+    [[nodiscard]] EngineSettings settings() override;
+    [[nodiscard]] bool closeAfterRun() override;
+    void closeMainWindow() override;
+    void showMainWindow() override;
+    void toggleAllMacros() override;
+
+    [[nodiscard]] bool progressOpen() override { return m_progress != nullptr; }
+    void openProgress(int32_t x, int32_t y) override;
+    void setProgressRepeatText(const std::string &text, bool resetBar) override;
+    void setProgressPercent(int percent) override;
+    void setProgressMouse(const std::string &text) override;
+    void closeProgress() override;
+    [[nodiscard]] CMacroProgressDlg *progressWindow() const { return m_progress.get(); }
+
+    bool showPause(int32_t x, int32_t y, const std::string &message) override;
+    std::optional<std::string> askEnterData(const std::string &label) override;
+    std::optional<size_t> showMenu(const macros::MenuMacro &menu) override;
+    void sendEmail(const std::array<std::string, 4> &fields) override;
+    void showEmailList() override;
+
+private:
+    MainWindowLinks m_links;
+    platform::MessageBoxes &m_boxes;
+    platform::WindowServices &m_windows;
+    PlaybackEngine *m_engine = nullptr;
+    QTimer m_windowTimer; // timer 2
+    std::unique_ptr<CMacroProgressDlg> m_progress;
+};
+
+} // namespace tavrik::engine::gui

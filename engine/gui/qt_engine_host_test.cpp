@@ -1,0 +1,106 @@
+#include "qt_engine_host.h"
+
+#include "engine/testing/scripted_engine_host.h"
+#include "mainwnd/testing/offscreen_application.h"
+#include "platform/testing/fake_hot_keys.h"
+#include "platform/testing/fake_journal_hooks.h"
+#include "platform/testing/fake_program_launcher.h"
+#include "platform/testing/fake_window_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tavrik::engine::gui {
+namespace {
+
+// Runs the event loop until `done` or five seconds passed.
+template <typename Done>
+bool RunUntil(Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+MainWindowLinks Links()
+{
+    mainwnd::testing::OffscreenApplication();
+    MainWindowLinks links;
+    links.settings = [] { return EngineSettings{"", "Pause", "", 5, 6}; };
+    return links;
+}
+
+class QtEngineHostTest : public ::testing::Test {
+protected:
+    QtEngineHostTest()
+    {
+        host.setEngine(&engine);
+        auto row = std::make_unique<macros::MacroRow>();
+        row->record->trigger = "Ctrl + A";
+        auto &events = *(row->record->eventList = std::make_unique<macros::EventList>());
+        events.append(macros::MakeEvent(TK_WM_KEYDOWN, 'A', 0));
+        events.showProgress = 1;
+        events.delaySeconds = 1;
+        events.activateTitle = "Editor";
+        row->typeText = "Macro";
+        list.append(std::move(row));
+        windows.addWindow("Editor");
+    }
+    ~QtEngineHostTest() override { host.setEngine(nullptr); }
+
+    platform::testing::ScriptedMessageBoxes boxes;
+    platform::testing::FakeWindowServices windows;
+    platform::testing::FakeJournalHooks hooks;
+    platform::testing::FakeHotKeys hotKeys;
+    platform::testing::FakeProgramLauncher launcher;
+    platform::UsKeyNames keys;
+    testing::FakeSession session;
+    macros::MacroList list;
+    QtEngineHost host{Links(), boxes, windows};
+    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
+};
+
+TEST_F(QtEngineHostTest, TheActivateDelayKeepsTheEventLoopRunning)
+{
+    QElapsedTimer clock;
+    clock.start();
+    engine.PlayRow(0);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    ASSERT_TRUE(RunUntil([this] { return !hooks.playbacks.empty(); }));
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_GE(ticks, 10); // the loop went on handling events while the macro waited
+    ASSERT_NE(host.progressWindow(), nullptr);
+    EXPECT_EQ(host.progressWindow()->pos(), QPoint(5, 6));
+    EXPECT_EQ(host.progressWindow()->repeatText(), "1 of 1");
+}
+
+TEST_F(QtEngineHostTest, MessagesPostedFromAnotherThreadReachTheEngineOnItsOwn)
+{
+    list.row(0).record->eventList->delaySeconds = 0;
+    engine.PlayRow(0);
+    ASSERT_TRUE(RunUntil([this] { return !hooks.playbacks.empty(); }));
+    const TkMessageSink sink = hooks.playbacks.back().mainWindow;
+    std::thread library([sink] {
+        sink.post(sink.context, TK_WM_PLAYBACK_PROGRESS, 70, 0);
+        sink.post(sink.context, TK_WM_PLAYBACK_MOUSE, 3, 4);
+    });
+    library.join();
+    ASSERT_TRUE(RunUntil([this] { return host.progressWindow()->mouseText() == "x=3 y=4"; }));
+    EXPECT_EQ(host.progressWindow()->percent(), 70);
+    std::thread([sink] { sink.post(sink.context, TK_WM_PLAYBACK_EVENT, 0, 0); }).join();
+    ASSERT_TRUE(RunUntil([this] { return !engine.playing() && engine.triggersArmed(); }));
+    EXPECT_EQ(host.progressWindow(), nullptr);
+}
+
+} // namespace
+} // namespace tavrik::engine::gui

@@ -1,0 +1,647 @@
+#include "playback_engine.h"
+
+#include "editor/macro_text_reader.h"
+#include "engine/testing/scripted_engine_host.h"
+#include "platform/testing/fake_hot_keys.h"
+#include "platform/testing/fake_journal_hooks.h"
+#include "platform/testing/fake_program_launcher.h"
+#include "platform/testing/fake_window_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace tavrik::engine {
+namespace {
+
+namespace EventCode = macros::EventCode;
+using macros::EventList;
+using macros::MacroRow;
+using platform::testing::FakeHotKeys;
+using platform::testing::FakeJournalHooks;
+using platform::testing::FakeProgramLauncher;
+using platform::testing::FakeWindowServices;
+using platform::testing::ScriptedMessageBoxes;
+using testing::FakeSession;
+using testing::ScriptedEngineHost;
+
+constexpr uint32_t kBackspace = 8;
+
+// An event as the test compares it.
+struct Ev {
+    uint32_t message;
+    uint32_t paramL;
+    uint32_t paramH;
+    bool operator==(const Ev &) const = default;
+};
+
+std::vector<Ev> Events(const EventList &list)
+{
+    std::vector<Ev> events;
+    for (size_t i = 0; i < list.size(); ++i)
+        events.push_back({list[i].message, list[i].paramL, list[i].paramH});
+    return events;
+}
+
+std::vector<const tagEVENTMSG *> Pointers(const EventList &list)
+{
+    std::vector<const tagEVENTMSG *> pointers;
+    for (size_t i = 0; i < list.size(); ++i)
+        pointers.push_back(&list[i]);
+    return pointers;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest()
+    {
+        host.engineSettings.activationHotKey = "Ctrl + Alt + T";
+        hotKeys.setHandler(
+            [this](int id) { host.post(EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0); });
+    }
+
+    // A recorded macro row whose events are the macro text `text`.
+    MacroRow &addRow(const std::string &trigger, const std::string &text, const std::string &description = "d",
+        int32_t triggerType = macros::TriggerType::HotKey)
+    {
+        auto row = std::make_unique<MacroRow>();
+        row->record->trigger = trigger;
+        row->record->triggerType = triggerType;
+        row->record->eventList = std::make_unique<EventList>();
+        EXPECT_TRUE(editor::ParseMacroText(keys, text, *row->record->eventList));
+        row->description = description;
+        row->typeText = "Macro";
+        return list.append(std::move(row));
+    }
+    EventList &events(size_t row) { return *list.row(row).record->eventList; }
+
+    void pump()
+    {
+        for (int guard = 0; guard < 1000 && !host.queue.empty(); ++guard) {
+            const ScriptedEngineHost::Message m = host.queue.front();
+            host.queue.pop_front();
+            engine.handleMessage(m.message, m.wParam, m.lParam);
+        }
+    }
+    void run(size_t row)
+    {
+        engine.PlayRow(row);
+        pump();
+    }
+    // What the library posts when it reached the end of the list.
+    void endPass()
+    {
+        ASSERT_FALSE(hooks.playbacks.empty());
+        FakeJournalHooks::post(hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
+        pump();
+    }
+    // What the library posts when it stopped at a special event of the playing list.
+    void reachSpecial(uint32_t code)
+    {
+        const EventList &playing = *list.row(engine.currentRow()).record->eventList;
+        size_t index = hooks.playbacks.back().start;
+        while (index < playing.size() && playing[index].message != code)
+            ++index;
+        ASSERT_LT(index, playing.size());
+        FakeJournalHooks::post(
+            hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_EVENT, code, static_cast<intptr_t>(index));
+        pump();
+    }
+
+    platform::UsKeyNames keys;
+    macros::MacroList list;
+    FakeJournalHooks hooks;
+    FakeHotKeys hotKeys;
+    FakeWindowServices windows;
+    FakeProgramLauncher launcher;
+    ScriptedMessageBoxes boxes;
+    ScriptedEngineHost host;
+    FakeSession session;
+    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
+};
+
+TEST_F(EngineTest, RepeatCountPlaysThePassesAndCountsThemInTheProgressWindow)
+{
+    addRow("Ctrl + A", "abc");
+    events(0).repeatCount = 3;
+    events(0).showProgress = 1;
+    host.engineSettings.progressX = 7;
+    const std::vector<Ev> stored = Events(events(0));
+    const auto storedPointers = Pointers(events(0));
+
+    run(0);
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_EQ(hooks.playbacks.size(), static_cast<size_t>(pass + 1));
+        EXPECT_EQ(hooks.playbacks.back().start, 0u);
+        EXPECT_TRUE(hooks.playbacks.back().withProgress);
+        EXPECT_EQ(hooks.playbacks.back().list->count, stored.size() + 8);
+        host.percent = 60;
+        endPass();
+        if (pass < 2) {
+            EXPECT_EQ(host.percent, 0); // the next pass starts the bar from 0
+        }
+    }
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_EQ(Pointers(events(0)), storedPointers);
+    EXPECT_EQ(hooks.playbacks.size(), 3u);
+    EXPECT_EQ(host.repeatTexts, (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}));
+    EXPECT_EQ(host.progressOpened, 1);
+    EXPECT_EQ(host.progressAt, (std::pair<int32_t, int32_t>{7, 0}));
+    EXPECT_FALSE(host.progress);
+    EXPECT_FALSE(engine.playing());
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, TheModifierResetGroupLeadsEveryFreshPass)
+{
+    addRow("Ctrl + A", "x");
+    events(0).at(0).time = 55;
+    run(0);
+    const TkEventList &view = *hooks.playbacks.back().list;
+    ASSERT_EQ(view.count, 10u);
+    const std::vector<Ev> expected = {{256, 17, 0}, {260, 18, 0x41380001}, {256, 16, 0}, {260, 0, 0}, {261, 0, 0},
+        {257, 17, 0}, {261, 18, 0}, {257, 16, 0}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ((Ev{view.events[i]->message, view.events[i]->paramL, view.events[i]->paramH}), expected[i]) << i;
+        EXPECT_EQ(view.events[i]->time, 55);
+    }
+}
+
+TEST_F(EngineTest, TypeAMacroRowErasesItsSequenceFirstAndRestoresFourteenEvents)
+{
+    addRow("abc", "Hello", "d", macros::TriggerType::TypeAMacro);
+    const std::vector<Ev> stored = Events(events(0));
+    run(0);
+    const TkEventList &view = *hooks.playbacks.back().list;
+    ASSERT_EQ(view.count, stored.size() + 14);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(view.events[i]->message, i % 2 == 0 ? 256u : 257u);
+        EXPECT_EQ(view.events[i]->paramL, kBackspace);
+    }
+    EXPECT_EQ(view.events[6]->paramL, 17u); // then the reset group
+    endPass();
+    EXPECT_EQ(Events(events(0)), stored);
+}
+
+TEST_F(EngineTest, AContinuedPauseCountsAsAPassStart)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::Pause, 0, "(100)(200)(Check the form)"));
+    events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
+    events(0).repeatCount = 2;
+    const std::vector<Ev> stored = Events(events(0));
+
+    run(0);
+    reachSpecial(EventCode::Pause);
+    ASSERT_EQ(host.pauses.size(), 1u);
+    EXPECT_EQ(host.pauses[0], (std::vector<std::string>{"100", "200", "Check the form"}));
+    EXPECT_EQ(hooks.playbacks.size(), 1u); // the window gets its focus back first
+    host.advance(250);
+    ASSERT_EQ(hooks.playbacks.size(), 2u);
+    const size_t pauseIndex = 8 + 2; // reset group, "a" down and up
+    EXPECT_EQ(hooks.playbacks[1].start, pauseIndex + 1);
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 2u); // two pass starts: repeat count reached
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, CancelOfAPauseEndsTheRunWithoutRepeating)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::Pause, 0, "(1)(2)(m)"));
+    events(0).repeatCount = 5;
+    const std::vector<Ev> stored = Events(events(0));
+    const platform::WindowId editor = windows.addWindow("Editor");
+    windows.activate(editor);
+    host.pauseAnswers = {false};
+    run(0);
+    reachSpecial(EventCode::Pause);
+    host.advance(1000);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_TRUE(engine.triggersArmed());
+    EXPECT_EQ(windows.activated.back(), editor);
+}
+
+TEST_F(EngineTest, RepeatUntilStoppedEndsAtTheStopHotKey)
+{
+    addRow("Ctrl + A", "a");
+    events(0).repeatType = macros::RepeatType::UntilStopped;
+    events(0).showProgress = 1;
+    engine.registerFixedHotKeys();
+    run(0);
+    endPass();
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 3u);
+    EXPECT_TRUE(hotKeys.press(19, 0)); // Pause, the stop hot key
+    pump();
+    EXPECT_EQ(hooks.unhookPlaybackCalls, 1);
+    EXPECT_EQ(hooks.playbacks.size(), 3u);
+    EXPECT_FALSE(engine.playing());
+    EXPECT_EQ(host.repeatTexts, (std::vector<std::string>{"1 time", "2 times", "3 times"}));
+    EXPECT_EQ(events(0).size(), 2u);
+}
+
+TEST_F(EngineTest, RepeatForATimeStartsPassesUntilTheTimeIsUp)
+{
+    addRow("Ctrl + A", "a");
+    events(0).repeatType = macros::RepeatType::ForTime;
+    events(0).repeatSeconds = 5;
+    events(0).showProgress = 1;
+    run(0);
+    host.advance(2000);
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 2u);
+    host.advance(2500);
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 3u);
+    host.advance(1000);
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 3u);
+    EXPECT_EQ(
+        host.repeatTexts, (std::vector<std::string>{"0:00:05 remaining", "0:00:03 remaining", "0:00:01 remaining"}));
+}
+
+TEST(RepeatTextTest, FormatsEachRepeatKind)
+{
+    EXPECT_EQ(RepeatText(1205, 2, 3, 0)->text, "2 of 3");
+    EXPECT_FALSE(RepeatText(1205, 4, 3, 0).has_value());
+    EXPECT_EQ(RepeatText(1206, 1, 0, 0)->text, "1 time");
+    EXPECT_EQ(RepeatText(1206, 2, 0, 0)->text, "2 times");
+    EXPECT_EQ(RepeatText(1207, 1, 0, 90)->text, "0:01:30 remaining");
+    EXPECT_EQ(RepeatText(1207, 1, 0, 90061)->text, "1:01:01 remaining"); // the days are dropped
+    EXPECT_FALSE(RepeatText(1207, 1, 0, 5)->resetBar);
+}
+
+TEST_F(EngineTest, AFilteredRowWinsInItsWindowAndTheUnfilteredOneElsewhere)
+{
+    addRow("Ctrl + A", "a", "filtered");
+    events(0).windowFilter = "Notes";
+    addRow("Ctrl + A", "b", "plain");
+    const platform::WindowId notes = windows.addWindow("My Notes - Editor");
+    const platform::WindowId other = windows.addWindow("Terminal");
+
+    windows.activate(notes);
+    run(0);
+    EXPECT_EQ(engine.currentRow(), 0u);
+    endPass();
+    windows.activate(other);
+    run(0);
+    EXPECT_EQ(engine.currentRow(), 1u);
+    endPass();
+    EXPECT_EQ(hooks.playbacks.size(), 2u);
+}
+
+TEST_F(EngineTest, OnlyAFilteredRowPlaysNothingInAnotherWindow)
+{
+    addRow("Ctrl + A", "a");
+    events(0).windowFilter = "Notes";
+    windows.activate(windows.addWindow("Terminal"));
+    run(0);
+    EXPECT_TRUE(hooks.playbacks.empty());
+    EXPECT_FALSE(engine.playing());
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, AMissingCallMacroIsReportedOncePerPassAndTheRestPlays)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + Q)(gone)"));
+    events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
+    events(0).repeatCount = 2;
+    run(0);
+    endPass();
+    endPass();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
+    EXPECT_EQ(boxes.shown[0].text, "The macro Ctrl + Q - gone could not be found.  It will be skipped.");
+    EXPECT_EQ(hooks.playbacks.size(), 2u);
+    EXPECT_EQ(hooks.playbacks[0].list->count, 8u + 4u);
+}
+
+TEST_F(EngineTest, CallMacroLendsTheCalledEventsAndNeverFreesThem)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)(called)"));
+    addRow("Ctrl + B", "xy", "called");
+    const auto calledPointers = Pointers(events(1));
+    const std::vector<Ev> stored = Events(events(0));
+    run(0);
+    const TkEventList &view = *hooks.playbacks.back().list;
+    ASSERT_EQ(view.count, 8u + 3u + 4u);
+    EXPECT_EQ(view.events[8 + 2]->paramL, 4u); // the CallMacro event counts what it lent
+    EXPECT_EQ(view.events[8 + 3], calledPointers[0]);
+    endPass();
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_EQ(Pointers(events(1)), calledPointers);
+    EXPECT_EQ(events(1)[0].paramL, 'X'); // still alive and unchanged
+}
+
+TEST_F(EngineTest, AMacroCallingItselfLendsItsStoredEventsOnce)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + A)(d)"));
+    const std::vector<Ev> stored = Events(events(0));
+    run(0);
+    EXPECT_EQ(hooks.playbacks.back().list->count, 8u + 3u + 3u);
+    endPass();
+    EXPECT_EQ(Events(events(0)), stored);
+}
+
+TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
+{
+    const std::string empty = ::testing::TempDir() + "tavrik_empty_include.txt";
+    std::ofstream(empty).close();
+    const std::string lines = ::testing::TempDir() + "tavrik_include.txt";
+    std::ofstream(lines) << "ab\ncd";
+    addRow("Ctrl + A", "");
+    events(0).append(macros::MakeTextEvent(EventCode::Datetime, 0, "HH:MM"));
+    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, empty));
+    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, lines));
+    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, "/nonexistent/file.txt"));
+    const std::vector<Ev> stored = Events(events(0));
+    run(0);
+    const EventList &playing = events(0);
+    size_t i = 8;
+    ASSERT_EQ(playing[i].message, EventCode::Datetime);
+    EXPECT_GT(playing[i].paramL, 0u);
+    i += 1 + playing[i].paramL;
+    ASSERT_EQ(playing[i].message, EventCode::Include);
+    EXPECT_EQ(playing[i].paramL, 0u);
+    ++i;
+    ASSERT_EQ(playing[i].message, EventCode::Include);
+    EXPECT_EQ(playing[i].paramL, 10u); // a, b, Enter, c, d: down and up each
+    i += 1 + playing[i].paramL;
+    EXPECT_EQ(playing[i].paramL, 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Include Error");
+    EXPECT_EQ(boxes.shown[0].text, "Tavrik was not able to open /nonexistent/file.txt for reading.");
+    endPass();
+    EXPECT_EQ(Events(events(0)), stored);
+    std::filesystem::remove(empty);
+    std::filesystem::remove(lines);
+}
+
+TEST_F(EngineTest, EnterDataTypesTheEnteredTextAndTheListForgetsItAfterThePass)
+{
+    addRow("Ctrl + A", "");
+    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(Name)"));
+    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(City)"));
+    const std::vector<Ev> stored = Events(events(0));
+    host.dataAnswers = {std::string("abc"), std::string("xy")};
+    run(0);
+    reachSpecial(EventCode::EnterData);
+    host.advance(250);
+    ASSERT_EQ(hooks.playbacks.size(), 2u);
+    EXPECT_EQ(events(0)[8].paramL, 6u);
+    EXPECT_EQ(hooks.playbacks[1].start, 9u);
+    EXPECT_EQ(events(0)[9].paramL, 'A');
+    reachSpecial(EventCode::EnterData);
+    host.advance(250);
+    EXPECT_EQ(host.dataLabels, (std::vector<std::string>{"Name", "City"}));
+    EXPECT_EQ(events(0)[15].paramL, 4u);
+    endPass();
+    EXPECT_EQ(Events(events(0)), stored);
+}
+
+TEST_F(EngineTest, ARefusedRebootIsShownAndTheRunEnds)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::Reboot, 0, "(Restart)()"));
+    const std::vector<Ev> stored = Events(events(0));
+    session.refusal = "Access denied";
+    run(0);
+    reachSpecial(EventCode::Reboot);
+    EXPECT_TRUE(session.runOnce.empty());
+    ASSERT_EQ(session.ended, std::vector<SessionEnd>{SessionEnd::Reboot});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Tavrik Reboot Error");
+    EXPECT_EQ(boxes.shown[0].text, "Access denied");
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, RebootWritesItsRunOnceEntryAndChoosesTheWayOut)
+{
+    addRow("Ctrl + A", "");
+    events(0).append(macros::MakeTextEvent(EventCode::Reboot, 0, "(Shutdown)(-r \"Ctrl + A\" \"/tmp/a.tvx\")"));
+    run(0);
+    reachSpecial(EventCode::Reboot);
+    EXPECT_EQ(session.runOnce, std::vector<std::string>{"-r \"Ctrl + A\" \"/tmp/a.tvx\""});
+    EXPECT_EQ(session.ended, std::vector<SessionEnd>{SessionEnd::PowerOff});
+    EXPECT_EQ(events(0).size(), 1u);
+}
+
+TEST_F(EngineTest, EmailEndsThePassAndWhatFollowsNeverPlays)
+{
+    addRow("Ctrl + A", "a");
+    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
+    events(0).append(macros::MakeEvent(EventCode::GetEmail, 0, 0));
+    run(0);
+    reachSpecial(EventCode::Email);
+    ASSERT_EQ(host.mails.size(), 1u);
+    EXPECT_EQ(host.mails[0], (std::array<std::string, 4>{"to@x", "me@x", "Subject", "Body"}));
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_EQ(host.emailLists, 0);
+    EXPECT_FALSE(engine.playing());
+    EXPECT_EQ(events(0).size(), 5u);
+}
+
+TEST_F(EngineTest, TheActivateDelayWaitsWithoutBlockingAndTheStopKeyEndsIt)
+{
+    addRow("Ctrl + A", "a");
+    events(0).activateTitle = "Editor";
+    events(0).delaySeconds = 2;
+    windows.addWindow("Editor");
+    engine.registerFixedHotKeys();
+    run(0);
+    EXPECT_EQ(windows.activated.size(), 1u);
+    EXPECT_TRUE(hooks.playbacks.empty());
+    host.advance(1999);
+    EXPECT_TRUE(hooks.playbacks.empty());
+    host.advance(1);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    endPass();
+
+    run(0);
+    EXPECT_TRUE(hotKeys.press(19, 0));
+    pump();
+    host.advance(5000);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_FALSE(engine.playing());
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, AFailedActivateStepPlaysNothing)
+{
+    addRow("Ctrl + A", "a");
+    events(0).windowFilter = "Editor";
+    windows.activate(windows.addWindow("Editor"));
+    windows.addWindow("Tavrik"); // one of the program's own boxes is open: nothing searched
+    run(0);
+    EXPECT_TRUE(hooks.playbacks.empty());
+    EXPECT_FALSE(engine.playing());
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, ACommandLineRunClosesTheProgramAtTheEnd)
+{
+    addRow("Ctrl + A", "a");
+    host.closeAfter = true;
+    run(0);
+    EXPECT_FALSE(engine.triggersArmed());
+    endPass();
+    EXPECT_EQ(host.closed, 1);
+    EXPECT_FALSE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, HotKeysOfOtherMacrosDoNothingWhilePlaying)
+{
+    addRow("Ctrl + A", "a");
+    addRow("Ctrl + B", "b");
+    engine.ArmTriggers();
+    EXPECT_TRUE(hotKeys.press('A', platform::HotKeyFlag::Ctrl));
+    pump();
+    EXPECT_TRUE(engine.playing());
+    EXPECT_FALSE(hotKeys.press('B', platform::HotKeyFlag::Ctrl));
+    host.post(EngineMessage::RunMacro, 1, 0); // even a request that got through
+    pump();
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_EQ(engine.currentRow(), 0u);
+}
+
+TEST_F(EngineTest, TwoWindowTriggersFiringTogetherPlayOnceAndKeepBothListsIntact)
+{
+    addRow("Report", "a", "first", macros::TriggerType::WaitForWindow);
+    addRow("Report", "bc", "second", macros::TriggerType::WaitForWindow);
+    const std::vector<Ev> first = Events(events(0));
+    const std::vector<Ev> second = Events(events(1));
+    engine.ArmTriggers();
+    windows.activate(windows.addWindow("Monthly Report"));
+    engine.windowTick();
+    pump();
+    ASSERT_EQ(hooks.playbacks.size(), 1u);
+    endPass();
+    EXPECT_EQ(Events(events(0)), first);
+    EXPECT_EQ(Events(events(1)), second);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+}
+
+TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
+{
+    addRow("Ctrl + A", "a");
+    addRow("Ctrl + B", "b").state = macros::MacroState::Disabled;
+    addRow("abc", "c", "d", macros::TriggerType::TypeAMacro);
+    addRow("Ctrl + D", "d");
+    hotKeys.heldElsewhere.insert({'D', platform::HotKeyFlag::Ctrl});
+    engine.ArmTriggers();
+    EXPECT_EQ(hotKeys.registered.count(0), 1u);
+    EXPECT_EQ(hotKeys.registered.count(1), 0u);
+    EXPECT_EQ(hotKeys.registered.count(2), 0u);
+    EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Activation), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].text, "held by another program (Ctrl + D)");
+    EXPECT_TRUE(host.windowTimer);
+    EXPECT_TRUE(engine.typedKeysArmed());
+
+    engine.registerFixedHotKeys();
+    engine.DisarmTriggers();
+    EXPECT_EQ(hotKeys.registered.size(), 1u); // the stop key stays
+    EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Stop), 1u);
+    EXPECT_FALSE(host.windowTimer);
+    EXPECT_FALSE(engine.typedKeysArmed());
+}
+
+TEST_F(EngineTest, FixedHotKeysShowTheWindowAndSwitchAllMacros)
+{
+    engine.ArmTriggers();
+    host.post(EngineMessage::HotKey, static_cast<uintptr_t>(intptr_t{FixedHotKey::Activation}), 0);
+    host.post(EngineMessage::HotKey, static_cast<uintptr_t>(intptr_t{FixedHotKey::EnableDisable}), 0);
+    pump();
+    EXPECT_EQ(host.shownMainWindow, 1);
+    EXPECT_EQ(host.toggledAll, 1);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, AMenuMacroRunsTheChosenLinesMacro)
+{
+    addRow("Ctrl + A", "a", "first");
+    auto menuRow = std::make_unique<MacroRow>();
+    menuRow->typeText = "Menu";
+    menuRow->record->menu = std::make_unique<macros::MenuMacro>();
+    menuRow->record->menu->title = "Pick";
+    menuRow->record->menu->lines = {{"First", "Ctrl + A", "first"}, {"Gone", "Ctrl + Z", "gone"}};
+    list.append(std::move(menuRow));
+    engine.ArmTriggers();
+
+    host.menuAnswer = 0;
+    run(1);
+    EXPECT_EQ(host.menusShown, std::vector<std::string>{"Pick"});
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_EQ(engine.currentRow(), 0u);
+    endPass();
+
+    host.menuAnswer = 1;
+    run(1);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, AProgramRowStartsItsProgramsWithoutPlaying)
+{
+    auto programRow = std::make_unique<MacroRow>();
+    programRow->typeText = "Program";
+    programRow->record->programs = std::make_unique<std::vector<macros::CCmd>>(
+        std::vector<macros::CCmd>{{"/bin/one", "", 1}, {"/bin/two", "-x", 1}});
+    list.append(std::move(programRow));
+    host.closeAfter = true;
+    run(0);
+    ASSERT_EQ(launcher.launches.size(), 2u);
+    EXPECT_EQ(launcher.launches[1].parameters, "-x");
+    EXPECT_TRUE(hooks.playbacks.empty());
+    EXPECT_EQ(host.closed, 1);
+}
+
+TEST_F(EngineTest, ProgressAndMouseReportsFillTheProgressWindow)
+{
+    addRow("Ctrl + A", "a");
+    events(0).showProgress = 1;
+    run(0);
+    FakeJournalHooks::post(hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_PROGRESS, 40, 0);
+    FakeJournalHooks::post(hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_MOUSE, 10, 20);
+    pump();
+    EXPECT_EQ(host.percent, 40);
+    EXPECT_EQ(host.mouseText, "x=10 y=20");
+}
+
+TEST_F(EngineTest, AStrayPlaybackEventWithABadIndexEndsThePassSafely)
+{
+    addRow("Ctrl + A", "a");
+    const std::vector<Ev> stored = Events(events(0));
+    run(0);
+    FakeJournalHooks::post(hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_EVENT, EventCode::Pause, 999);
+    pump();
+    EXPECT_TRUE(host.pauses.empty());
+    EXPECT_EQ(Events(events(0)), stored);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+TEST_F(EngineTest, AMissingPlaybackLibraryEndsTheRunInsteadOfHanging)
+{
+    addRow("Ctrl + A", "a");
+    hooks.allowPlayback = false;
+    run(0);
+    EXPECT_FALSE(engine.playing());
+    EXPECT_EQ(events(0).size(), 2u);
+    EXPECT_TRUE(engine.triggersArmed());
+}
+
+} // namespace
+} // namespace tavrik::engine

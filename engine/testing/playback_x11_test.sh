@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Plays macros with the real program and run-time libraries under Xvfb (openbox as the
+# window manager) into a small client window that logs every key it receives:
+#   - "tavrik -r<trigger> file" plays that macro into the client and ends;
+#   - a global hot key pressed with xdotool plays its macro;
+#   - typing a Type-A-Macro sequence replaces it with the macro's text;
+#   - a window whose title matches comes to the front and its macro plays into it;
+#   - the stop hot key (Pause) ends a macro that repeats until stopped.
+# Usage: playback_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
+set -euo pipefail
+program_dir=$1
+key_logger=$2
+make_macros=$3
+tavrik="$program_dir/tavrik"
+
+# shellcheck source=../../platform/x11/testing/x_session.sh
+source "$(dirname "$0")/../../platform/x11/testing/x_session.sh"
+begin_test tavrik-playback
+start_x_session
+use_scratch_home
+
+# The text a logged window received, with each Backspace taking back one character.
+typed() {
+  python3 - "$1" <<'PY'
+import sys
+text = []
+for line in open(sys.argv[1]):
+    if line.startswith("char "):
+        for ch in bytes.fromhex(line.split()[1]).decode("latin-1"):
+            if ch == "\b":
+                if text: text.pop()
+            else:
+                text.append(ch)
+print("".join(text).replace("\r", "|"))
+PY
+}
+# Waits up to 10 s for the text of log $1 to be $2.
+wait_typed() {
+  for _ in $(seq 100); do
+    [ "$(typed "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "typed: '$(typed "$1")', wanted '$2'" >&2
+  return 1
+}
+wait_file_line() {
+  for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+wait_exit() {
+  for _ in $(seq 150); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+    sleep 0.1
+  done
+  return 124
+}
+
+macros="$scratch/Playback.tvx"
+tab=$'\t'
+"$make_macros" "$macros" <<EOF_MACROS || fail "could not write the test macros"
+Ctrl + Alt + K${tab}1${tab}hot key${tab}${tab}1205${tab}1${tab}hello
+qzx${tab}2${tab}typed${tab}${tab}1205${tab}1${tab}done
+Trigger Window${tab}3${tab}window${tab}${tab}1205${tab}1${tab}win
+Ctrl + Alt + U${tab}1${tab}until stopped${tab}${tab}1206${tab}1${tab}u<Delay (100)>
+EOF_MACROS
+
+# The client window that receives the keys.
+"$key_logger" "Playback Target" "$scratch/target.log" &
+pids+=($!)
+focus_target() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --name '^Playback Target$' 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+focus_target || fail "the client window did not come up"
+wait_file_line "$scratch/target.log" ready || fail "the client window did not get the focus"
+
+# 1. The command-line run plays its macro and the program ends.
+"$tavrik" "-rCtrl + Alt + K" "$macros" >"$scratch/run.log" 2>&1 &
+run=$!
+pids+=($run)
+wait_typed "$scratch/target.log" "hello" || fail "-r did not play its macro"
+wait_exit "$run" || fail "the program did not end after the -r run"
+
+# 2. The program in hot-key mode: a global hot key plays its macro.
+"$tavrik" -m "$macros" >"$scratch/tavrik.log" 2>&1 &
+main=$!
+pids+=($main)
+sleep 2
+focus_target || fail "the client window went away"
+sleep 0.3
+xdotool key --clearmodifiers ctrl+alt+k
+wait_typed "$scratch/target.log" "hellohello" || fail "the hot key did not play its macro"
+
+# 3. Typing a Type-A-Macro sequence replaces it with the macro's text.
+sleep 0.5
+xdotool type --delay 80 qzx
+wait_typed "$scratch/target.log" "hellohellodone" || fail "the typed sequence was not replaced"
+
+# 4. A window whose title matches comes to the front and its macro plays into it.
+sleep 0.5
+"$key_logger" "Trigger Window" "$scratch/trigger.log" &
+pids+=($!)
+wait_typed "$scratch/trigger.log" "win" || fail "the window trigger did not play into its window"
+
+# 5. The stop hot key ends a macro that repeats until stopped.
+focus_target || fail "the client window went away"
+sleep 0.5
+before=$(typed "$scratch/target.log")
+xdotool key --clearmodifiers ctrl+alt+u
+sleep 1.5
+xdotool key Pause
+sleep 1
+stopped=$(typed "$scratch/target.log")
+sleep 1
+after=$(typed "$scratch/target.log")
+[ "$stopped" = "$after" ] || fail "the macro went on after the stop hot key"
+repeats=${after#"$before"}
+[[ $repeats =~ ^uu+$ ]] || fail "the until-stopped macro did not repeat: '$repeats'"
+kill -0 "$main" 2>/dev/null || fail "the program ended"
+
+# The program plays again after the stop.
+xdotool key --clearmodifiers ctrl+alt+k
+wait_typed "$scratch/target.log" "${after}hello" || fail "no playback after the stop"
+echo "PASS"

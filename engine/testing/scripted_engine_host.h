@@ -1,0 +1,145 @@
+// The program around the playback engine, for unit tests: a message queue pumped by the
+// test, a clock the test moves, and dialogs answered from a script.
+#pragma once
+
+#include "engine/engine_host.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tavrik::engine::testing {
+
+class ScriptedEngineHost final : public EngineHost {
+public:
+    struct Message {
+        uint32_t message;
+        uintptr_t wParam;
+        intptr_t lParam;
+    };
+    struct Pending {
+        int64_t dueMs;
+        std::function<void()> then;
+    };
+
+    void post(uint32_t message, uintptr_t wParam, intptr_t lParam) override
+    {
+        queue.push_back({message, wParam, lParam});
+    }
+    void runAfter(int milliseconds, std::function<void()> then) override
+    {
+        pending.push_back({nowMs + milliseconds, std::move(then)});
+    }
+    void startWindowTimer() override { windowTimer = true; }
+    void stopWindowTimer() override { windowTimer = false; }
+    [[nodiscard]] int64_t now() override { return nowMs / 1000; }
+    [[nodiscard]] EngineSettings settings() override { return engineSettings; }
+    [[nodiscard]] bool closeAfterRun() override { return closeAfter; }
+    void closeMainWindow() override { ++closed; }
+    void showMainWindow() override { ++shownMainWindow; }
+    void toggleAllMacros() override { ++toggledAll; }
+
+    [[nodiscard]] bool progressOpen() override { return progress; }
+    void openProgress(int32_t x, int32_t y) override
+    {
+        progress = true;
+        progressAt = {x, y};
+        ++progressOpened;
+    }
+    void setProgressRepeatText(const std::string &text, bool resetBar) override
+    {
+        repeatTexts.push_back(text);
+        if (resetBar)
+            percent = 0;
+    }
+    void setProgressPercent(int value) override { percent = value; }
+    void setProgressMouse(const std::string &text) override { mouseText = text; }
+    void closeProgress() override { progress = false; }
+
+    bool showPause(int32_t x, int32_t y, const std::string &message) override
+    {
+        pauses.push_back({std::to_string(x), std::to_string(y), message});
+        const bool answer = pauseAnswers.empty() || pauseAnswers.front();
+        if (!pauseAnswers.empty())
+            pauseAnswers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> askEnterData(const std::string &label) override
+    {
+        dataLabels.push_back(label);
+        if (dataAnswers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = dataAnswers.front();
+        dataAnswers.pop_front();
+        return answer;
+    }
+    std::optional<size_t> showMenu(const macros::MenuMacro &menu) override
+    {
+        menusShown.push_back(menu.title);
+        return menuAnswer;
+    }
+    void sendEmail(const std::array<std::string, 4> &fields) override { mails.push_back(fields); }
+    void showEmailList() override { ++emailLists; }
+
+    // Moves the clock on, running what falls due.
+    void advance(int milliseconds)
+    {
+        nowMs += milliseconds;
+        for (bool ran = true; ran;) {
+            ran = false;
+            for (auto it = pending.begin(); it != pending.end(); ++it) {
+                if (it->dueMs <= nowMs) {
+                    auto then = std::move(it->then);
+                    pending.erase(it);
+                    then();
+                    ran = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::deque<Message> queue;
+    std::vector<Pending> pending;
+    int64_t nowMs = 1'000'000;
+    bool windowTimer = false;
+    EngineSettings engineSettings{"", "Pause", "", 0, 0};
+    bool closeAfter = false;
+    int closed = 0;
+    int shownMainWindow = 0;
+    int toggledAll = 0;
+    bool progress = false;
+    std::pair<int32_t, int32_t> progressAt{};
+    int progressOpened = 0;
+    std::vector<std::string> repeatTexts;
+    int percent = -1;
+    std::string mouseText;
+    std::vector<std::vector<std::string>> pauses;
+    std::deque<bool> pauseAnswers;
+    std::vector<std::string> dataLabels;
+    std::deque<std::optional<std::string>> dataAnswers;
+    std::vector<std::string> menusShown;
+    std::optional<size_t> menuAnswer;
+    std::vector<std::array<std::string, 4>> mails;
+    int emailLists = 0;
+};
+
+class FakeSession final : public SessionControl {
+public:
+    bool writeRunOnce(const std::string &arguments) override
+    {
+        runOnce.push_back(arguments);
+        return true;
+    }
+    std::optional<std::string> endSession(SessionEnd how) override
+    {
+        ended.push_back(how);
+        return refusal;
+    }
+    std::vector<std::string> runOnce;
+    std::vector<SessionEnd> ended;
+    std::optional<std::string> refusal;
+};
+
+} // namespace tavrik::engine::testing
