@@ -15,7 +15,10 @@ scripts/check-format.sh
 echo "== build (warnings are errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs" -LE x11
+# The tests on a private X display drive real input at full speed; they run one at a time
+# so that another test's load cannot starve the display server.
+ctest --preset ci -L x11
 
 echo "== sanitizer build (address, undefined)"
 cmake --preset asan >/dev/null
