@@ -6,9 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-program=build/release/bin
-if [ -x "$program/tavrik" ]; then
-  exec "$program/tavrik" "$@"
-fi
-# Until the main window exists, show the sample macros with the file tool.
-exec "$program/tvx" dump "$program/Sample Macros.tvx"
+exec build/release/bin/tavrik "$@"
