@@ -16,16 +16,6 @@ begin_test tavrik-x11
 start_x_session
 use_scratch_home
 
-# Waits up to 20 s for a window whose name is exactly $1; prints its id.
-wait_window() {
-  for _ in $(seq 200); do
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 # Waits up to 10 s for process $1 to end; gives its exit status.
 wait_exit() {
   for _ in $(seq 100); do

@@ -29,6 +29,7 @@ start_x_session() {
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$scratch/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   # Windows mapped before the window manager runs may stay unmanaged; wait for it.
   openbox --startup "touch $scratch/openbox-ready" >"$scratch/openbox.out" 2>&1 &
   pids+=($!)
@@ -42,4 +43,15 @@ use_scratch_home() {
   mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
+}
+
+# Waits up to 20 s for a visible window named exactly $1; prints its id.
+wait_window() {
+  for _ in $(seq 200); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
 }
