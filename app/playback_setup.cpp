@@ -3,44 +3,21 @@
 #include "engine/gui/logind_session.h"
 #include "engine/gui/qt_engine_host.h"
 #include "engine/playback_engine.h"
-#include "mainwnd/menu_macro_popup.h"
-#include "mainwnd/qt_message_boxes.h"
 #include "mainwnd/tavrik_dlg.h"
+#include "model/tavrik_document.h"
 #include "platform/hook_libraries.h"
+#include "platform/posix/desktop_launcher.h"
 #include "platform/us_key_names.h"
-#include "platform/x11/desktop_launcher.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_window_services.h"
+#include "widgets/menu_macro_popup.h"
+#include "widgets/qt_message_boxes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
 
 namespace tavrik::app {
-
-void DeferredTriggers::ArmTriggers()
-{
-    if (m_target != nullptr)
-        m_target->ArmTriggers();
-}
-
-void DeferredTriggers::DisarmTriggers()
-{
-    if (m_target != nullptr)
-        m_target->DisarmTriggers();
-}
-
-void DeferredTriggers::PlayRow(size_t row)
-{
-    if (m_target != nullptr)
-        m_target->PlayRow(row);
-}
-
-void DeferredTriggers::ShutDown()
-{
-    if (m_target != nullptr)
-        m_target->ShutDown();
-}
 
 namespace {
 
@@ -64,13 +41,13 @@ public:
     bool activate(platform::WindowId) override { return false; }
 };
 
-engine::EngineSettings EngineSettingsOf(const Settings &settings)
+engine::EngineSettings EngineSettingsOf(const model::Settings &settings)
 {
     return {settings.activationHotKey, settings.stopHotKey, settings.enableDisableHotKey, settings.progressX,
         settings.progressY};
 }
 
-mail::MailSettings MailSettingsOf(const Settings &s)
+mail::MailSettings MailSettingsOf(const model::Settings &s)
 {
     mail::MailSettings mail;
     mail.emailServer = s.emailServer;
@@ -93,8 +70,8 @@ struct PlaybackSetup::Parts {
     std::unique_ptr<platform::x11::X11HotKeys> x11HotKeys;
     NoHotKeys noHotKeys;
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
-    platform::x11::DesktopLauncher launcher;
-    mainwnd::QtMessageBoxes boxes;
+    platform::posix::DesktopLauncher launcher;
+    widgets::QtMessageBoxes boxes;
     platform::UsKeyNames keys;
     engine::gui::LogindSession session;
     std::unique_ptr<engine::gui::QtEngineHost> host;
@@ -107,9 +84,9 @@ struct PlaybackSetup::Parts {
     { }
 };
 
-PlaybackSetup::PlaybackSetup(mainwnd::CTavrikDlg &window, DeferredTriggers &triggers, const std::string &programFolder,
-    const std::string &programPath)
-    : m_triggers(triggers), m_parts(std::make_unique<Parts>(programFolder, programPath))
+PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window,
+    const std::string &programFolder, const std::string &programPath)
+    : m_parts(std::make_unique<Parts>(programFolder, programPath))
 {
     Parts &p = *m_parts;
     if (p.display)
@@ -118,22 +95,21 @@ PlaybackSetup::PlaybackSetup(mainwnd::CTavrikDlg &window, DeferredTriggers &trig
         p.windows = std::make_unique<NoWindows>();
     engine::gui::MainWindowLinks links;
     links.owner = &window;
-    links.settings = [&window] { return EngineSettingsOf(window.settings()); };
-    links.mailSettings = [&window] { return MailSettingsOf(window.settings()); };
-    links.closeAfterRun = [&window] { return window.commands().closeAfterRun(); };
+    links.settings = [&document] { return EngineSettingsOf(document.settings()); };
+    links.mailSettings = [&document] { return MailSettingsOf(document.settings()); };
+    links.closeAfterRun = [&document] { return document.commands().closeAfterRun(); };
     links.close = [&window] { window.exitProgram(); };
     links.show = [&window] { window.restore(); };
     links.toggleAll = [&window] { window.onDisableAll(); };
     links.showMenu = [&window](const macros::MenuMacro &menu) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        return mainwnd::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));
+        return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));
     };
     p.host = std::make_unique<engine::gui::QtEngineHost>(std::move(links), p.boxes, *p.windows);
     platform::HotKeys &hotKeys = p.x11HotKeys ? static_cast<platform::HotKeys &>(*p.x11HotKeys) : p.noHotKeys;
     p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{
-        window.commands().list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}});
+        document.list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}});
     p.host->setEngine(p.engine.get());
-    m_triggers.setTarget(p.engine.get());
     if (p.x11HotKeys) {
         engine::gui::QtEngineHost *host = p.host.get();
         p.x11HotKeys->setHandler([host](int id) {
@@ -151,8 +127,12 @@ PlaybackSetup::~PlaybackSetup()
     if (p.keyboardHooked)
         p.hooks.unhookKeyboardHook();
     p.engine->ShutDown();
-    m_triggers.setTarget(nullptr);
     p.host->setEngine(nullptr);
+}
+
+engine::TriggerControl &PlaybackSetup::triggers()
+{
+    return *m_parts->engine;
 }
 
 void PlaybackSetup::start(bool commandLineRun)

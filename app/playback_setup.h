@@ -11,26 +11,15 @@
 namespace tavrik::mainwnd {
 class CTavrikDlg;
 }
+namespace tavrik::model {
+class TavrikDocument;
+}
 
 namespace tavrik::app {
 
-// Stands for the engine while the main window is built before it.
-class DeferredTriggers final : public engine::TriggerControl {
-public:
-    void setTarget(engine::TriggerControl *target) { m_target = target; }
-    void ArmTriggers() override;
-    void DisarmTriggers() override;
-    void PlayRow(size_t row) override;
-    void ShutDown() override;
-
-private:
-    engine::TriggerControl *m_target = nullptr;
-};
-
 class PlaybackSetup {
 public:
-    // Points `triggers` at the engine for as long as this object lives.
-    PlaybackSetup(mainwnd::CTavrikDlg &window, DeferredTriggers &triggers, const std::string &programFolder,
+    PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, const std::string &programFolder,
         const std::string &programPath);
     ~PlaybackSetup();
     PlaybackSetup(const PlaybackSetup &) = delete;
@@ -40,9 +29,11 @@ public:
     // the program runs one macro) the keyboard hook for Type-A-Macro.
     void start(bool commandLineRun);
 
+    // The engine, as the list commands and the window start and stop playback.
+    engine::TriggerControl &triggers();
+
 private:
     struct Parts;
-    DeferredTriggers &m_triggers;
     std::unique_ptr<Parts> m_parts;
 };
 

@@ -1,6 +1,6 @@
 #include "app/qsettings_backend.h"
-#include "app/settings.h"
-#include "app/sodium_protector.h"
+#include "model/settings.h"
+#include "platform/posix/sodium_protector.h"
 #include "platform/suppressible_message.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 
 namespace tavrik::app {
+
+using model::ReadAllSettings;
+using model::ReadResult;
+using model::WriteAllSettings;
+using platform::posix::SodiumProtector;
 namespace {
 
 class QSettingsStoreTest : public ::testing::Test {

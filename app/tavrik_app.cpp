@@ -1,17 +1,22 @@
 #include "tavrik_app.h"
 
-#include "app/command_line.h"
 #include "app/playback_setup.h"
 #include "app/qsettings_backend.h"
-#include "app/single_instance.h"
-#include "app/sodium_protector.h"
-#include "mainwnd/qt_message_boxes.h"
 #include "mainwnd/tavrik_dlg.h"
+#include "model/command_line.h"
+#include "model/tavrik_document.h"
 #include "platform/hook_libraries.h"
+#include "platform/posix/single_instance.h"
+#include "platform/posix/sodium_protector.h"
+#include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
 
 namespace tavrik::app {
+
+using model::RunMode;
+using model::RunModeFromExecutable;
+using model::RuntimeHasWork;
 
 int CTavrikApp::run(int argc, char **argv)
 {
@@ -29,7 +34,7 @@ int CTavrikApp::run(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     if (mode == RunMode::Exported) {
-        mainwnd::QtMessageBoxes boxes;
+        widgets::QtMessageBoxes boxes;
         platform::ShowErrorBox(boxes, "This macro program cannot be played by this version of Tavrik.");
         return 1;
     }
@@ -41,15 +46,17 @@ int CTavrikApp::run(int argc, char **argv)
     const std::string programFolder = platform::ProgramFolder();
     QSettingsBackend preferences(PreferencesFilePath(), {});
     QSettingsBackend profile(ProfileFilePath(), QStringLiteral("Settings"));
-    SodiumProtector protector(DefaultKeyFilePath());
-    SingleInstance instance(DefaultRuntimeFolder());
-    DeferredTriggers triggers;
+    platform::posix::SodiumProtector protector(platform::posix::DefaultKeyFilePath());
+    platform::posix::SingleInstance instance(platform::posix::DefaultRuntimeFolder());
 
-    const CommandLine commandLine = ParseCommandLine(arguments);
+    const model::CommandLine commandLine = model::ParseCommandLine(arguments);
     const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
-    mainwnd::CTavrikDlg window({preferences, profile, protector, instance, triggers, commandLine, programFolder,
-        programPath, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
-    PlaybackSetup playback(window, triggers, programFolder, programPath);
+    // The document first; the window and the engine take references to it.
+    model::TavrikDocument document(
+        {preferences, profile, protector, instance, commandLine, programFolder, programPath});
+    mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
+    PlaybackSetup playback(document, window, programFolder, programPath);
+    window.attachEngine(playback.triggers());
     if (!window.startUp())
         return 0;
     playback.start(commandLine.runTrigger.has_value());

@@ -2,9 +2,9 @@
 // Nothing in the language is an error, so every input must give a well-formed list: only
 // the messages the reader makes, time 0, strings only where a command carries one, and at
 // most four events per character.
+#include "contract/event_memory.h"
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_writer.h"
-#include "hooks/event_memory.h"
 #include "platform/us_key_names.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ bool IsWellFormed(const tagEVENTMSG &event)
         return false;
     if (IsKeyMessage(event.message))
         return event.paramL <= 0xFF && event.text == nullptr;
-    if (tavrik::hooks::IsMouseMessage(event.message))
+    if (tavrik::contract::IsMouseMessage(event.message))
         return event.paramL <= 0xFFFF && event.text == nullptr;
     const std::string_view text = tavrik::macros::EventText(event);
     if (tavrik::macros::CarriesString(event.message))

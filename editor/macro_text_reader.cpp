@@ -1,8 +1,8 @@
 #include "macro_text_reader.h"
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
+#include "contract/virtual_keys.h"
 #include "macro_text_tables.h"
-#include "platform/virtual_keys.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,7 +13,7 @@ namespace tavrik::editor {
 
 namespace {
 
-namespace vk = platform::vk;
+namespace vk = contract::vk;
 
 constexpr uint32_t kKeyDown = TK_WM_KEYDOWN;
 constexpr uint32_t kKeyUp = TK_WM_KEYUP;
@@ -158,8 +158,8 @@ public:
             return;
         }
         // A mouse x travels as an unsigned 16-bit value; a Delay keeps all 32 bits.
-        const uint32_t paramL = hooks::IsMouseMessage(token.message) ? static_cast<uint16_t>(token.keyCode)
-                                                                     : static_cast<uint32_t>(token.keyCode);
+        const uint32_t paramL = contract::IsMouseMessage(token.message) ? static_cast<uint16_t>(token.keyCode)
+                                                                        : static_cast<uint32_t>(token.keyCode);
         add(macros::MakeEvent(token.message, paramL, token.data));
     }
 
@@ -255,7 +255,7 @@ bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macro
         list.reserve(text.size() * 2);
         for (size_t position = 0; position < text.size() && !writer.failed();) {
             const MacroToken token = NextMacroToken(keys, text, position);
-            if (hooks::IsKeyboardMessage(token.message))
+            if (contract::IsKeyboardMessage(token.message))
                 writer.key(token);
             else
                 writer.command(token);

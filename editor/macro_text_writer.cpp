@@ -1,9 +1,9 @@
 #include "macro_text_writer.h"
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
+#include "contract/virtual_keys.h"
 #include "macro_text_tables.h"
 #include "platform/ascii_case.h"
-#include "platform/virtual_keys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +12,7 @@ namespace tavrik::editor {
 
 namespace {
 
-namespace vk = platform::vk;
+namespace vk = contract::vk;
 
 struct FixedKeyText {
     uint32_t keyCode;
@@ -216,9 +216,9 @@ void AppendKeyEventText(
 
 void AppendEventText(std::string &out, const platform::KeyNames &keys, const tagEVENTMSG &event, ModifierState &state)
 {
-    if (hooks::IsKeyboardMessage(event.message))
+    if (contract::IsKeyboardMessage(event.message))
         AppendKeyEventText(out, keys, event, state);
-    else if (hooks::IsMouseMessage(event.message))
+    else if (contract::IsMouseMessage(event.message))
         AppendMouseText(out, event);
     else
         AppendCommandText(out, event);

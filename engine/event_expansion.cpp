@@ -6,7 +6,7 @@
 
 #include "editor/date_time_formats.h"
 #include "editor/macro_text_reader.h"
-#include "hooks/special_event_fields.h"
+#include "playback/special_event_fields.h"
 
 #include <algorithm>
 #include <array>
@@ -140,7 +140,7 @@ size_t PlaybackEngine::expandInclude(EventList &list, size_t at)
 
 size_t PlaybackEngine::expandCallMacro(EventList &list, size_t at)
 {
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText(list[at]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(list[at]));
     const std::string trigger = Field(fields, 0);
     const std::string description = Field(fields, 1);
     for (size_t index = 0; index < m_s.list.size(); ++index) {

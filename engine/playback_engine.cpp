@@ -1,15 +1,18 @@
 #include "playback_engine.h"
 
-#include "launching.h"
+#include "playback/launching.h"
 #include "playback_helpers.h"
 
-#include "hooks/special_event_fields.h"
+#include "playback/special_event_fields.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace tavrik::engine {
+
+using playback::LaunchAndActivate;
+namespace LaunchResult = playback::LaunchResult;
 
 namespace EventCode = macros::EventCode;
 using detail::Field;
@@ -386,7 +389,7 @@ void PlaybackEngine::resumeAfter(size_t index, platform::WindowId foreground)
 
 void PlaybackEngine::pauseEvent(size_t index)
 {
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
     if (m_s.host.showPause(FieldNumber(fields, 0), FieldNumber(fields, 1), Field(fields, 2)))
         resumeAfter(index, foreground);
@@ -396,7 +399,7 @@ void PlaybackEngine::pauseEvent(size_t index)
 
 void PlaybackEngine::enterDataEvent(size_t index)
 {
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
     const std::optional<std::string> entered = m_s.host.askEnterData(Field(fields, 0));
     if (!entered)
@@ -409,7 +412,7 @@ void PlaybackEngine::enterDataEvent(size_t index)
 
 void PlaybackEngine::rebootEvent(size_t index)
 {
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
     const std::string mode = Field(fields, 0);
     const std::string arguments = Field(fields, 1);
     restoreList();
@@ -428,7 +431,7 @@ void PlaybackEngine::rebootEvent(size_t index)
 
 void PlaybackEngine::emailEvent(size_t index)
 {
-    const std::vector<std::string> fields = hooks::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
     m_s.host.sendEmail({Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)});
 }
 

@@ -1,13 +1,15 @@
 // Arming the triggers and the dispatcher every trigger ends in.
 #include "playback_engine.h"
 
-#include "launching.h"
+#include "playback/launching.h"
 
 #include "platform/hot_key_text.h"
 
 #include <algorithm>
 
 namespace tavrik::engine {
+
+using playback::RunProgramList;
 
 void PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
 {

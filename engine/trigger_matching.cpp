@@ -1,8 +1,8 @@
 #include "trigger_matching.h"
 
+#include "contract/virtual_keys.h"
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_writer.h"
-#include "platform/virtual_keys.h"
 
 #include <algorithm>
 

@@ -6,14 +6,14 @@
 //                    10 ms apart, from the playback trace
 //   typed-key delay  from an injected key to its WM_TYPED_KEY message
 //   recording        events recorded of 20,000 injected in one burst
+#include "contract/virtual_keys.h"
 #include "injected_events.h"
 #include "platform/hook_libraries.h"
-#include "platform/virtual_keys.h"
 #include "platform/x11/key_mapping.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
 
-#include "event_memory.h"
+#include "contract/event_memory.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -56,15 +56,15 @@ void Post(void *context, uint32_t message, uintptr_t wParam, intptr_t /*lParam*/
 
 class List {
 public:
-    ~List() { hooks::flushEventList(m_list); }
+    ~List() { contract::flushEventList(m_list); }
     TkEventList &get() { return m_list; }
     void add(uint32_t message, uint32_t key, int32_t time = 0)
     {
-        tagEVENTMSG *event = hooks::allocEvent();
+        tagEVENTMSG *event = contract::allocEvent();
         event->message = message;
         event->paramL = key;
         event->time = time;
-        hooks::appendToEventList(m_list, event);
+        contract::appendToEventList(m_list, event);
     }
 
 private:
@@ -93,10 +93,10 @@ std::string RandomText(size_t length)
 uint32_t KeyOf(char c)
 {
     if (c >= 'a' && c <= 'z')
-        return platform::vk::KeyA + static_cast<uint32_t>(c - 'a');
+        return contract::vk::KeyA + static_cast<uint32_t>(c - 'a');
     if (c >= '0' && c <= '9')
-        return platform::vk::Key0 + static_cast<uint32_t>(c - '0');
-    return platform::vk::Space;
+        return contract::vk::Key0 + static_cast<uint32_t>(c - '0');
+    return contract::vk::Space;
 }
 
 // Seconds from `start` until the logger shows all of `text`; negative when it never does.
@@ -160,7 +160,7 @@ void RecordedTiming(platform::HookLibraries &libraries, const std::string &progr
     logger.waitUntilFocused();
     List list;
     for (int32_t i = 0; i < 1000; ++i)
-        list.add(i % 2 == 0 ? TK_WM_KEYDOWN : TK_WM_KEYUP, platform::vk::KeyA + 10, 5000 + i * 10);
+        list.add(i % 2 == 0 ? TK_WM_KEYDOWN : TK_WM_KEYUP, contract::vk::KeyA + 10, 5000 + i * 10);
     list.get().speed = 0;
     Latch latch;
     TkMessageSink sink{&Post, &latch};
@@ -200,7 +200,7 @@ void TypedKeyLatency(platform::HookLibraries &libraries, const std::string &prog
     }
     platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
     const platform::x11::KeycodeTable keys(display.get());
-    const uint8_t keycode = keys.keycodeFor(platform::vk::KeyA + 9);
+    const uint8_t keycode = keys.keycodeFor(contract::vk::KeyA + 9);
     std::vector<double> delays;
     for (int i = 0; i < 1000; ++i) {
         const int64_t sent = hooks::MonotonicNanos();
@@ -231,13 +231,13 @@ void RecordingBurst(platform::HookLibraries &libraries, const std::string &progr
     List recorded;
     Latch latch;
     TkMessageSink sink{&Post, &latch};
-    if (!libraries.installRecordHook(sink, recorded.get(), true, true, platform::vk::Pause)) {
+    if (!libraries.installRecordHook(sink, recorded.get(), true, true, contract::vk::Pause)) {
         (void)std::printf("recording: libtolk could not record\n");
         return;
     }
     platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
     const platform::x11::KeycodeTable keys(display.get());
-    const uint8_t keycode = keys.keycodeFor(platform::vk::KeyA + 11);
+    const uint8_t keycode = keys.keycodeFor(contract::vk::KeyA + 11);
     constexpr int kEvents = 20000;
     const int64_t start = hooks::MonotonicNanos();
     for (int i = 0; i < kEvents / 2; ++i) {
@@ -268,7 +268,7 @@ void TypedKeyBurst(platform::HookLibraries &libraries, const std::string &progra
         return;
     platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
     const platform::x11::KeycodeTable keys(display.get());
-    const uint8_t keycode = keys.keycodeFor(platform::vk::KeyA + 12);
+    const uint8_t keycode = keys.keycodeFor(contract::vk::KeyA + 12);
     constexpr int kPresses = 10000;
     for (int i = 0; i < kPresses; ++i) {
         XTestFakeKeyEvent(display.get(), keycode, True, CurrentTime);

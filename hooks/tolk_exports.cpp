@@ -1,6 +1,6 @@
 // The recording and playback exports of libtolk.so. One recording and one playback at a
 // time; every export is safe to call in any order and never throws.
-#include "tavrik_hooks.h"
+#include "contract/tavrik_hooks.h"
 #include "tolk_player.h"
 #include "tolk_recorder.h"
 

@@ -1,14 +1,14 @@
 #include "tolk_player.h"
 
-#include "engine/launching.h"
-#include "event_memory.h"
+#include "contract/event_memory.h"
 #include "injected_events.h"
-#include "platform/program_files.h"
-#include "platform/x11/desktop_launcher.h"
+#include "platform/posix/desktop_launcher.h"
+#include "platform/posix/program_files.h"
 #include "platform/x11/key_mapping.h"
 #include "platform/x11/x11_window_services.h"
-#include "playback_pacer.h"
-#include "special_event_fields.h"
+#include "playback/launching.h"
+#include "playback/playback_pacer.h"
+#include "playback/special_event_fields.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -27,6 +27,19 @@
 extern char **environ;
 
 namespace tavrik::hooks {
+
+using contract::IsKeyboardMessage;
+using contract::IsMouseMessage;
+using playback::ActivateParams;
+using playback::CallLibraryParams;
+using playback::FileOperation;
+namespace MouseClickKind = playback::MouseClickKind;
+using playback::ParseActivate;
+using playback::ParseCallLibrary;
+using playback::ParseFileOperation;
+using playback::ParseSound;
+using playback::PlaybackPacer;
+using playback::SoundParams;
 
 namespace {
 
@@ -330,14 +343,15 @@ void Player::playSound(const std::string &text)
         } else {
             // The first sound player found; none (or no sound device) is not an error.
             for (const char *player : {"paplay", "pw-play", "aplay"}) {
-                const std::string path = platform::SearchPath(player, platform::SearchPathVariable(), true);
+                const std::string path =
+                    platform::posix::SearchPath(player, platform::posix::SearchPathVariable(), true);
                 if (path.empty())
                     continue;
                 const std::vector<std::string> arguments{player, sound.file};
                 if (sound.wait)
                     runAndWait(path, arguments);
                 else
-                    platform::x11::StartDetached(path, arguments, {});
+                    platform::posix::StartDetached(path, arguments, {});
                 return;
             }
         }
@@ -354,19 +368,19 @@ void Player::activate(const std::string &text)
         return;
     }
     platform::x11::X11WindowServices windows(m_display.get());
-    platform::x11::DesktopLauncher launcher;
-    const engine::LaunchAndActivateResult outcome =
-        engine::LaunchAndActivate(windows, launcher, params.title, params.program, params.parameters, params.folder);
-    if (outcome.result == engine::LaunchResult::NotStarted)
+    platform::posix::DesktopLauncher launcher;
+    const playback::LaunchAndActivateResult outcome =
+        playback::LaunchAndActivate(windows, launcher, params.title, params.program, params.parameters, params.folder);
+    if (outcome.result == playback::LaunchResult::NotStarted)
         reportProblem("Activate: cannot start \"" + params.program + "\"");
-    else if (outcome.result == engine::LaunchResult::NoWindow)
+    else if (outcome.result == playback::LaunchResult::NoWindow)
         reportProblem("Activate: no window title contains \"" + params.title + "\"");
-    if (!params.title.empty() && outcome.result == engine::LaunchResult::Done) {
+    if (!params.title.empty() && outcome.result == playback::LaunchResult::Done) {
         // Activation is a request to the window manager; keys sent before it is granted
         // would go to the old window.
         const int64_t until = MonotonicNanos() + kFocusWaitMs * 1'000'000;
         while (MonotonicNanos() < until) {
-            const platform::WindowId wanted = engine::FindWindowByPartialTitle(windows, params.title);
+            const platform::WindowId wanted = playback::FindWindowByPartialTitle(windows, params.title);
             if (wanted != 0 && windows.foregroundWindow() == wanted)
                 break;
             if (!waitFor(10))

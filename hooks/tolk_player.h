@@ -6,8 +6,8 @@
 // posting them. Keys and buttons it holds down are released whenever it stops.
 #pragma once
 
+#include "contract/tavrik_hooks.h"
 #include "platform/x11/x11_connection.h"
-#include "tavrik_hooks.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -10,8 +10,8 @@
 // devices and matches what the player noted (InjectedEvents).
 #pragma once
 
+#include "contract/tavrik_hooks.h"
 #include "platform/x11/x11_connection.h"
-#include "tavrik_hooks.h"
 
 #include <atomic>
 #include <memory>

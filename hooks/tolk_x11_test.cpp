@@ -1,8 +1,8 @@
 // libtolk.so and librunel.so against a real X server (Xvfb with openbox), loaded the way
 // the program loads them, with the key-logger window as the receiving client.
-#include "event_memory.h"
+#include "contract/event_memory.h"
+#include "contract/virtual_keys.h"
 #include "platform/hook_libraries.h"
-#include "platform/virtual_keys.h"
 #include "platform/x11/testing/x_server_test.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
@@ -20,9 +20,14 @@
 #include <random>
 
 namespace tavrik::hooks {
+
+using contract::allocEvent;
+using contract::appendToEventList;
+using contract::duplicateText;
+using contract::flushEventList;
 namespace {
 
-namespace vk = platform::vk;
+namespace vk = contract::vk;
 using platform::x11::testing::KeyLogger;
 using platform::x11::testing::RunXdotool;
 using platform::x11::testing::WaitUntil;

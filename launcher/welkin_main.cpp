@@ -3,7 +3,7 @@
 #include "welkin.h"
 
 #include "platform/display.h"
-#include "platform/x11/desktop_launcher.h"
+#include "platform/posix/desktop_launcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,7 +47,7 @@ int main(int argc, char **argv)
 {
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     LauncherMessageBoxes boxes(argc, argv);
-    tavrik::platform::x11::DesktopLauncher launcher;
+    tavrik::platform::posix::DesktopLauncher launcher;
     // The program starts in a session of its own and is not waited for.
     return tavrik::launcher::RunWelkin(
         tavrik::launcher::CommandTail(arguments),

@@ -1,8 +1,8 @@
 #include "welkin.h"
 
-#include "platform/program_files.h"
+#include "platform/posix/desktop_launcher.h"
+#include "platform/posix/program_files.h"
 #include "platform/testing/scripted_message_boxes.h"
-#include "platform/x11/desktop_launcher.h"
 
 #include "platform/testing/file_text.h"
 
@@ -33,7 +33,7 @@ std::string WaitForFile(const fs::path &path)
 // The launcher's own way of opening: the desktop launcher of the X11 platform layer.
 int Open(const std::string &file, const std::string &parameters)
 {
-    platform::x11::DesktopLauncher launcher;
+    platform::posix::DesktopLauncher launcher;
     return launcher.launch(file, parameters, {}, 0).code;
 }
 
@@ -89,7 +89,7 @@ TEST_F(WelkinTest, ShellResultsOfOtherFailures)
                                 "ELF not really";
     fs::permissions(badFormat, fs::perms::owner_all);
     EXPECT_EQ(Open(badFormat.string(), "/m"), platform::LaunchCode::BadFormat);
-    if (platform::SearchPath("xdg-open", platform::SearchPathVariable(), true).empty()) {
+    if (platform::posix::SearchPath("xdg-open", platform::posix::SearchPathVariable(), true).empty()) {
         EXPECT_EQ(Open(notExecutable.string(), "/m"), platform::LaunchCode::NoAssociation);
     }
     EXPECT_EQ(Open("", "/m"), platform::LaunchCode::FileNotFound);

@@ -1,6 +1,6 @@
 #include "event_list.h"
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,12 +12,12 @@ namespace tavrik::macros {
 
 void EventDeleter::operator()(tagEVENTMSG *event) const noexcept
 {
-    hooks::freeEvent(event);
+    contract::freeEvent(event);
 }
 
 EventPtr MakeEvent(uint32_t message, uint32_t paramL, uint32_t paramH, int32_t time)
 {
-    EventPtr event(hooks::allocEvent());
+    EventPtr event(contract::allocEvent());
     if (event) {
         event->message = message;
         event->paramL = paramL;
@@ -31,7 +31,7 @@ EventPtr MakeTextEvent(uint32_t message, uint32_t paramL, std::string_view text,
 {
     EventPtr event = MakeEvent(message, paramL, 0, time);
     if (event) {
-        event->text = hooks::duplicateText(text);
+        event->text = contract::duplicateText(text);
         if (event->text == nullptr)
             event.reset();
     }
@@ -77,10 +77,10 @@ void EventList::release(tagEVENTMSG *event, Ownership ownership) noexcept
 {
     switch (ownership) {
     case Ownership::Owned:
-        hooks::freeEvent(event);
+        contract::freeEvent(event);
         break;
     case Ownership::SharedText:
-        hooks::freeEventKeepText(event);
+        contract::freeEventKeepText(event);
         break;
     case Ownership::Borrowed:
         break;
@@ -143,7 +143,7 @@ bool EventList::setText(size_t index, std::string_view text)
 {
     if (m_ownership[index] == Ownership::Borrowed)
         return false;
-    char *copy = hooks::duplicateText(text);
+    char *copy = contract::duplicateText(text);
     if (copy == nullptr)
         return false;
     tagEVENTMSG *event = m_events[index];
@@ -187,7 +187,7 @@ bool EventList::copyFrom(const EventList &source, CopyMode mode)
     clear();
     reserve(source.size());
     for (const tagEVENTMSG *from : source.m_events) {
-        EventPtr copy(hooks::allocEvent());
+        EventPtr copy(contract::allocEvent());
         if (!copy)
             return false;
         *copy = *from;
@@ -198,7 +198,7 @@ bool EventList::copyFrom(const EventList &source, CopyMode mode)
             m_ownership.push_back(Ownership::SharedText);
             continue;
         }
-        if (from->text != nullptr && (copy->text = hooks::duplicateText(from->text)) == nullptr)
+        if (from->text != nullptr && (copy->text = contract::duplicateText(from->text)) == nullptr)
             return false;
         m_events.push_back(copy.release());
         m_ownership.push_back(Ownership::Owned);
@@ -215,7 +215,7 @@ void EventList::adopt(TkEventList &recorded)
         m_ownership.push_back(Ownership::Owned);
     }
     recorded.count = 0;
-    hooks::flushEventList(recorded);
+    contract::flushEventList(recorded);
 }
 
 TkEventList EventList::playbackView() const

@@ -8,8 +8,8 @@
 //    events a CallMacro inserts during a run); the list never frees it.
 #pragma once
 
+#include "contract/tavrik_hooks.h"
 #include "event_codes.h"
-#include "hooks/tavrik_hooks.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "macros/event_list.h"
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +132,10 @@ TEST(EventListTest, AdoptTakesTheRecordedEventsAndPlaybackViewShowsThem)
 {
     TkEventList recorded{};
     for (uint32_t i = 0; i < 40; ++i) {
-        tagEVENTMSG *event = hooks::allocEvent();
+        tagEVENTMSG *event = contract::allocEvent();
         event->message = TK_WM_KEYDOWN;
         event->paramL = i;
-        ASSERT_TRUE(hooks::appendToEventList(recorded, event));
+        ASSERT_TRUE(contract::appendToEventList(recorded, event));
     }
     EventList list;
     list.speed = 11;

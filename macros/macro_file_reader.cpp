@@ -1,11 +1,14 @@
-#include "file_io.h"
 #include "line_reader.h"
 #include "macro_file.h"
+#include "platform/posix/file_io.h"
 
 #include <array>
 #include <fcntl.h>
 
 namespace tavrik::macros {
+
+using platform::posix::FileDescriptor;
+using platform::posix::ReadWholeFile;
 
 namespace {
 

@@ -1,9 +1,12 @@
-#include "file_io.h"
 #include "macro_file.h"
+#include "platform/posix/file_io.h"
 
 #include <charconv>
 
 namespace tavrik::macros {
+
+using platform::posix::AtomicFile;
+using platform::posix::ByteSink;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell_integration.h"
 
-#include "desktop_entry.h"
-#include "file_io.h"
-#include "platform/child_process.h"
-#include "platform/program_files.h"
+#include "platform/posix/child_process.h"
+#include "platform/posix/desktop_entry.h"
+#include "platform/posix/file_io.h"
+#include "platform/posix/program_files.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,6 +12,14 @@
 #include <unistd.h>
 
 namespace tavrik::macros {
+
+using platform::posix::DesktopEntryText;
+using platform::posix::DesktopEntryValue;
+using platform::posix::QuoteExecArgument;
+
+using platform::posix::AtomicFile;
+using platform::posix::FileDescriptor;
+using platform::posix::ReadWholeFile;
 
 namespace fs = std::filesystem;
 
@@ -68,9 +76,9 @@ bool WriteIfChanged(const fs::path &path, std::string_view text, bool &changed)
 
 void RunIfPresent(std::string_view tool, const fs::path &argument)
 {
-    const std::string path = platform::SearchPath(tool, platform::SearchPathVariable(), true);
+    const std::string path = platform::posix::SearchPath(tool, platform::posix::SearchPathVariable(), true);
     if (!path.empty())
-        (void)platform::RunProgram({path, argument.string()});
+        (void)platform::posix::RunProgram({path, argument.string()});
 }
 
 std::string MimePackageText()
@@ -206,8 +214,8 @@ std::optional<std::string> AskXdgUserDir(const ShellFolders &folders)
 {
     std::string output;
     const std::optional<int> exitCode =
-        platform::RunProgram({"env", "HOME=" + folders.home.string(), "XDG_CONFIG_HOME=" + folders.configHome.string(),
-                                 "xdg-user-dir", "DESKTOP"},
+        platform::posix::RunProgram({"env", "HOME=" + folders.home.string(),
+                                        "XDG_CONFIG_HOME=" + folders.configHome.string(), "xdg-user-dir", "DESKTOP"},
             &output);
     while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
         output.pop_back();

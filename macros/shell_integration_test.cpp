@@ -1,9 +1,9 @@
-#include "desktop_entry.h"
 #include "desktop_shortcut.h"
+#include "platform/posix/desktop_entry.h"
 #include "shell_integration.h"
 
-#include "platform/child_process.h"
-#include "platform/program_files.h"
+#include "platform/posix/child_process.h"
+#include "platform/posix/program_files.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/file_text.h"
@@ -15,6 +15,11 @@
 #include <sstream>
 
 namespace tavrik::macros {
+
+using platform::posix::DesktopEntryText;
+using platform::posix::DesktopEntryValue;
+using platform::posix::EscapeDesktopValue;
+using platform::posix::QuoteExecArgument;
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,7 +32,7 @@ using platform::testing::WriteFileText;
 
 std::string OnPath(std::string_view tool)
 {
-    return platform::SearchPath(tool, platform::SearchPathVariable(), true);
+    return platform::posix::SearchPath(tool, platform::posix::SearchPathVariable(), true);
 }
 
 // A home folder of its own for each test, named by HOME and the XDG variables.
@@ -230,7 +235,7 @@ TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
     const ShortcutFile shortcut{
         "Greeting", R"(Say "Hi" \ 100% `now` $HOME)", "/home/u/My macros.tvx", recorder.string()};
     ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut));
-    ASSERT_EQ(platform::RunProgram({gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
+    ASSERT_EQ(platform::posix::RunProgram({gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
     for (int i = 0; i < 200 && ReadFileText(m_home / "args.txt").empty(); ++i)
         usleep(10000);
     EXPECT_EQ(ReadFileText(m_home / "args.txt"), "-r\n" + shortcut.trigger + "\n/home/u/My macros.tvx\n");

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 namespace tavrik::mail {
+
 namespace {
 
 using testing::ReadWholeFile;

@@ -1,7 +1,7 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
-#include "small_dialogs.h"
+#include "widgets/small_dialogs.h"
 
 #include "macros/macro_file.h"
 #include "platform/suppressible_message.h"
@@ -24,6 +24,12 @@
 
 namespace tavrik::mainwnd {
 
+using model::kColumnCount;
+using model::kColumnHeadings;
+using widgets::CNewHotKeyDlg;
+using widgets::CPasswordDlg;
+using widgets::ToQString;
+
 namespace {
 
 constexpr int kColumnPadding = 16;
@@ -37,12 +43,10 @@ QString FileFilter()
 } // namespace
 
 CTavrikDlg::CTavrikDlg(MainWindowServices services)
-    : m_services(std::move(services)), m_qtBoxes(this),
+    : m_services(std::move(services)), m_document(m_services.document), m_qtBoxes(this),
       m_boxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes),
       m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
 {
-    m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
-        m_list, m_settings, m_boxes, m_services.triggers, *this, *this, m_services.programFolder, TodayText});
     setObjectName(QStringLiteral("102"));
     setWindowIcon(Picture("program"));
     setAcceptDrops(true);
@@ -55,6 +59,11 @@ CTavrikDlg::CTavrikDlg(MainWindowServices services)
 }
 
 CTavrikDlg::~CTavrikDlg() = default;
+
+void CTavrikDlg::attachEngine(engine::TriggerControl &triggers)
+{
+    m_document.bindCommands(triggers, *this, *this, m_boxes);
+}
 
 void CTavrikDlg::buildWindow()
 {
@@ -122,7 +131,7 @@ void CTavrikDlg::buildWindow()
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
     }
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_commands->sortByColumn(static_cast<size_t>(column));
+        m_document.commands().sortByColumn(static_cast<size_t>(column));
         refreshList();
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
@@ -144,36 +153,36 @@ void CTavrikDlg::buildWindow()
 
 bool CTavrikDlg::startUp()
 {
-    m_services.preferences.ensureKey();
+    m_document.preferences().ensureKey();
     if (m_services.desktop)
-        macros::RegisterWithDesktop(*m_services.desktop, m_services.programFolder, m_services.programPath);
-    const app::WindowRect initial = currentRect();
-    m_settings = app::ReadAllSettings(m_services.preferences, m_services.protector, initial).settings;
-    const app::WindowRect &saved = m_settings.window;
+        macros::RegisterWithDesktop(*m_services.desktop, m_document.programFolder(), m_document.programPath());
+    const model::WindowRect initial = currentRect();
+    (void)m_document.readSettings(initial);
+    const model::WindowRect &saved = m_document.settings().window;
     if (saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top)
         setGeometry(saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top);
 
-    std::string fileName = m_settings.lastFileName;
-    if (const std::optional<std::string> &argument = m_services.commandLine.fileName) {
+    std::string fileName = m_document.settings().lastFileName;
+    if (const std::optional<std::string> &argument = m_document.commandLine().fileName) {
         // Made absolute here, so that an instance started elsewhere hands over a usable path.
         fileName = *argument == macros::kSampleMacrosName
             ? *argument
             : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
     }
-    m_list.setFileName(fileName);
-    macros::LoadMacroFile(m_list, fileName, m_services.programFolder, m_boxes);
+    m_document.list().setFileName(fileName);
+    macros::LoadMacroFile(m_document.list(), fileName, m_document.programFolder(), m_boxes);
     refreshList();
 
-    if (m_services.commandLine.runTrigger) {
+    if (m_document.commandLine().runTrigger) {
         QTimer::singleShot(250, this, &CTavrikDlg::runCommandLineMacro); // timer 4
         return true;
     }
-    if (m_services.instance.anotherIsRunning()) {
-        m_services.instance.handOver(m_list.fileName());
+    if (m_document.instance().anotherIsRunning()) {
+        m_document.instance().handOver(m_document.list().fileName());
         return false;
     }
     buildTray();
-    if (!m_services.commandLine.startHidden)
+    if (!m_document.commandLine().startHidden)
         show();
     m_handOverTimer.start(100);
     m_blinkTimer.start(1000);
@@ -187,14 +196,14 @@ void CTavrikDlg::showIntroduction()
         " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
         "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
         std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
-    platform::ShowUnlessSuppressed(m_suppressible, m_services.profile, "IntroMsg", platform::kProductName, text);
-    if (m_list.fileName() == macros::kSampleMacrosName)
+    platform::ShowUnlessSuppressed(m_suppressible, m_document.profile(), "IntroMsg", platform::kProductName, text);
+    if (m_document.list().fileName() == macros::kSampleMacrosName)
         QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
 }
 
 void CTavrikDlg::offerSampleMacros()
 {
-    if (m_list.size() <= 1)
+    if (m_document.list().size() <= 1)
         return;
     if (m_boxes.show("Sample Macros?",
             "Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are and what "
@@ -202,18 +211,18 @@ void CTavrikDlg::offerSampleMacros()
             platform::MessageIcon::Question, platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
         return;
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
-    m_commands->runMacro(0);
+    m_document.commands().runMacro(0);
 }
 
 void CTavrikDlg::runCommandLineMacro()
 {
-    const std::string &trigger = *m_services.commandLine.runTrigger;
+    const std::string &trigger = *m_document.commandLine().runTrigger;
     if (trigger.empty())
         return;
-    for (size_t row = 0; row < m_list.size(); ++row) {
-        if (m_list.row(row).record->trigger == trigger) {
-            m_commands->setCloseAfterRun(true);
-            m_services.triggers.PlayRow(row);
+    for (size_t row = 0; row < m_document.list().size(); ++row) {
+        if (m_document.list().row(row).record->trigger == trigger) {
+            m_document.commands().setCloseAfterRun(true);
+            m_document.triggers().PlayRow(row);
             return;
         }
     }
@@ -223,10 +232,10 @@ void CTavrikDlg::runCommandLineMacro()
 
 void CTavrikDlg::checkHandOver()
 {
-    const std::optional<std::string> handed = m_services.instance.takeHandOver();
+    const std::optional<std::string> handed = m_document.instance().takeHandOver();
     if (!handed)
         return;
-    if (m_commands->openByName(*handed))
+    if (m_document.commands().openByName(*handed))
         refreshList();
     restore();
 }
@@ -237,23 +246,23 @@ void CTavrikDlg::refreshList()
     m_tree->clear();
     const QFontMetrics metrics = m_tree->fontMetrics();
     QList<QTreeWidgetItem *> items;
-    for (size_t row = 0; row < m_list.size(); ++row) {
+    for (size_t row = 0; row < m_document.list().size(); ++row) {
         auto *item = new QTreeWidgetItem;
         for (size_t column = 0; column < kColumnCount; ++column) {
-            const QString text = ToQString(m_commands->columnText(row, column));
+            const QString text = ToQString(m_document.commands().columnText(row, column));
             item->setText(static_cast<int>(column), text);
             // Columns widen to their longest text and never narrow.
             const int icon = column == 0 ? 20 : 0;
             m_columnWidths[column] =
                 std::max(m_columnWidths[column], metrics.horizontalAdvance(text) + kColumnPadding + icon);
         }
-        item->setIcon(0, m_stateIcons.at(static_cast<size_t>(m_list.row(row).state)));
+        item->setIcon(0, m_stateIcons.at(static_cast<size_t>(m_document.list().row(row).state)));
         items.append(item);
     }
     m_tree->addTopLevelItems(items);
     for (size_t column = 0; column < kColumnCount; ++column)
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
-    if (selected && *selected < m_list.size())
+    if (selected && *selected < m_document.list().size())
         m_tree->setCurrentItem(m_tree->topLevelItem(static_cast<int>(*selected)));
     updateTitleAndStatus();
     updateButtons();
@@ -261,8 +270,8 @@ void CTavrikDlg::refreshList()
 
 void CTavrikDlg::updateTitleAndStatus()
 {
-    setWindowTitle(ToQString(m_commands->windowTitle()));
-    m_status->setText(ToQString(m_commands->statusText()));
+    setWindowTitle(ToQString(m_document.commands().windowTitle()));
+    m_status->setText(ToQString(m_document.commands().statusText()));
     if (m_tray != nullptr)
         m_tray->setToolTip(windowTitle());
 }
@@ -286,7 +295,7 @@ void CTavrikDlg::updateButtons()
         m_buttons.at(id)->setEnabled(enabled);
     // Scheduling needs the external scheduler, which is not connected yet.
     m_buttons.at(Id::Schedule)->setEnabled(false);
-    const bool disabled = row && macros::IsDisabled(m_list.row(*row).state);
+    const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
 }
 
@@ -318,19 +327,19 @@ void CTavrikDlg::onEdit()
 
 void CTavrikDlg::onDelete()
 {
-    m_commands->deleteMacro(selectedRow());
+    m_document.commands().deleteMacro(selectedRow());
     refreshList();
 }
 
 void CTavrikDlg::onToggle()
 {
-    if (m_commands->toggleMacro(selectedRow()))
+    if (m_document.commands().toggleMacro(selectedRow()))
         refreshList();
 }
 
 void CTavrikDlg::onCopy()
 {
-    if (m_commands->copyMacro(selectedRow())) {
+    if (m_document.commands().copyMacro(selectedRow())) {
         const QString status = m_status->text(); // Copy leaves the status line as it was
         refreshList();
         m_status->setText(status);
@@ -339,54 +348,54 @@ void CTavrikDlg::onCopy()
 
 void CTavrikDlg::onRun()
 {
-    m_commands->runMacro(selectedRow());
+    m_document.commands().runMacro(selectedRow());
 }
 
 void CTavrikDlg::onNew()
 {
-    m_commands->newList();
+    m_document.commands().newList();
     refreshList();
 }
 
 void CTavrikDlg::onOpen()
 {
-    m_commands->open();
+    m_document.commands().open();
     refreshList();
 }
 
 void CTavrikDlg::onSave()
 {
-    m_commands->save();
+    m_document.commands().save();
     updateTitleAndStatus();
 }
 
 void CTavrikDlg::onSaveAs()
 {
-    m_commands->saveAs();
+    m_document.commands().saveAs();
     updateTitleAndStatus();
 }
 
 void CTavrikDlg::onImport()
 {
-    m_commands->importFile();
+    m_document.commands().importFile();
     refreshList();
 }
 
 void CTavrikDlg::onViewSecure()
 {
-    m_commands->toggleViewSecureMacros();
-    m_viewSecureAction->setChecked(m_commands->viewingSecureMacros());
+    m_document.commands().toggleViewSecureMacros();
+    m_viewSecureAction->setChecked(m_document.commands().viewingSecureMacros());
     refreshList();
 }
 
 bool CTavrikDlg::askSecurePassword()
 {
-    return CPasswordDlg(this, m_settings.securePassword, m_boxes).exec() == QDialog::Accepted;
+    return CPasswordDlg(this, m_document.settings().securePassword, m_boxes).exec() == QDialog::Accepted;
 }
 
 std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
 {
-    CNewHotKeyDlg dialog(this, m_list, m_boxes);
+    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.hotKeyText();
@@ -421,12 +430,12 @@ void CTavrikDlg::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile())
         return;
-    if (m_commands->openByName(urls.front().toLocalFile().toStdString()))
+    if (m_document.commands().openByName(urls.front().toLocalFile().toStdString()))
         refreshList();
     event->acceptProposedAction();
 }
 
-app::WindowRect CTavrikDlg::currentRect() const
+model::WindowRect CTavrikDlg::currentRect() const
 {
     // The client rectangle, as the start-up gives it back with setGeometry(); the frame
     // rectangle would move the window by its frame at every start.

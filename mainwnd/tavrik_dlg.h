@@ -3,13 +3,10 @@
 // this class turns clicks into calls and shows the results.
 #pragma once
 
-#include "app/command_line.h"
-#include "app/password_protector.h"
-#include "app/settings.h"
-#include "app/single_instance.h"
-#include "list_commands.h"
 #include "macros/shell_integration.h"
-#include "qt_message_boxes.h"
+#include "model/list_commands.h"
+#include "model/tavrik_document.h"
+#include "widgets/qt_message_boxes.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -26,15 +23,15 @@ class QTreeWidget;
 
 namespace tavrik::mainwnd {
 
+using model::CommandDialogs;
+using model::kColumnCount;
+using model::kColumnHeadings;
+using model::MacroListCommands;
+using model::TrayPicture;
+using model::WindowActions;
+
 struct MainWindowServices {
-    platform::SettingsBackend &preferences;
-    platform::SettingsBackend &profile;
-    app::PasswordProtector &protector;
-    app::SingleInstance &instance;
-    engine::TriggerControl &triggers;
-    app::CommandLine commandLine;
-    std::string programFolder;
-    std::string programPath;
+    model::TavrikDocument &document;
     // Where the window's messages go; the window's own QMessageBox ones when null.
     platform::MessageBoxes *boxes = nullptr;
     platform::DoNotShowAgainBox *suppressible = nullptr;
@@ -48,6 +45,10 @@ public:
     explicit CTavrikDlg(MainWindowServices services);
     ~CTavrikDlg() override;
 
+    // Binds the document's list commands to this window and to the engine that plays;
+    // once, before startUp.
+    void attachEngine(engine::TriggerControl &triggers);
+
     // The window's start-up. False when the program should end at once (another
     // instance took over the file).
     bool startUp();
@@ -58,8 +59,8 @@ public:
     // The enable/disable-all command, as its menu item and hot key run it.
     void onDisableAll();
 
-    MacroListCommands &commands() { return *m_commands; }
-    app::Settings &settings() { return m_settings; }
+    model::TavrikDocument &document() { return m_document; }
+    platform::MessageBoxes &boxes() { return m_boxes; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,15 +117,13 @@ private:
     void offerSampleMacros();
     void showIntroduction();
     void runShutDownSteps();
-    [[nodiscard]] app::WindowRect currentRect() const;
+    [[nodiscard]] model::WindowRect currentRect() const;
 
     MainWindowServices m_services;
-    QtMessageBoxes m_qtBoxes;
+    model::TavrikDocument &m_document;
+    widgets::QtMessageBoxes m_qtBoxes;
     platform::MessageBoxes &m_boxes;
     platform::DoNotShowAgainBox &m_suppressible;
-    macros::MacroList m_list;
-    app::Settings m_settings;
-    std::unique_ptr<MacroListCommands> m_commands;
 
     QTreeWidget *m_tree = nullptr;
     QLabel *m_status = nullptr;

@@ -13,7 +13,7 @@ namespace tavrik::mainwnd {
 
 void CTavrikDlg::onPrint()
 {
-    PrintMacroList(this, m_list, m_boxes);
+    PrintMacroList(this, m_document.list(), m_boxes);
 }
 
 void CTavrikDlg::onCreateShortcut()
@@ -22,8 +22,8 @@ void CTavrikDlg::onCreateShortcut()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const macros::DesktopShortcutServices services{
-        m_boxes, [this] { onSaveAs(); }, *m_services.desktop, m_services.programPath};
-    (void)macros::CreateDesktopShortcut(m_list, selectedRow(), services);
+        m_boxes, [this] { onSaveAs(); }, *m_services.desktop, m_document.programPath()};
+    (void)macros::CreateDesktopShortcut(m_document.list(), selectedRow(), services);
     QApplication::restoreOverrideCursor();
 }
 
@@ -31,7 +31,7 @@ void CTavrikDlg::onAutoStart()
 {
     // The check mark shows what is there afterwards, also when the entry could not be written.
     m_autoStartAction->setChecked(m_services.desktop &&
-        macros::ToggleAutoStart(*m_services.desktop, m_services.programFolder, m_services.programPath));
+        macros::ToggleAutoStart(*m_services.desktop, m_document.programFolder(), m_document.programPath()));
 }
 
 } // namespace tavrik::mainwnd

@@ -4,7 +4,7 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
 
-#include "mainwnd/testing/offscreen_application.h"
+#include "platform/testing/offscreen_application.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ public:
     std::vector<std::string> shown;
 };
 
-class NoProtection final : public app::PasswordProtector {
+class NoProtection final : public platform::PasswordProtector {
 public:
     std::optional<std::string> protect(std::string_view, std::string_view clear) override
     {
@@ -71,22 +71,25 @@ class TavrikDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing::OffscreenApplication();
+        platform::testing::OffscreenApplication();
         std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         fs::create_directory(folder / "program");
         fs::create_directory(folder / "run");
         fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
-        instance = std::make_unique<app::SingleInstance>((folder / "run").string());
+        instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::unique_ptr<CTavrikDlg> makeWindow(app::CommandLine commandLine = {})
+    std::unique_ptr<CTavrikDlg> makeWindow(model::CommandLine commandLine = {})
     {
-        return std::make_unique<CTavrikDlg>(MainWindowServices{preferences, profile, protector, *instance, triggers,
-            std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik", &boxes, &intro,
+        documents.push_back(std::make_unique<model::TavrikDocument>(model::DocumentServices{preferences, profile,
+            protector, *instance, std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik"}));
+        auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), &boxes, &intro,
             macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}});
+        window->attachEngine(triggers);
+        return window;
     }
     QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
     static QAction *action(CTavrikDlg &window, int id) { return window.findChild<QAction *>(QString::number(id)); }
@@ -95,7 +98,8 @@ protected:
     MemorySettingsBackend preferences;
     MemorySettingsBackend profile;
     NoProtection protector;
-    std::unique_ptr<app::SingleInstance> instance;
+    std::unique_ptr<platform::posix::SingleInstance> instance;
+    std::vector<std::unique_ptr<model::TavrikDocument>> documents;
     CountingTriggers triggers;
     ScriptedMessageBoxes boxes;
     SilentIntro intro;
@@ -127,18 +131,18 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     // Columns widen to their texts and never narrow.
     const int wide = list->columnWidth(2);
     EXPECT_GT(wide, QFontMetrics(list->font()).horizontalAdvance("Description"));
-    window->commands().newList();
-    window->commands().list().clear();
+    window->document().commands().newList();
+    window->document().commands().list().clear();
     EXPECT_EQ(list->columnWidth(2), wide);
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
 {
-    app::SingleInstance first((folder / "run").string());
+    platform::posix::SingleInstance first((folder / "run").string());
     ASSERT_FALSE(first.anotherIsRunning());
     const fs::path other = folder / "other.tvx";
     fs::copy_file(folder / "program" / "Sample Macros.tvx", other);
-    app::CommandLine line;
+    model::CommandLine line;
     line.fileName = other.string();
     auto window = makeWindow(line);
     EXPECT_FALSE(window->startUp());
@@ -150,7 +154,7 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
 {
     const fs::path mine = folder / "mine.tvx";
     fs::copy_file(folder / "program" / "Sample Macros.tvx", mine);
-    app::CommandLine line;
+    model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
     ASSERT_TRUE(window->startUp());
@@ -159,11 +163,11 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
     ProcessEventsFor(50);
     // Without a system tray (as here) the window is minimised instead of hidden.
     EXPECT_TRUE(!window->isVisible() || window->isMinimized());
-    EXPECT_TRUE(window->commands().inHotKeyMode());
+    EXPECT_TRUE(window->document().commands().inHotKeyMode());
     EXPECT_EQ(triggers.armed, 1);
 
-    window->settings().securePassword = "kept safe";
-    window->commands().toggleMacro(0);
+    window->document().settings().securePassword = "kept safe";
+    window->document().commands().toggleMacro(0);
     window->exitProgram();
     EXPECT_EQ(triggers.disarmed, 1);
     EXPECT_EQ(preferences.values.at("Last File Name").bytes, mine.string());
@@ -178,14 +182,14 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
 
 TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
 {
-    app::CommandLine line;
+    model::CommandLine line;
     line.runTrigger = "Ctrl + Alt + X";
     auto window = makeWindow(line);
     ASSERT_TRUE(window->startUp());
     ProcessEventsFor(400);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(triggers.played, std::vector<size_t>{3});
-    EXPECT_TRUE(window->commands().closeAfterRun());
+    EXPECT_TRUE(window->document().commands().closeAfterRun());
     EXPECT_TRUE(intro.shown.empty());
     EXPECT_FALSE(fs::exists(folder / "run" / "Tavrik is Running")); // no single-instance check
 
@@ -208,7 +212,7 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
 {
     const fs::path mine = folder / "mine.tvx";
     fs::copy_file(folder / "program" / "Sample Macros.tvx", mine);
-    app::CommandLine line;
+    model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
     ASSERT_TRUE(window->startUp());
@@ -224,14 +228,14 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
     EXPECT_FALSE(restore->isEnabled()); // the window is shown: hot keys are off
 
     disableAll->trigger();
-    EXPECT_FALSE(window->commands().anyMacroEnabled());
+    EXPECT_FALSE(window->document().commands().anyMacroEnabled());
     emit trayMenu->aboutToShow();
     EXPECT_EQ(disableAll->text(), "&Enable all macros");
     EXPECT_TRUE(restore->isEnabled()); // disabling all left hot-key mode and entered it again
 
     // Hiding with every macro disabled enables them all first.
     window->activateHotKeysAndHide();
-    EXPECT_TRUE(window->commands().anyMacroEnabled());
+    EXPECT_TRUE(window->document().commands().anyMacroEnabled());
 }
 
 TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortcuts)
@@ -259,7 +263,7 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
     QAction *shortcut = action(*window, 32803);
     ASSERT_NE(shortcut, nullptr);
     tree(*window)->setCurrentItem(tree(*window)->topLevelItem(0));
-    const macros::MacroRow &row = window->commands().list().row(0);
+    const macros::MacroRow &row = window->document().commands().list().row(0);
     const fs::path expected = folder / "home/Desktop" / (row.description + "(" + row.record->trigger + ").desktop");
     shortcut->trigger();
     EXPECT_TRUE(fs::exists(expected)) << expected;

@@ -3,7 +3,7 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
-#include "small_dialogs.h"
+#include "widgets/small_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,9 @@
 #include <QUrl>
 
 namespace tavrik::mainwnd {
+
+using model::TrayPicture;
+using widgets::CAboutDlg;
 
 namespace {
 
@@ -134,10 +137,10 @@ void CTavrikDlg::updateTrayMenu()
 {
     for (QAction *action : m_trayMenu->actions()) {
         if (action->objectName() == QString::number(Id::Restore))
-            action->setEnabled(m_commands->inHotKeyMode());
+            action->setEnabled(m_document.commands().inHotKeyMode());
         if (action->objectName() == QString::number(Id::DisableAll))
-            action->setText(m_commands->anyMacroEnabled() ? QStringLiteral("&Disable all macros")
-                                                          : QStringLiteral("&Enable all macros"));
+            action->setText(m_document.commands().anyMacroEnabled() ? QStringLiteral("&Disable all macros")
+                                                                    : QStringLiteral("&Enable all macros"));
     }
 }
 
@@ -160,7 +163,7 @@ void CTavrikDlg::showRowMenu(const QPoint &at)
 
 void CTavrikDlg::onDisableAll()
 {
-    m_commands->disableOrEnableAll();
+    m_document.commands().disableOrEnableAll();
     refreshList();
 }
 
@@ -205,7 +208,7 @@ void CTavrikDlg::setTrayPicture(TrayPicture picture)
 
 void CTavrikDlg::activateHotKeysAndHide()
 {
-    m_commands->activateHotKeysAndHide();
+    m_document.commands().activateHotKeysAndHide();
     refreshList();
 }
 
@@ -221,7 +224,7 @@ void CTavrikDlg::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_commands->leaveHotKeyMode(); // hot keys never fire while the user works here
+        m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
         if (m_tray == nullptr || isVisible())
             setTrayPicture(TrayPicture::Shown);
     }
@@ -256,15 +259,13 @@ void CTavrikDlg::runShutDownSteps()
     m_blinkTimer.stop();
     if (m_tray != nullptr)
         m_tray->hide();
-    m_services.triggers.ShutDown();
-    m_commands->leaveHotKeyMode();
-    if (!m_commands->closeAfterRun()) {
-        m_commands->saveAtShutDown();
-        m_settings.lastFileName = m_list.fileName();
-        app::WriteAllSettings(
-            m_services.preferences, m_services.protector, m_settings, currentRect(), m_services.programPath);
+    m_document.triggers().ShutDown();
+    m_document.commands().leaveHotKeyMode();
+    if (!m_document.commands().closeAfterRun()) {
+        m_document.commands().saveAtShutDown();
+        (void)m_document.writeSettings(currentRect());
     }
-    m_list.clear();
+    m_document.list().clear();
 }
 
 } // namespace tavrik::mainwnd

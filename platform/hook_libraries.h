@@ -3,7 +3,7 @@
 // resolves libtolk.so and librunel.so by name; tests use an in-process double.
 #pragma once
 
-#include "hooks/tavrik_hooks.h"
+#include "contract/tavrik_hooks.h"
 
 #include <cstdint>
 #include <memory>

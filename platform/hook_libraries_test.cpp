@@ -1,6 +1,6 @@
 #include "platform/hook_libraries.h"
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ TEST(HookLibrariesTest, BuiltLibraryFreesWhatTheProgramAllocates)
     EXPECT_FALSE(libraries.isMouseMsg(TK_WM_KEYDOWN));
     TkEventList list{};
     for (int i = 0; i < 20; ++i) {
-        tagEVENTMSG *event = hooks::allocEvent();
-        event->text = hooks::duplicateText("owned by the event");
-        ASSERT_TRUE(hooks::appendToEventList(list, event));
+        tagEVENTMSG *event = contract::allocEvent();
+        event->text = contract::duplicateText("owned by the event");
+        ASSERT_TRUE(contract::appendToEventList(list, event));
     }
     libraries.flushEventList(list);
     EXPECT_EQ(list.count, 0u);

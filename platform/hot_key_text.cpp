@@ -1,9 +1,11 @@
 #include "hot_key_text.h"
 
 #include "ascii_case.h"
-#include "virtual_keys.h"
+#include "contract/virtual_keys.h"
 
 namespace tavrik::platform {
+
+namespace vk = contract::vk;
 
 namespace {
 

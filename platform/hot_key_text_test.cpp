@@ -1,14 +1,16 @@
 #include "platform/hot_key_text.h"
 
+#include "contract/virtual_keys.h"
 #include "platform/testing/fake_key_names.h"
 #include "platform/us_key_names.h"
-#include "platform/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tavrik::platform {
+
+namespace vk = contract::vk;
 namespace {
 
 const KeyNames &Us()

@@ -1,12 +1,14 @@
 #include "platform/us_key_names.h"
 
-#include "platform/virtual_keys.h"
+#include "contract/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tavrik::platform {
+
+namespace vk = contract::vk;
 namespace {
 
 const KeyNames &Keys()

@@ -12,6 +12,9 @@ scripts/install-deps.sh
 echo "== formatting"
 scripts/check-format.sh
 
+echo "== layers"
+scripts/check-layers.sh
+
 echo "== build (warnings are errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"

@@ -1,6 +1,6 @@
 #include "playback_windows.h"
 
-#include "mainwnd/testing/offscreen_application.h"
+#include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace {
 
 class PlaybackWindowsTest : public ::testing::Test {
 protected:
-    PlaybackWindowsTest() { mainwnd::testing::OffscreenApplication(); }
+    PlaybackWindowsTest() { platform::testing::OffscreenApplication(); }
     platform::testing::ScriptedMessageBoxes boxes;
 };
 

@@ -1,6 +1,6 @@
 #include "qt_engine_host.h"
 
-#include "mail/email_list_dlg.h"
+#include "mail/gui/email_list_dlg.h"
 #include "mail/mail_environment.h"
 #include "mail/smtp_client.h"
 

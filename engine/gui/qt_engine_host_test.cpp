@@ -1,11 +1,11 @@
 #include "qt_engine_host.h"
 
 #include "engine/testing/scripted_engine_host.h"
-#include "mainwnd/testing/offscreen_application.h"
 #include "platform/testing/fake_hot_keys.h"
 #include "platform/testing/fake_journal_hooks.h"
 #include "platform/testing/fake_program_launcher.h"
 #include "platform/testing/fake_window_services.h"
+#include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
 
@@ -31,7 +31,7 @@ bool RunUntil(Done done)
 
 MainWindowLinks Links()
 {
-    mainwnd::testing::OffscreenApplication();
+    platform::testing::OffscreenApplication();
     MainWindowLinks links;
     links.settings = [] { return EngineSettings{"", "Pause", "", 5, 6}; };
     return links;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 namespace tavrik::mail::testing {
+
 namespace {
 
 constexpr const char *kPython = "/usr/bin/python3";

@@ -2,7 +2,7 @@
 // them: it records what it was asked and lets the test post what a library would.
 #pragma once
 
-#include "hooks/event_memory.h"
+#include "contract/event_memory.h"
 #include "platform/hook_libraries.h"
 
 #include <optional>
@@ -19,9 +19,9 @@ public:
         bool withProgress;
     };
 
-    [[nodiscard]] bool isKeyboardMsg(uint32_t message) const override { return hooks::IsKeyboardMessage(message); }
-    [[nodiscard]] bool isMouseMsg(uint32_t message) const override { return hooks::IsMouseMessage(message); }
-    void flushEventList(TkEventList &list) override { hooks::flushEventList(list); }
+    [[nodiscard]] bool isKeyboardMsg(uint32_t message) const override { return contract::IsKeyboardMessage(message); }
+    [[nodiscard]] bool isMouseMsg(uint32_t message) const override { return contract::IsMouseMessage(message); }
+    void flushEventList(TkEventList &list) override { contract::flushEventList(list); }
 
     [[nodiscard]] bool installRecordHook(
         const TkMessageSink &notify, TkEventList &list, bool, bool, uint32_t stopKey) override
@@ -40,12 +40,12 @@ public:
     {
         if (recordList == nullptr)
             return false;
-        tagEVENTMSG *event = hooks::allocEvent();
+        tagEVENTMSG *event = contract::allocEvent();
         if (event == nullptr)
             return false;
         *event = tagEVENTMSG{message, paramL, paramH, time, nullptr, nullptr};
-        if (!hooks::appendToEventList(*recordList, event)) {
-            hooks::freeEvent(event);
+        if (!contract::appendToEventList(*recordList, event)) {
+            contract::freeEvent(event);
             return false;
         }
         return true;

@@ -1,5 +1,5 @@
 // A libtolk.so that exports only part of the contract, for the loader's tests.
-#include "hooks/tavrik_hooks.h"
+#include "contract/tavrik_hooks.h"
 
 extern "C" {
 

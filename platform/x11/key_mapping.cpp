@@ -1,13 +1,15 @@
 #include "key_mapping.h"
 
+#include "contract/virtual_keys.h"
 #include "platform/us_key_names.h"
-#include "platform/virtual_keys.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 namespace tavrik::platform::x11 {
+
+namespace vk = contract::vk;
 
 namespace {
 

@@ -1,0 +1,31 @@
+// What the executable's name and arguments ask the program to do.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrik::model {
+
+enum class RunMode { Full, Runtime, Exported };
+
+// By the base name of the executable (folder and extension removed, lower case):
+// "tavrik" or "murrel" the full program, "tavrikruntime" the runtime player, any other
+// name an exported macro program.
+RunMode RunModeFromExecutable(std::string_view argv0);
+
+struct CommandLine {
+    bool startHidden = false; // "/m" or "-m", exactly
+    std::optional<std::string> runTrigger; // the rest of the first "-r..." or "/r..."
+    std::optional<std::string> fileName; // the first argument beginning with neither '-' nor '/'
+};
+
+// `arguments` without the program name.
+CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// The runtime player needs a trigger and a file: more than two arguments in all
+// (program name included).
+bool RuntimeHasWork(size_t argumentCountWithProgram);
+
+} // namespace tavrik::model

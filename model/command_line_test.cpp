@@ -1,0 +1,49 @@
+#include "model/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrik::model {
+namespace {
+
+TEST(RunModeTest, ChosenByTheExecutableBaseName)
+{
+    const struct {
+        const char *argv0;
+        RunMode mode;
+    } cases[] = {
+        {"/opt/t/tavrik", RunMode::Full},
+        {"TAVRIK.EXE", RunMode::Full},
+        {"./murrel", RunMode::Full},
+        {"/x/tavrikruntime", RunMode::Runtime},
+        {"/x/My Macro", RunMode::Exported},
+        {"tavrik2", RunMode::Exported},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RunModeFromExecutable(c.argv0), c.mode) << c.argv0;
+    EXPECT_FALSE(RuntimeHasWork(2));
+    EXPECT_TRUE(RuntimeHasWork(3));
+}
+
+TEST(CommandLineTest, SwitchesAndTheFileArgument)
+{
+    CommandLine line = ParseCommandLine({"/m", "-rCtrl + A", "/home/u/my.tvx", "second.tvx"});
+    EXPECT_TRUE(line.startHidden);
+    EXPECT_EQ(line.runTrigger, "Ctrl + A");
+    EXPECT_EQ(line.fileName, "/home/u/my.tvx");
+
+    line = ParseCommandLine({"/M", "work.tvx"});
+    EXPECT_FALSE(line.startHidden);
+    EXPECT_FALSE(line.runTrigger);
+    EXPECT_EQ(line.fileName, "work.tvx");
+
+    line = ParseCommandLine({"-m", "-r"});
+    EXPECT_TRUE(line.startHidden);
+    EXPECT_EQ(line.runTrigger, "");
+    EXPECT_FALSE(line.fileName);
+
+    EXPECT_EQ(ParseCommandLine({"/rF5"}).runTrigger, "F5");
+    EXPECT_FALSE(ParseCommandLine({"-x"}).fileName);
+}
+
+} // namespace
+} // namespace tavrik::model

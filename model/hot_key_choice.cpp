@@ -1,0 +1,48 @@
+#include "hot_key_choice.h"
+
+namespace tavrik::model {
+
+bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKeyText, bool showMessages,
+    bool anyProgram, platform::MessageBoxes &boxes)
+{
+    if (hotKeyText.empty()) {
+        if (showMessages)
+            platform::ShowErrorBox(boxes, "Please select a hot key");
+        return false;
+    }
+    if (macros::IsHotKeyAvailable(list, hotKeyText, anyProgram))
+        return true;
+    if (showMessages)
+        platform::ShowErrorBox(boxes, "Hot key is already used.  Select another.");
+    return false;
+}
+
+std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, const platform::KeyNames &keys)
+{
+    using platform::HotKeyFlag::Alt;
+    using platform::HotKeyFlag::Ctrl;
+    using platform::HotKeyFlag::Shift;
+    for (const uint32_t modifiers : {Ctrl, Ctrl | Alt, Ctrl | Shift}) {
+        std::optional<std::string> found;
+        const auto tryKeys = [&](char first, char last) {
+            for (char key = first; key < last && !found; ++key) {
+                const uint32_t virtualKey = keys.keyNameToCode(std::string_view(&key, 1));
+                std::string candidate = platform::HotKeyToText(keys, virtualKey, modifiers);
+                if (virtualKey != 0 && macros::IsHotKeyAvailable(list, candidate, true))
+                    found = std::move(candidate);
+            }
+        };
+        tryKeys('A', 'Z');
+        tryKeys('0', '9');
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
+bool PasswordAccepted(std::string_view typed, std::string_view securePassword)
+{
+    return !typed.empty() && typed == securePassword;
+}
+
+} // namespace tavrik::model

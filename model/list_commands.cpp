@@ -1,0 +1,339 @@
+#include "list_commands.h"
+
+#include "macros/macro_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace tavrik::model {
+
+using macros::MacroList;
+using macros::MacroRow;
+using macros::MacroState;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+namespace {
+
+bool HasTvxExtension(std::string_view name)
+{
+    const size_t slash = name.find_last_of('/');
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return false;
+    std::string extension(name.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return extension == ".tvx";
+}
+
+bool IsEnabled(MacroState state)
+{
+    return !macros::IsDisabled(state);
+}
+
+// Import asks for a new hot key for each macro whose key is taken.
+class AskingConflicts final : public macros::HotKeyConflicts {
+public:
+    explicit AskingConflicts(CommandDialogs &dialogs) : m_dialogs(dialogs) { }
+    std::optional<std::string> chooseNewHotKey(const MacroList &) override { return m_dialogs.askNewHotKey({}); }
+
+private:
+    CommandDialogs &m_dialogs;
+};
+
+} // namespace
+
+std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
+{
+    switch (column) {
+    case 0:
+        // The trigger of a secure macro stays hidden until secure macros are viewed.
+        return macros::IsSecure(row.state) && !viewSecure ? std::string() : row.record->trigger;
+    case 1:
+        return std::string(row.triggerTypeText());
+    case 2:
+        return row.description;
+    case 3:
+        return row.typeText;
+    default:
+        return row.date;
+    }
+}
+
+std::string TodayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, "%B %d, %Y", &local);
+    return std::string(text, length);
+}
+
+MacroListCommands::MacroListCommands(Services services) : m_s(std::move(services))
+{ }
+
+bool MacroListCommands::needsSelection(std::optional<size_t> selected, std::string_view message) const
+{
+    if (selected && *selected < m_s.list.size())
+        return false;
+    platform::ShowErrorBox(m_s.boxes, message);
+    return true;
+}
+
+bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
+{
+    if (needsSelection(selected, "Please select a macro to delete"))
+        return false;
+    if (macros::IsSecure(m_s.list.row(*selected).state) && !m_viewSecure) {
+        toggleViewSecureMacros();
+        if (!m_viewSecure)
+            return false;
+    }
+    if (m_s.boxes.show("Question", "Are you sure you want to delete this macro?", MessageIcon::Question,
+            MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    leaveHotKeyMode();
+    m_s.list.erase(*selected);
+    return true;
+}
+
+bool MacroListCommands::toggleMacro(std::optional<size_t> selected)
+{
+    if (needsSelection(selected, "Please select a macro to enable/disable."))
+        return false;
+    MacroRow &row = m_s.list.row(*selected);
+    row.state = macros::ToggledState(row.state);
+    return true;
+}
+
+bool MacroListCommands::copyMacro(std::optional<size_t> selected)
+{
+    if (needsSelection(selected, "Please select a macro to copy."))
+        return false;
+    const MacroRow &source = m_s.list.row(*selected);
+    const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(source.record->trigger);
+    if (!hotKey)
+        return false;
+    std::unique_ptr<macros::MacroRecord> record = source.record->clone();
+    if (!record) {
+        platform::ShowErrorBox(m_s.boxes, "There is not enough memory to copy this macro.");
+        return false;
+    }
+    record->trigger = *hotKey;
+    record->triggerType = macros::TriggerType::HotKey;
+    record->secure = 0;
+    record->notes.clear();
+    record->scheduleId = 0;
+    auto row = std::make_unique<MacroRow>();
+    row->record = std::move(record);
+    row->state = MacroState::Enabled;
+    row->description = source.description;
+    row->typeText = source.typeText;
+    row->date = m_s.today();
+    m_s.list.append(std::move(row));
+    return true;
+}
+
+bool MacroListCommands::runMacro(std::optional<size_t> selected)
+{
+    if (needsSelection(selected, "Please select a macro to run"))
+        return false;
+    activateHotKeysAndHide();
+    m_s.triggers.PlayRow(*selected);
+    return true;
+}
+
+void MacroListCommands::newList()
+{
+    leaveHotKeyMode();
+    m_s.list.clear();
+    m_s.list.setFileName(std::string(macros::kUntitledName));
+    enterHotKeyMode();
+}
+
+bool MacroListCommands::openByName(const std::string &fileName)
+{
+    if (!HasTvxExtension(fileName))
+        return false;
+    leaveHotKeyMode();
+    m_s.list.clear();
+    m_s.list.setFileName(fileName);
+    macros::LoadMacroFile(m_s.list, fileName, m_s.programFolder, m_s.boxes);
+    return true;
+}
+
+void MacroListCommands::open()
+{
+    if (const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen("Open"))
+        openByName(*chosen);
+}
+
+bool MacroListCommands::saveTo(bool releaseEvents)
+{
+    if (m_closeAfterRun)
+        return false;
+    const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.programFolder);
+    if (macros::SaveMacroFile(m_s.list, path, {releaseEvents}))
+        return true;
+    // The previous file is still whole; say so rather than let the user think it is saved.
+    platform::ShowErrorBox(m_s.boxes, "Tavrik was not able to save your macros.", path);
+    return false;
+}
+
+bool MacroListCommands::save()
+{
+    if (m_s.list.fileName() == macros::kUntitledName)
+        return saveAs();
+    return saveTo(false);
+}
+
+bool MacroListCommands::saveAs()
+{
+    const std::optional<std::string> chosen = m_s.dialogs.chooseFileToSaveAs();
+    if (!chosen)
+        return false;
+    m_s.list.setFileName(*chosen);
+    return saveTo(false);
+}
+
+void MacroListCommands::importFile()
+{
+    const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen("Import");
+    if (!chosen)
+        return;
+    leaveHotKeyMode();
+    AskingConflicts conflicts(m_s.dialogs);
+    const std::string current = m_s.list.fileName();
+    const macros::LoadReport report =
+        macros::LoadMacroFile(m_s.list, *chosen, m_s.programFolder, m_s.boxes, {&conflicts});
+    if (report.result != macros::LoadResult::CannotOpen)
+        m_s.list.setFileName(current);
+}
+
+bool MacroListCommands::toggleViewSecureMacros()
+{
+    if (m_viewSecure) {
+        m_viewSecure = false;
+        return true;
+    }
+    if (m_s.settings.securePassword.empty()) {
+        if (m_s.boxes.show("Question",
+                "You have not specified a password yet.  To create a password for your secure macros click the File "
+                "menu, click Preferences, then click the Program Tab.\n\nWould you like to edit the secure macro "
+                "anyway?",
+                MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return false;
+    } else if (!m_s.dialogs.askSecurePassword()) {
+        return false;
+    }
+    m_viewSecure = true;
+    return true;
+}
+
+void MacroListCommands::sortByColumn(size_t column)
+{
+    if (column >= kColumnCount)
+        return;
+    m_s.list.stableSort([this, column](const MacroRow &a, const MacroRow &b) {
+        return ColumnText(a, column, m_viewSecure) < ColumnText(b, column, m_viewSecure);
+    });
+}
+
+std::string MacroListCommands::columnText(size_t row, size_t column) const
+{
+    return ColumnText(m_s.list.row(row), column, m_viewSecure);
+}
+
+bool MacroListCommands::anyMacroEnabled() const
+{
+    for (size_t i = 0; i < m_s.list.size(); ++i) {
+        if (IsEnabled(m_s.list.row(i).state))
+            return true;
+    }
+    return false;
+}
+
+void MacroListCommands::setAllStates(bool enable)
+{
+    for (size_t i = 0; i < m_s.list.size(); ++i) {
+        MacroRow &row = m_s.list.row(i);
+        if (IsEnabled(row.state) != enable)
+            row.state = macros::ToggledState(row.state);
+    }
+}
+
+void MacroListCommands::disableOrEnableAll()
+{
+    const bool disable = anyMacroEnabled();
+    setAllStates(!disable);
+    if (m_hotKeyMode)
+        m_s.window.setTrayPicture(disable ? TrayPicture::AllDisabled : TrayPicture::HotKeysOn);
+    leaveHotKeyMode();
+    enterHotKeyMode();
+}
+
+void MacroListCommands::activateHotKeysAndHide()
+{
+    m_s.window.hideWindow();
+    if (!anyMacroEnabled())
+        disableOrEnableAll();
+    m_s.window.setTrayPicture(TrayPicture::HotKeysOn);
+    enterHotKeyMode();
+}
+
+void MacroListCommands::enterHotKeyMode()
+{
+    if (m_hotKeyMode)
+        return;
+    m_s.triggers.ArmTriggers();
+    m_hotKeyMode = true;
+}
+
+void MacroListCommands::leaveHotKeyMode()
+{
+    if (!m_hotKeyMode)
+        return;
+    m_s.triggers.DisarmTriggers();
+    m_hotKeyMode = false;
+}
+
+void MacroListCommands::saveAtShutDown()
+{
+    if (m_closeAfterRun)
+        return;
+    if (m_s.list.fileName() == macros::kUntitledName) {
+        if (m_s.list.empty())
+            return;
+        m_s.boxes.show(platform::kProductName, "Please supply a filename to save your macros to.", MessageIcon::None,
+            MessageButtons::Ok);
+        const std::optional<std::string> chosen = m_s.dialogs.chooseFileToSaveAs();
+        if (!chosen)
+            return;
+        m_s.list.setFileName(*chosen);
+    }
+    saveTo(true);
+}
+
+std::string MacroListCommands::windowTitle() const
+{
+    std::string_view name = m_s.list.fileName();
+    if (const size_t slash = name.find_last_of('/'); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    if (const size_t dot = name.find_last_of('.'); dot != std::string_view::npos)
+        name = name.substr(0, dot);
+    std::string title(name);
+    title += " - ";
+    title += platform::kProductName;
+    return title;
+}
+
+std::string MacroListCommands::statusText() const
+{
+    return "You have " + std::to_string(m_s.list.size()) + " macros";
+}
+
+} // namespace tavrik::model

@@ -1,0 +1,118 @@
+// The macro and file commands of the main window, over the macro list, without any
+// widget: the window forwards its buttons and menus here and shows what comes back.
+#pragma once
+
+#include "engine/trigger_control.h"
+#include "macros/macro_list.h"
+#include "model/settings.h"
+#include "platform/message_boxes.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrik::model {
+
+// The pictures of the tray icon, by their resource numbers.
+enum class TrayPicture { HotKeysOn = 144, Shown = 145, AllDisabled = 210 };
+
+// What the commands ask of the user and of the window.
+class CommandDialogs {
+public:
+    virtual ~CommandDialogs() = default;
+    // The Password dialog; true once the right password was typed, false on Cancel.
+    virtual bool askSecurePassword() = 0;
+    // The New Hot Key dialog preset with `preset`; the accepted hot key, or nothing.
+    virtual std::optional<std::string> askNewHotKey(std::string_view preset) = 0;
+    // File dialogs over "Tavrik Files (*.tvx *.dat)": `title` is "Open" or "Import".
+    virtual std::optional<std::string> chooseFileToOpen(std::string_view title) = 0;
+    virtual std::optional<std::string> chooseFileToSaveAs() = 0;
+};
+
+class WindowActions {
+public:
+    virtual ~WindowActions() = default;
+    virtual void hideWindow() = 0;
+    virtual void setTrayPicture(TrayPicture picture) = 0;
+};
+
+inline constexpr size_t kColumnCount = 5;
+inline constexpr std::array<std::string_view, kColumnCount> kColumnHeadings = {
+    "Trigger", "Trigger Type", "Description", "Type", "Date"};
+
+// The text of one of the five columns of a row.
+std::string ColumnText(const macros::MacroRow &row, size_t column, bool viewSecure);
+
+// "%B %d, %Y" of today in the local time zone.
+std::string TodayText();
+
+class MacroListCommands {
+public:
+    struct Services {
+        macros::MacroList &list;
+        model::Settings &settings;
+        platform::MessageBoxes &boxes;
+        engine::TriggerControl &triggers;
+        CommandDialogs &dialogs;
+        WindowActions &window;
+        std::string programFolder;
+        std::function<std::string()> today = TodayText;
+    };
+
+    explicit MacroListCommands(Services services);
+
+    // Commands on the selected row (nothing selected: their error box). True when the
+    // list changed.
+    bool deleteMacro(std::optional<size_t> selected);
+    bool toggleMacro(std::optional<size_t> selected);
+    bool copyMacro(std::optional<size_t> selected);
+    bool runMacro(std::optional<size_t> selected);
+
+    void newList();
+    // Opens a ".tvx" file by name (any other extension is ignored). True when opened.
+    bool openByName(const std::string &fileName);
+    void open();
+    // False when nothing was saved (no name chosen, or the file could not be written;
+    // the user was told).
+    bool save();
+    bool saveAs();
+    void importFile();
+    // True when the view-secure flag changed.
+    bool toggleViewSecureMacros();
+    void sortByColumn(size_t column);
+
+    // Hot-key mode and the tray.
+    void activateHotKeysAndHide();
+    void enterHotKeyMode();
+    void leaveHotKeyMode();
+    [[nodiscard]] bool inHotKeyMode() const { return m_hotKeyMode; }
+    [[nodiscard]] bool anyMacroEnabled() const;
+    void disableOrEnableAll();
+
+    // The save at shut-down: names an Untitled non-empty list through Save As first.
+    // Nothing is saved while a command-line macro runs.
+    void saveAtShutDown();
+
+    [[nodiscard]] std::string windowTitle() const;
+    [[nodiscard]] std::string statusText() const;
+    [[nodiscard]] std::string columnText(size_t row, size_t column) const;
+    [[nodiscard]] bool viewingSecureMacros() const { return m_viewSecure; }
+    void setCloseAfterRun(bool value) { m_closeAfterRun = value; }
+    [[nodiscard]] bool closeAfterRun() const { return m_closeAfterRun; }
+
+    macros::MacroList &list() { return m_s.list; }
+
+private:
+    bool needsSelection(std::optional<size_t> selected, std::string_view message) const;
+    bool saveTo(bool releaseEvents);
+    void setAllStates(bool enable);
+
+    Services m_s;
+    bool m_viewSecure = false;
+    bool m_hotKeyMode = false;
+    bool m_closeAfterRun = false;
+};
+
+} // namespace tavrik::model

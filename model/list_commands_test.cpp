@@ -1,0 +1,396 @@
+#include "model/list_commands.h"
+
+#include "macros/macro_file.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tavrik::model {
+namespace {
+
+using macros::MacroKind;
+using macros::MacroList;
+using macros::MacroRow;
+using macros::MacroState;
+using platform::MessageAnswer;
+using platform::MessageIcon;
+namespace fs = std::filesystem;
+
+class RecordingTriggers final : public engine::TriggerControl {
+public:
+    void ArmTriggers() override { calls.emplace_back("arm"); }
+    void DisarmTriggers() override { calls.emplace_back("disarm"); }
+    void PlayRow(size_t row) override { calls.push_back("play " + std::to_string(row)); }
+    std::vector<std::string> calls;
+};
+
+class ScriptedDialogs final : public CommandDialogs {
+public:
+    bool askSecurePassword() override
+    {
+        ++passwordAsked;
+        return passwordAnswer;
+    }
+    std::optional<std::string> askNewHotKey(std::string_view preset) override
+    {
+        hotKeyPresets.emplace_back(preset);
+        if (hotKeys.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = hotKeys.front();
+        hotKeys.pop_front();
+        return answer;
+    }
+    std::optional<std::string> chooseFileToOpen(std::string_view title) override
+    {
+        openTitles.emplace_back(title);
+        return openAnswer;
+    }
+    std::optional<std::string> chooseFileToSaveAs() override
+    {
+        ++saveAsAsked;
+        return saveAsAnswer;
+    }
+
+    bool passwordAnswer = false;
+    int passwordAsked = 0;
+    std::deque<std::optional<std::string>> hotKeys;
+    std::vector<std::string> hotKeyPresets;
+    std::vector<std::string> openTitles;
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAsAnswer;
+    int saveAsAsked = 0;
+};
+
+class RecordingWindow final : public WindowActions {
+public:
+    void hideWindow() override { hidden = true; }
+    void setTrayPicture(TrayPicture picture) override { tray = picture; }
+    bool hidden = false;
+    std::optional<TrayPicture> tray;
+};
+
+std::unique_ptr<MacroRow> RecordedRow(std::string trigger, MacroState state, std::string description = "d")
+{
+    auto row = std::make_unique<MacroRow>();
+    row->record->trigger = std::move(trigger);
+    row->record->eventList = std::make_unique<macros::EventList>();
+    row->record->eventList->append(macros::MakeEvent(256, 65, 30));
+    row->record->notes = "some notes";
+    row->record->scheduleId = 7;
+    row->state = state;
+    row->description = std::move(description);
+    row->typeText = "Macro";
+    row->date = "January 01, 2026";
+    return row;
+}
+
+std::unique_ptr<MacroRow> ProgramRow(std::string trigger)
+{
+    auto row = std::make_unique<MacroRow>();
+    row->record->trigger = std::move(trigger);
+    row->record->programs = std::make_unique<std::vector<macros::CCmd>>();
+    row->record->programs->push_back({"/usr/bin/xterm", "-e top", 1});
+    row->typeText = "Program";
+    row->description = "programs";
+    return row;
+}
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "tavrik-list-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        list.setFileName(std::string(macros::kUntitledName));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    [[nodiscard]] std::vector<std::string> shownTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &box : boxes.shown)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    fs::path folder;
+    MacroList list;
+    model::Settings settings;
+    platform::testing::ScriptedMessageBoxes boxes;
+    RecordingTriggers triggers;
+    ScriptedDialogs dialogs;
+    RecordingWindow window;
+    MacroListCommands commands{
+        {list, settings, boxes, triggers, dialogs, window, "/nonexistent", [] { return std::string("May 05, 2026"); }}};
+};
+
+TEST_F(ListCommandsTest, CommandsWithoutSelectionShowTheirMessageAndChangeNothing)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled));
+    EXPECT_FALSE(commands.deleteMacro(std::nullopt));
+    EXPECT_FALSE(commands.toggleMacro(std::nullopt));
+    EXPECT_FALSE(commands.copyMacro(std::nullopt));
+    EXPECT_FALSE(commands.runMacro(std::nullopt));
+    EXPECT_FALSE(commands.deleteMacro(5)); // a stale index is no selection either
+    const std::vector<std::string> expected = {"Please select a macro to delete",
+        "Please select a macro to enable/disable.", "Please select a macro to copy.", "Please select a macro to run",
+        "Please select a macro to delete"};
+    EXPECT_EQ(shownTexts(), expected);
+    for (const auto &box : boxes.shown) {
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.icon, MessageIcon::Error);
+    }
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.row(0).state, MacroState::Enabled);
+    EXPECT_TRUE(triggers.calls.empty());
+    EXPECT_FALSE(window.hidden);
+}
+
+TEST_F(ListCommandsTest, DeleteAsksAndLeavesHotKeyMode)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled));
+    list.append(RecordedRow("Ctrl + B", MacroState::Enabled));
+    commands.enterHotKeyMode();
+    boxes.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    EXPECT_FALSE(commands.deleteMacro(0));
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_TRUE(commands.deleteMacro(0));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.row(0).record->trigger, "Ctrl + B");
+    EXPECT_EQ(boxes.shown[0].caption, "Question");
+    EXPECT_EQ(boxes.shown[0].text, "Are you sure you want to delete this macro?");
+    EXPECT_EQ(boxes.shown[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(triggers.calls, (std::vector<std::string>{"arm", "disarm"}));
+    EXPECT_FALSE(commands.inHotKeyMode());
+    EXPECT_EQ(commands.statusText(), "You have 1 macros");
+}
+
+TEST_F(ListCommandsTest, DeletingASecureMacroWhileHiddenAsksForThePasswordFirst)
+{
+    settings.securePassword = "pw";
+    list.append(RecordedRow("Ctrl + S", MacroState::SecureEnabled));
+    dialogs.passwordAnswer = false; // wrong password until Cancel
+    EXPECT_FALSE(commands.deleteMacro(0));
+    EXPECT_EQ(dialogs.passwordAsked, 1);
+    EXPECT_TRUE(boxes.shown.empty()); // not even the question
+    EXPECT_EQ(list.size(), 1u);
+
+    dialogs.passwordAnswer = true;
+    EXPECT_TRUE(commands.deleteMacro(0));
+    EXPECT_TRUE(commands.viewingSecureMacros());
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(ListCommandsTest, ViewSecureMacrosWithoutPasswordAsksWhetherToGoOn)
+{
+    list.append(RecordedRow("Ctrl + S", MacroState::SecureDisabled));
+    EXPECT_EQ(commands.columnText(0, 0), "");
+    boxes.answers = {MessageAnswer::No};
+    EXPECT_FALSE(commands.toggleViewSecureMacros());
+    EXPECT_EQ(boxes.shown.at(0).text.substr(0, 40), "You have not specified a password yet.  ");
+    EXPECT_NE(boxes.shown.at(0).text.find("\n\nWould you like to edit the secure macro anyway?"), std::string::npos);
+    EXPECT_EQ(boxes.shown.at(0).caption, "Question");
+    boxes.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(commands.toggleViewSecureMacros());
+    EXPECT_EQ(commands.columnText(0, 0), "Ctrl + S");
+    EXPECT_EQ(dialogs.passwordAsked, 0);
+    EXPECT_TRUE(commands.toggleViewSecureMacros()); // and off again, without asking
+    EXPECT_EQ(commands.columnText(0, 0), "");
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(ListCommandsTest, DisableTogglesStatesKeepingTheSecureBit)
+{
+    list.append(RecordedRow("A", MacroState::Enabled));
+    list.append(RecordedRow("B", MacroState::SecureDisabled));
+    EXPECT_TRUE(commands.toggleMacro(0));
+    EXPECT_TRUE(commands.toggleMacro(1));
+    EXPECT_EQ(list.row(0).state, MacroState::Disabled);
+    EXPECT_EQ(list.row(1).state, MacroState::SecureEnabled);
+}
+
+TEST_F(ListCommandsTest, CopyMakesAnEnabledHotKeyMacroWithItsOwnEvents)
+{
+    auto source = RecordedRow("abc", MacroState::SecureDisabled, "typed");
+    source->record->triggerType = macros::TriggerType::TypeAMacro;
+    source->record->eventList->windowFilter = "Editor";
+    list.append(std::move(source));
+    list.append(ProgramRow("Ctrl + P"));
+    dialogs.hotKeys = {std::string("Ctrl + B"), std::nullopt, std::string("Ctrl + Q")};
+
+    EXPECT_TRUE(commands.copyMacro(0));
+    ASSERT_EQ(list.size(), 3u);
+    const MacroRow &copy = list.row(2);
+    EXPECT_EQ(dialogs.hotKeyPresets.at(0), "abc");
+    EXPECT_EQ(copy.record->trigger, "Ctrl + B");
+    EXPECT_EQ(copy.record->triggerType, macros::TriggerType::HotKey);
+    EXPECT_EQ(copy.state, MacroState::Enabled);
+    EXPECT_EQ(copy.record->secure, 0);
+    EXPECT_EQ(copy.record->scheduleId, 0);
+    EXPECT_EQ(copy.record->notes, "");
+    EXPECT_EQ(copy.description, "typed");
+    EXPECT_EQ(copy.date, "May 05, 2026");
+    ASSERT_NE(copy.record->eventList, nullptr);
+    EXPECT_NE(copy.record->eventList.get(), list.row(0).record->eventList.get());
+    EXPECT_EQ(copy.record->eventList->size(), 1u);
+    EXPECT_EQ(copy.record->eventList->windowFilter, "Editor");
+
+    EXPECT_FALSE(commands.copyMacro(1)); // Cancel
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_TRUE(commands.copyMacro(1));
+    EXPECT_EQ(list.row(3).kind(), MacroKind::Program);
+    EXPECT_EQ(*list.row(3).record->programs, *list.row(1).record->programs);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ListCommandsTest, RunHidesEnablesAllWhenNoneIsEnabledAndPlays)
+{
+    list.append(RecordedRow("A", MacroState::Disabled));
+    list.append(RecordedRow("B", MacroState::SecureDisabled));
+    EXPECT_TRUE(commands.runMacro(1));
+    EXPECT_TRUE(window.hidden);
+    EXPECT_EQ(window.tray, TrayPicture::HotKeysOn);
+    EXPECT_EQ(list.row(0).state, MacroState::Enabled);
+    EXPECT_EQ(list.row(1).state, MacroState::SecureEnabled);
+    EXPECT_TRUE(commands.inHotKeyMode());
+    ASSERT_FALSE(triggers.calls.empty());
+    EXPECT_EQ(triggers.calls.back(), "play 1");
+}
+
+TEST_F(ListCommandsTest, DisableAllThenEnableAllFollowsTheStatesAndTheTray)
+{
+    list.append(RecordedRow("A", MacroState::Enabled));
+    list.append(RecordedRow("B", MacroState::SecureEnabled));
+    list.append(RecordedRow("C", MacroState::Disabled));
+    commands.activateHotKeysAndHide();
+    triggers.calls.clear();
+    commands.disableOrEnableAll();
+    EXPECT_FALSE(commands.anyMacroEnabled());
+    EXPECT_EQ(list.row(1).state, MacroState::SecureDisabled);
+    EXPECT_EQ(window.tray, TrayPicture::AllDisabled);
+    EXPECT_EQ(triggers.calls, (std::vector<std::string>{"disarm", "arm"}));
+    commands.disableOrEnableAll();
+    EXPECT_EQ(list.row(2).state, MacroState::Enabled);
+    EXPECT_EQ(window.tray, TrayPicture::HotKeysOn);
+}
+
+TEST_F(ListCommandsTest, SortingIsAscendingAndSortingTwiceKeepsTheOrder)
+{
+    list.append(RecordedRow("b", MacroState::Enabled, "same"));
+    list.append(RecordedRow("B", MacroState::Enabled, "same"));
+    list.append(RecordedRow("a", MacroState::Enabled, "other"));
+    const auto triggersInOrder = [this] {
+        std::string order;
+        for (size_t i = 0; i < list.size(); ++i)
+            order += list.row(i).record->trigger;
+        return order;
+    };
+    commands.sortByColumn(0);
+    EXPECT_EQ(triggersInOrder(), "Bab"); // case-sensitive: capitals first
+    commands.sortByColumn(2);
+    const std::string once = triggersInOrder();
+    EXPECT_EQ(once, "aBb");
+    commands.sortByColumn(2);
+    EXPECT_EQ(triggersInOrder(), once);
+}
+
+TEST_F(ListCommandsTest, TitleAndStatusFollowTheFile)
+{
+    EXPECT_EQ(commands.windowTitle(), "Untitled - Tavrik");
+    list.setFileName("Sample Macros.tvx");
+    EXPECT_EQ(commands.windowTitle(), "Sample Macros - Tavrik");
+    list.setFileName("/home/u/my.macros/work.tvx");
+    EXPECT_EQ(commands.windowTitle(), "work - Tavrik");
+    EXPECT_EQ(commands.statusText(), "You have 0 macros");
+    list.append(RecordedRow("A", MacroState::Enabled));
+    list.append(RecordedRow("B", MacroState::Enabled));
+    EXPECT_EQ(commands.statusText(), "You have 2 macros");
+
+    commands.newList();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(commands.windowTitle(), "Untitled - Tavrik");
+    EXPECT_TRUE(commands.inHotKeyMode());
+}
+
+TEST_F(ListCommandsTest, SaveOpenAndOnlyTvxNamesAreOpened)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Disabled, "first"));
+    list.append(ProgramRow("Ctrl + P"));
+    const std::string path = (folder / "mine.tvx").string();
+    dialogs.saveAsAnswer = path;
+    EXPECT_TRUE(commands.save()); // Untitled: Save As
+    EXPECT_EQ(dialogs.saveAsAsked, 1);
+    EXPECT_EQ(list.fileName(), path);
+    EXPECT_EQ(commands.windowTitle(), "mine - Tavrik");
+
+    fs::copy_file(path, folder / "mine.dat");
+    commands.newList();
+    EXPECT_FALSE(commands.openByName((folder / "mine.dat").string()));
+    EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(commands.openByName((folder / "mine.txt").string()));
+
+    fs::copy_file(path, folder / "UPPER.TVX");
+    EXPECT_TRUE(commands.openByName((folder / "UPPER.TVX").string()));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.row(0).description, "first");
+    EXPECT_EQ(list.row(0).state, MacroState::Disabled);
+    EXPECT_FALSE(commands.inHotKeyMode());
+
+    // The ".dat" file that Open ignores can be imported; its hot keys are taken, so each
+    // macro is offered a new one (Cancel leaves it out).
+    dialogs.openAnswer = (folder / "mine.dat").string();
+    dialogs.hotKeys = {std::string("Ctrl + N"), std::nullopt};
+    commands.importFile();
+    EXPECT_EQ(dialogs.openTitles.back(), "Import");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.row(2).record->trigger, "Ctrl + N");
+    EXPECT_EQ(list.fileName(), (folder / "UPPER.TVX").string());
+}
+
+TEST_F(ListCommandsTest, SaveThatFailsSaysSo)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled));
+    const std::string path = (folder / "no such folder" / "lost.tvx").string();
+    list.setFileName(path);
+    EXPECT_FALSE(commands.save());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].text, "Tavrik was not able to save your macros. (" + path + ")");
+}
+
+TEST_F(ListCommandsTest, ClosingAnUntitledNonEmptyListAsksForAName)
+{
+    commands.saveAtShutDown(); // empty and Untitled: nothing asked
+    EXPECT_TRUE(boxes.shown.empty());
+
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled));
+    commands.saveAtShutDown(); // the user cancels Save As
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Please supply a filename to save your macros to.");
+    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
+    EXPECT_EQ(list.fileName(), "Untitled");
+
+    const std::string path = (folder / "closing.tvx").string();
+    dialogs.saveAsAnswer = path;
+    commands.saveAtShutDown();
+    EXPECT_EQ(list.fileName(), path);
+    MacroList back;
+    platform::testing::ScriptedMessageBoxes quiet;
+    macros::LoadMacroFile(back, path, "", quiet);
+    EXPECT_EQ(back.size(), 1u);
+
+    // A run-one-macro instance saves nothing.
+    fs::remove(path);
+    commands.setCloseAfterRun(true);
+    commands.saveAtShutDown();
+    EXPECT_FALSE(fs::exists(path));
+}
+
+} // namespace
+} // namespace tavrik::model

@@ -1,0 +1,52 @@
+// One full instance per user: the first holds a lock that the system releases when the
+// process ends however it ends, so a crashed instance never stops the next start. A
+// second instance leaves its macro file name in a small hand-over file and raises a
+// "refresh" flag that the first polls. Everything lives in the user's private runtime
+// folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tavrik::platform::posix {
+
+// $XDG_RUNTIME_DIR/tavrik, or /tmp/tavrik-<uid> without one; created private to the user.
+// Empty when no such folder can be had safely (wrong owner or open to others).
+std::string DefaultRuntimeFolder();
+
+class SingleInstance {
+public:
+    explicit SingleInstance(std::string folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
+
+    // True when another instance holds the lock. Otherwise this instance takes it (and
+    // keeps it until it ends) with the refresh flag lowered, and the answer is false.
+    // Without a usable folder every instance counts as the first.
+    bool anotherIsRunning();
+
+    // Second instance: leaves `fileName` for the first (when not empty) and raises the
+    // refresh flag. False when the folder could not be written.
+    bool handOver(const std::string &fileName);
+
+    // First instance, polled: when the flag is raised, lowers it and returns the handed
+    // over name (empty when none was left) and deletes the hand-over file.
+    std::optional<std::string> takeHandOver();
+
+    [[nodiscard]] bool ownsLock() const { return m_lock >= 0; }
+    [[nodiscard]] std::string handOverFilePath() const;
+
+private:
+    [[nodiscard]] std::string pathOf(const char *name) const;
+
+    std::string m_folder;
+    int m_lock = -1;
+};
+
+// The hand-over file's text: section "Tavrik", key "FileName".
+std::string HandOverFileText(const std::string &fileName);
+// The "FileName" of section "Tavrik", or empty.
+std::string FileNameFromHandOverText(const std::string &text);
+
+} // namespace tavrik::platform::posix
