@@ -5,7 +5,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,8 +34,8 @@ QRadioButton *IdRadio(QButtonGroup *group, int id, const QString &text, QWidget 
 CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
     : WizardPage(149, QStringLiteral("Create Macro")), m_wizard(wizard), m_group(new QButtonGroup(this))
 {
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this), 0, 0, 1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this));
     const struct {
         int id;
         const char *text;
@@ -52,18 +51,17 @@ CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
         {TypeButton::Menu, "Display a &menu of macros to run",
             "With this option you can pick from a menu of your macros with just one key."},
     };
-    int row = 1;
     for (const auto &type : types) {
         QRadioButton *button = IdRadio(m_group, type.id, QString::fromUtf8(type.text), this);
         QFont bold = button->font();
         bold.setBold(true);
         button->setFont(bold);
-        layout->addWidget(button, row, 0);
-        layout->addWidget(WrappedLabel(QString::fromUtf8(type.explanation), this), row, 1);
-        ++row;
+        layout->addWidget(button);
+        QLabel *explanation = WrappedLabel(QString::fromUtf8(type.explanation), this);
+        explanation->setContentsMargins(24, 0, 0, 6);
+        layout->addWidget(explanation);
     }
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(row, 1);
+    layout->addStretch(1);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { m_selected = id; });
 }
 

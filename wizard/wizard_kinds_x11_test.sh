@@ -59,7 +59,7 @@ key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
   sleep 0.3
-  import -window root "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
+  "${TAVRIK_SCREENSHOT_TOOL:-screenshot}" "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
 }
 # Add from the main window, through the type page to the trigger page.
 add_macro() {

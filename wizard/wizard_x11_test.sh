@@ -7,7 +7,8 @@
 #      exactly that text into the client;
 #   2. Edit (a double click on the row): a new hot key and the recorded speed; the file
 #      and the hot keys follow (the new one plays, the old one no longer does).
-# Leaves screenshots of the wizard's pages in $TAVRIK_SCREENSHOT_DIR when that is set.
+# Leaves screenshots of the wizard's pages in $TAVRIK_SCREENSHOT_DIR when that is set (taken
+# with $TAVRIK_SCREENSHOT_TOOL, the "screenshot" program of the tests).
 # Usage: wizard_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -54,7 +55,7 @@ wait_gone() {
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
   sleep 0.3
-  import -window root "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
+  "${TAVRIK_SCREENSHOT_TOOL:-screenshot}" "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
 }
 focus() {
   local id
