@@ -85,41 +85,6 @@ double Percentile(std::vector<double> values, double fraction)
     return values[std::min(index, values.size() - 1)];
 }
 
-std::string RandomText(size_t length)
-{
-    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789 ";
-    std::mt19937 random(7);
-    std::string text;
-    for (size_t i = 0; i < length; ++i)
-        text += alphabet[random() % alphabet.size()];
-    return text;
-}
-
-uint32_t KeyOf(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return contract::vk::KeyA + static_cast<uint32_t>(c - 'a');
-    if (c >= '0' && c <= '9')
-        return contract::vk::Key0 + static_cast<uint32_t>(c - '0');
-    return contract::vk::Space;
-}
-
-// Seconds from `start` until the logger shows all of `text`; negative when it never does.
-double SecondsUntilTyped(const KeyLogger &logger, const std::string &text, int64_t start, std::string &received)
-{
-    int64_t done = 0;
-    WaitUntil(
-        [&] {
-            received = logger.typedText();
-            done = hooks::MonotonicNanos();
-            return received.size() >= text.size();
-        },
-        60000);
-    if (received.size() < text.size())
-        return -1;
-    return static_cast<double>(done - start) / 1e9;
-}
-
 // The texts of the playback figures: letters, digits and shifted symbols; and one whose
 // every other character is outside the US table.
 std::string MixedText(size_t length, bool nonAscii)
@@ -211,7 +176,7 @@ Timing TimeBareXtest(const std::string &programFolder, const std::string &text)
     const int64_t start = hooks::MonotonicNanos();
     uint8_t held = 0;
     for (const Press &press : presses) {
-        for (const auto [level, key] :
+        for (const auto &[level, key] :
             {std::pair(platform::x11::kLevelShift, shift), std::pair(platform::x11::kLevelThree, altGr)}) {
             if ((press.levels & level) != (held & level))
                 XTestFakeKeyEvent(display.get(), key, (press.levels & level) != 0, CurrentTime);
