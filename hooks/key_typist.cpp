@@ -3,8 +3,6 @@
 #include "contract/event_memory.h"
 #include "contract/virtual_keys.h"
 
-#include <X11/keysym.h>
-
 #include <set>
 #include <vector>
 
@@ -29,11 +27,6 @@ bool IsPress(uint32_t message)
 bool IsRelease(uint32_t message)
 {
     return message == TK_WM_KEYUP || message == TK_WM_SYSKEYUP;
-}
-
-bool IsLockKeysym(uint32_t keysym)
-{
-    return keysym == XK_Caps_Lock || keysym == XK_Num_Lock || keysym == XK_Scroll_Lock;
 }
 
 // The key of a key event as the macro names it: the packet key with its character.
@@ -98,8 +91,7 @@ void KeyTypist::keyEvent(const tagEVENTMSG &event)
         const uint8_t keycode = found->second;
         m_pressed.erase(found);
         m_sink.key(keycode, false);
-        const std::optional<KeyMeaning> meaning = platform::x11::MeaningOfKeyParam(event.paramL, m_macroShift);
-        if (meaning && IsLockKeysym(meaning->keysym)) {
+        if (key == vk::Capital || key == vk::NumLock || key == vk::Scroll) {
             // The macro switched a lock: the levels that give each character changed.
             m_sink.sync(true);
             m_keyboard.refresh();
