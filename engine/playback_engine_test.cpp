@@ -265,6 +265,30 @@ TEST_F(EngineTest, RepeatUntilStoppedEndsAtTheStopHotKey)
     EXPECT_EQ(events(0).size(), 2u);
 }
 
+TEST_F(EngineTest, WithoutAPlaybackTheStopKeyAndACancelledJournalGoToTheRecording)
+{
+    int stops = 0;
+    int interruptions = 0;
+    engine.setRecordingStop([&] { return ++stops > 0; });
+    engine.setRecordingInterrupted([&] { return ++interruptions > 0; });
+    engine.registerFixedHotKeys();
+    EXPECT_TRUE(hotKeys.press(19, 0));
+    pump();
+    host.post(EngineMessage::CancelJournal, 0, 0);
+    pump();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(interruptions, 1);
+
+    // During a playback both belong to the run.
+    addRow("Ctrl + A", "a");
+    events(0).repeatType = macros::RepeatType::UntilStopped;
+    run(0);
+    host.post(EngineMessage::CancelJournal, 0, 0);
+    pump();
+    EXPECT_FALSE(engine.playing());
+    EXPECT_EQ(interruptions, 1);
+}
+
 TEST_F(EngineTest, RepeatForATimeStartsPassesUntilTheTimeIsUp)
 {
     addRow("Ctrl + A", "a");
