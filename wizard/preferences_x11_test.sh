@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Drives the Preferences sheet of the real program under Xvfb (openbox as the window
 # manager) as a user would, with keys only:
+#   - on the Recording page keyboard recording is turned off and the progress window's
+#     position picked with a click and the stand-in window moved;
 #   - the stop hot key becomes F9, the activation hot key Ctrl + Alt + R, a secure-macro
 #     password is set, special keys coloured red and text bold; OK shows the email-server
 #     note;
@@ -109,6 +111,26 @@ sleep 0.5
 shot prefs-macro-type
 keys ctrl+Tab
 shot prefs-recording
+
+# The Recording page: keyboard recording off (Alt+K, which also puts the focus in the
+# page), then Tab to "&Change Progress Window Position"; a click on the screen places the
+# stand-in progress window, which is then moved, and "&I like where the Progress window
+# is" takes its place.
+keys alt+k Tab Tab Tab Tab Tab space
+wait_window Tavrik >/dev/null || fail "no message before picking the progress position"
+keys Return
+wait_gone Tavrik || fail "the message did not close"
+xdotool mousemove 600 500 click 1
+wait_window Tavrik >/dev/null || fail "no message after the click"
+keys Return
+wait_gone Tavrik || fail "the second message did not close"
+standin=$(wait_window "Tavrik Progress") || fail "the stand-in progress window did not appear"
+shot prefs-progress-standin
+xdotool windowmove "$standin" 300 250
+sleep 0.5
+keys alt+i
+wait_gone "Tavrik Progress" || fail "the stand-in progress window did not close"
+shot prefs-progress-taken
 keys ctrl+Tab
 keys alt+t F9 alt+v ctrl+alt+r alt+n
 xdotool type --delay 50 'pw 1'
@@ -166,6 +188,11 @@ grep -qx 'Macro%20Stop%20Hot%20Key=F9' "$conf" || fail "stop hot key not written
 grep -qx 'Activation%20Hot%20Key=Ctrl + Alt + R' "$conf" || fail "activation hot key not written"
 grep -qx 'SpecialKeyColor=255' "$conf" || fail "special-key colour not written"
 grep -qx 'TextBold=1' "$conf" || fail "bold text not written"
+grep -qx 'Record%20Keyboard=0' "$conf" || fail "keyboard recording flag not written"
+x=$(sed -n 's/^ProgressX=//p' "$conf")
+y=$(sed -n 's/^ProgressY=//p' "$conf")
+[ "$x" -ge 270 ] && [ "$x" -le 330 ] && [ "$y" -ge 220 ] && [ "$y" -le 280 ] \
+  || fail "progress position $x,$y is not where the stand-in was moved"
 grep -q '^Secure%20Password=' "$conf" || fail "secure password not written"
 ! grep -q 'pw 1' "$conf" || fail "the password is in the settings file in the clear"
 
