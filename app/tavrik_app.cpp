@@ -91,7 +91,7 @@ int CTavrikApp::run(int argc, char **argv)
     // The document first; the window and the engine take references to it.
     model::TavrikDocument document(
         {preferences, profile, protector, instance, commandLine, programFolder, programPath});
-    mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
+    mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment(), {}});
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
     // The wizard's pages live as long as the document.

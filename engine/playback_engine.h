@@ -53,6 +53,7 @@ public:
     void DisarmTriggers() override;
     void PlayRow(size_t row) override;
     void ShutDown() override;
+    void ReregisterFixedHotKeys() override;
 
     // One message of the main window's queue (EngineMessage numbers).
     void handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);

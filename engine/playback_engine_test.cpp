@@ -612,6 +612,30 @@ TEST_F(EngineTest, FixedHotKeysShowTheWindowAndSwitchAllMacros)
     EXPECT_TRUE(engine.triggersArmed());
 }
 
+TEST_F(EngineTest, ChangedFixedHotKeysAreRegisteredAnew)
+{
+    using platform::HotKeyFlag::Alt;
+    using platform::HotKeyFlag::Ctrl;
+    host.engineSettings.activationHotKey = "Ctrl + Alt + R";
+    engine.registerFixedHotKeys();
+    engine.ArmTriggers();
+    host.engineSettings = {"Ctrl + Alt + T", "F9", "Ctrl + Alt + E", 0, 0};
+    engine.ReregisterFixedHotKeys();
+    const auto key = [this](int id) { return hotKeys.registered.at(id); };
+    EXPECT_EQ(key(FixedHotKey::Stop), (std::pair<uint32_t, uint32_t>{0x78, 0})); // F9, no longer Pause
+    EXPECT_EQ(key(FixedHotKey::EnableDisable), (std::pair<uint32_t, uint32_t>{'E', Ctrl | Alt}));
+    EXPECT_EQ(key(FixedHotKey::Activation), (std::pair<uint32_t, uint32_t>{'T', Ctrl | Alt}));
+    EXPECT_FALSE(hotKeys.press(19, 0));
+
+    // Disarmed, the activation hot key waits for the next arming.
+    engine.DisarmTriggers();
+    host.engineSettings.activationHotKey = "Ctrl + Alt + Y";
+    engine.ReregisterFixedHotKeys();
+    EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Activation), 0u);
+    engine.ArmTriggers();
+    EXPECT_EQ(key(FixedHotKey::Activation), (std::pair<uint32_t, uint32_t>{'Y', Ctrl | Alt}));
+}
+
 TEST_F(EngineTest, AMenuMacroRunsTheChosenLinesMacro)
 {
     addRow("Ctrl + A", "a", "first");

@@ -19,6 +19,9 @@ public:
     // The program ends: a playback in progress stops and nothing reads the macros any
     // more once this returns.
     virtual void ShutDown() { }
+    // The preferences changed the fixed hot keys: the stop and enable/disable hot keys are
+    // registered anew, and the activation hot key too while the triggers are armed.
+    virtual void ReregisterFixedHotKeys() { }
 };
 
 } // namespace tavrik::engine

@@ -30,6 +30,15 @@ void PlaybackEngine::registerFixedHotKeys()
     registerTriggerHotKey(settings.enableDisableHotKey, FixedHotKey::EnableDisable);
 }
 
+void PlaybackEngine::ReregisterFixedHotKeys()
+{
+    registerFixedHotKeys();
+    if (!m_triggersArmed)
+        return; // the next arming registers the activation hot key
+    m_s.hotKeys.unregisterHotKey(FixedHotKey::Activation);
+    registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
+}
+
 void PlaybackEngine::unregisterFixedHotKeys()
 {
     m_s.hotKeys.unregisterHotKey(FixedHotKey::Stop);

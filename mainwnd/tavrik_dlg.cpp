@@ -1,7 +1,9 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
+#include "widgets/msg_box_dlg.h"
 #include "widgets/small_dialogs.h"
+#include "wizard/preferences_sheet.h"
 
 #include "macros/macro_file.h"
 #include "platform/suppressible_message.h"
@@ -231,10 +233,9 @@ void CTavrikDlg::offerSampleMacros()
 {
     if (m_document.list().size() <= 1)
         return;
-    if (m_boxes.show("Sample Macros?",
-            "Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are and what "
-            "Tavrik does for you.",
-            platform::MessageIcon::Question, platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
+    const bool yes = m_services.askRunSamples ? m_services.askRunSamples(this)
+                                              : widgets::CSampleMacroDlg(this).exec() == QDialog::Accepted;
+    if (!yes)
         return;
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     m_document.commands().runMacro(0);
@@ -416,6 +417,16 @@ void CTavrikDlg::onViewSecure()
     m_document.commands().toggleViewSecureMacros();
     m_viewSecureAction->setChecked(m_document.commands().viewingSecureMacros());
     refreshList();
+}
+
+void CTavrikDlg::onPreferences()
+{
+    wizard::CPreferencesSheet sheet(
+        this, m_document.settings(), {m_document.list(), m_boxes, m_suppressible, m_document.profile()});
+    sheet.exec();
+    // The settings are written at close; the hot keys take effect now.
+    if (sheet.settingsChanged())
+        m_document.triggers().ReregisterFixedHotKeys();
 }
 
 bool CTavrikDlg::askSecurePassword()

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -42,6 +43,8 @@ struct MainWindowServices {
     // The user's folders for the file type, the logon entry and desktop shortcuts. Without
     // them (tests) the window leaves the desktop alone.
     std::optional<macros::ShellFolders> desktop;
+    // The "Sample Macros?" question; true for Yes. The CSampleMacroDlg when empty.
+    std::function<bool(QWidget *owner)> askRunSamples;
 };
 
 class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
@@ -119,6 +122,7 @@ private:
     void onSaveAs();
     void onImport();
     void onViewSecure();
+    void onPreferences();
     void onHelp();
     void onVisit();
     void onAbout();

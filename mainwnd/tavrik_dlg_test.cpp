@@ -87,7 +87,10 @@ protected:
         documents.push_back(std::make_unique<model::TavrikDocument>(model::DocumentServices{preferences, profile,
             protector, *instance, std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik"}));
         auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), &boxes, &intro,
-            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}});
+            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}, [this](QWidget *) {
+                ++samplesOffered;
+                return runSamples;
+            }});
         window->attachEngine(triggers);
         return window;
     }
@@ -103,12 +106,13 @@ protected:
     CountingTriggers triggers;
     ScriptedMessageBoxes boxes;
     SilentIntro intro;
+    int samplesOffered = 0;
+    bool runSamples = false;
 };
 
 TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
 {
     auto window = makeWindow();
-    boxes.answers = {platform::MessageAnswer::Cancel};
     ASSERT_TRUE(window->startUp());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Sample Macros - Tavrik");
@@ -124,8 +128,7 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     ASSERT_EQ(intro.shown.size(), 1u);
     EXPECT_EQ(intro.shown[0].substr(0, 35), "Tavrik is perfect for all of the re");
     EXPECT_EQ(profile.values.at("IntroMsg").number, 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].caption, "Sample Macros?");
+    EXPECT_EQ(samplesOffered, 1);
     EXPECT_TRUE(triggers.played.empty()); // the offer was declined
 
     // Columns widen to their texts and never narrow.
@@ -134,6 +137,16 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     window->document().commands().newList();
     window->document().commands().list().clear();
     EXPECT_EQ(list->columnWidth(2), wide);
+}
+
+TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
+{
+    auto window = makeWindow();
+    runSamples = true;
+    ASSERT_TRUE(window->startUp());
+    ProcessEventsFor(500);
+    EXPECT_EQ(samplesOffered, 1);
+    EXPECT_EQ(triggers.played, std::vector<size_t>{0});
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)

@@ -69,7 +69,7 @@ void CTavrikDlg::buildMenus()
     addCommand(file, QStringLiteral("Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
     addCommand(file, QStringLiteral("P&rint"), Id::Print, &CTavrikDlg::onPrint);
     addCommand(file, QStringLiteral("&Import"), Id::Import, &CTavrikDlg::onImport);
-    addCommand(file, QStringLiteral("&Preferences"), Id::Preferences, nullptr);
+    addCommand(file, QStringLiteral("&Preferences"), Id::Preferences, &CTavrikDlg::onPreferences);
     addCommand(file, QStringLiteral("E&xit"), Id::Exit, &CTavrikDlg::exitProgram);
 
     QMenu *macro = menuBar()->addMenu(QStringLiteral("&Macro"));

@@ -1,6 +1,7 @@
 #include "qt_message_boxes.h"
 
-#include <QCheckBox>
+#include "msg_box_dlg.h"
+
 #include <QMessageBox>
 
 namespace tavrik::widgets {
@@ -77,15 +78,9 @@ MessageAnswer QtMessageBoxes::show(
 
 bool QtMessageBoxes::show(std::string_view caption, std::string_view text, bool &doNotShowAgain)
 {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, m_owner);
-    QFont bold = box.font();
-    bold.setBold(true);
-    box.setFont(bold);
-    auto *check = new QCheckBox(QStringLiteral("&Do not show me this message again."));
-    check->setFont(QFont());
-    box.setCheckBox(check);
-    const bool ok = box.exec() == QMessageBox::Ok;
-    doNotShowAgain = check->isChecked();
+    CMsgBoxDlg dialog(m_owner, ToQString(text), ToQString(caption));
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    doNotShowAgain = dialog.doNotShowAgain();
     return ok;
 }
 

@@ -1,0 +1,146 @@
+#include "preference_pages.h"
+
+#include "color_sample.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+QColor ToQColor(uint32_t windowsColor)
+{
+    return QColor(static_cast<int>(windowsColor & 0xff), static_cast<int>((windowsColor >> 8) & 0xff),
+        static_cast<int>((windowsColor >> 16) & 0xff));
+}
+
+uint32_t FromQColor(const QColor &color)
+{
+    return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
+        (static_cast<uint32_t>(color.blue()) << 16);
+}
+
+namespace {
+
+using Pages = model::PreferencesPages;
+
+struct ColorRow {
+    int buttonId;
+    const char *button;
+    const char *explanation;
+    uint32_t Pages::*color;
+    int boldId;
+    const char *bold;
+    int32_t Pages::*boldFlag;
+};
+
+constexpr ColorRow kColorRows[] = {
+    {1084, "&Special Keys", "Function keys, Enter, Escape, Shift, Alt, Control, etc.", &Pages::specialKeyColor, 1249,
+        "&Bold Special Keys", &Pages::specialBold},
+    {1246, "&Events", "Sounds, Delays, Date/Time, etc.", &Pages::eventColor, 1250, "Bold E&vent Keys",
+        &Pages::eventBold},
+    {1247, "&Comments", "", &Pages::commentColor, 1251, "Bold C&omments", &Pages::commentBold},
+    {1252, "&Text", "The text that is typed.", &Pages::textColor, 1253, "Bold Te&xt", &Pages::textBold},
+    {1256, "&Background", "", &Pages::backColor, 0, nullptr, nullptr},
+};
+
+QIcon Swatch(QColor color)
+{
+    QPixmap picture(16, 16);
+    picture.fill(color);
+    return QIcon(picture);
+}
+
+} // namespace
+
+CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWidget *parent)
+    : PreferencePage(pages, parent), m_chooser(std::move(chooser))
+{
+    setObjectName(QStringLiteral("226"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    int row = 0;
+    for (const ColorRow &c : kColorRows) {
+        auto *button = new QPushButton(QString::fromUtf8(c.button), this);
+        button->setObjectName(QString::number(c.buttonId));
+        grid->addWidget(button, row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(c.explanation), this), row, 1);
+        m_colors.push_back({button, c.color});
+        const ColorButton &added = m_colors.back();
+        connect(button, &QPushButton::clicked, this, [this, added] { chooseColor(added); });
+        if (c.bold != nullptr) {
+            auto *box = new QCheckBox(QString::fromUtf8(c.bold), this);
+            box->setObjectName(QString::number(c.boldId));
+            grid->addWidget(box, row, 2);
+            m_bolds.push_back({box, c.boldFlag});
+            connect(box, &QCheckBox::clicked, this, [this] {
+                store();
+                refresh();
+                markChanged();
+            });
+        }
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+
+    m_sample = new QTextEdit(this);
+    m_sample->setObjectName(QStringLiteral("1245"));
+    m_sample->setReadOnly(true);
+    m_sample->setAcceptRichText(false);
+    m_sample->setMaximumHeight(80);
+    layout->addWidget(m_sample);
+
+    auto *resetRow = new QHBoxLayout;
+    auto *resetButton = new QPushButton(QStringLiteral("&Reset"), this);
+    resetButton->setObjectName(QStringLiteral("reset"));
+    resetRow->addStretch(1);
+    resetRow->addWidget(resetButton);
+    layout->addLayout(resetRow);
+    layout->addStretch(1);
+    connect(resetButton, &QPushButton::clicked, this, &CColorPage::reset);
+}
+
+void CColorPage::load()
+{
+    for (const BoldBox &bold : m_bolds)
+        bold.box->setChecked(m_pages.*bold.value != 0);
+    refresh();
+}
+
+void CColorPage::store()
+{
+    for (const BoldBox &bold : m_bolds)
+        m_pages.*bold.value = bold.box->isChecked() ? 1 : 0;
+}
+
+void CColorPage::chooseColor(const ColorButton &button)
+{
+    const std::optional<QColor> chosen = m_chooser(this, ToQColor(m_pages.*button.value));
+    if (!chosen || !chosen->isValid())
+        return;
+    m_pages.*button.value = FromQColor(*chosen);
+    refresh();
+    markChanged();
+}
+
+void CColorPage::reset()
+{
+    model::ResetColors(m_pages);
+    load();
+    markChanged();
+}
+
+void CColorPage::refresh()
+{
+    for (const ColorButton &color : m_colors)
+        color.button->setIcon(Swatch(ToQColor(m_pages.*color.value)));
+    ColorSample(*m_sample, m_pages);
+}
+
+} // namespace tavrik::wizard

@@ -1,0 +1,95 @@
+#include "preferences_sheet.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+std::optional<QColor> ChooseColorWithDialog(QWidget *parent, QColor initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+CPreferencesSheet::CPreferencesSheet(
+    QWidget *parent, model::Settings &settings, model::ApplyServices services, CColorPage::ColorChooser chooser)
+    : QDialog(parent), m_settings(settings), m_services(services), m_pages(model::PagesFromSettings(settings))
+{
+    setObjectName(QStringLiteral("preferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_macroType = new CMacroTypePage(m_pages, m_tabs);
+    m_recording = new CRecordingPage(m_pages, services.boxes, m_tabs);
+    m_program = new CProgramPage(m_pages, m_tabs);
+    m_colors = new CColorPage(m_pages, chooser ? std::move(chooser) : ChooseColorWithDialog, m_tabs);
+    m_tabs->addTab(m_macroType, QStringLiteral("Macro Type"));
+    m_tabs->addTab(m_recording, QStringLiteral("Recording"));
+    m_tabs->addTab(m_program, QStringLiteral("Program"));
+    m_tabs->addTab(m_colors, QStringLiteral("Colors"));
+    m_pageList = {m_macroType, m_recording, m_program, m_colors};
+    m_pageShown.assign(m_pageList.size(), false);
+    for (PreferencePage *page : m_pageList) {
+        page->load();
+        page->setChangedHandler([this] { pageChanged(); });
+    }
+    layout->addWidget(m_tabs);
+
+    m_buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, Qt::Horizontal, this);
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CPreferencesSheet::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &CPreferencesSheet::reject);
+    connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] {
+        if (!apply()) {
+            raise();
+            activateWindow();
+        }
+    });
+    layout->addWidget(m_buttons);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CPreferencesSheet::pageShown);
+    pageShown(m_tabs->currentIndex());
+}
+
+void CPreferencesSheet::pageShown(int index)
+{
+    if (index < 0)
+        return;
+    m_pageShown[static_cast<size_t>(index)] = true;
+    m_shown.recording = m_pageShown[1];
+    m_shown.program = m_pageShown[2];
+}
+
+void CPreferencesSheet::pageChanged()
+{
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(true);
+}
+
+bool CPreferencesSheet::apply()
+{
+    for (PreferencePage *page : m_pageList)
+        page->store();
+    if (!model::ApplyPreferences(m_settings, m_pages, m_shown, m_services))
+        return false;
+    m_settingsChanged = true;
+    m_program->applied();
+    m_buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
+    return true;
+}
+
+void CPreferencesSheet::accept()
+{
+    if (!apply()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace tavrik::wizard

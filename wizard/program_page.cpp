@@ -1,0 +1,181 @@
+#include "preference_pages.h"
+
+#include "widgets/hot_key_edit.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+namespace {
+
+QString FromStd(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStd(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+QLineEdit *Edit(QWidget *parent, int id, bool hidden = false)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(id));
+    if (hidden)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QLineEdit *PortEdit(QWidget *parent, int id)
+{
+    QLineEdit *edit = Edit(parent, id);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
+    edit->setMaximumWidth(70);
+    return edit;
+}
+
+QCheckBox *SslBox(QWidget *parent, int id)
+{
+    auto *box = new QCheckBox(QStringLiteral("Use SSL"), parent);
+    box->setObjectName(QString::number(id));
+    return box;
+}
+
+widgets::HotKeyEdit *HotKey(QWidget *parent, int id)
+{
+    auto *edit = new widgets::HotKeyEdit(parent);
+    edit->setObjectName(QString::number(id));
+    return edit;
+}
+
+} // namespace
+
+CProgramPage::CProgramPage(model::PreferencesPages &pages, QWidget *parent) : PreferencePage(pages, parent)
+{
+    setObjectName(QStringLiteral("187"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *keys = new QGroupBox(QStringLiteral("Hot Keys"), this);
+    auto *keyForm = new QFormLayout(keys);
+    m_activation = HotKey(keys, 1005);
+    m_enableDisable = HotKey(keys, 1203);
+    m_stop = HotKey(keys, 1006);
+    keyForm->addRow(QStringLiteral("Acti&vation (shows Tavrik from the tray):"), m_activation);
+    keyForm->addRow(QStringLiteral("&Enable/Disable (turns all macros on or off):"), m_enableDisable);
+    keyForm->addRow(QStringLiteral("S&top (stops playback and recording):"), m_stop);
+    auto *stopDefault = new QLabel(QStringLiteral("The default is <Pause>."), keys);
+    stopDefault->setObjectName(QStringLiteral("1197"));
+    stopDefault->setTextFormat(Qt::PlainText);
+    QFont bold = stopDefault->font();
+    bold.setBold(true);
+    stopDefault->setFont(bold);
+    keyForm->addRow(QString(), stopDefault);
+    layout->addWidget(keys);
+
+    auto *password = new QGroupBox(QStringLiteral("Secure Macro Password"), this);
+    auto *passwordForm = new QFormLayout(password);
+    m_newPassword = Edit(password, 1181, true);
+    m_passwordAgain = Edit(password, 1182, true);
+    m_oldPassword = Edit(password, 1183, true);
+    m_oldPasswordLabel = new QLabel(QStringLiteral("Type your old password for confirmation"), password);
+    m_oldPasswordLabel->setObjectName(QStringLiteral("1187"));
+    passwordForm->addRow(QStringLiteral("&New Password"), m_newPassword);
+    passwordForm->addRow(QStringLiteral("Type it a&gain"), m_passwordAgain);
+    passwordForm->addRow(m_oldPasswordLabel, m_oldPassword);
+    layout->addWidget(password);
+
+    auto *mail = new QGroupBox(QStringLiteral("Email Servers"), this);
+    auto *mailGrid = new QGridLayout(mail);
+    m_incoming = Edit(mail, 1240);
+    m_incomingPort = PortEdit(mail, 1284);
+    m_incomingSsl = SslBox(mail, 1283);
+    m_outgoing = Edit(mail, 1241);
+    m_outgoingPort = PortEdit(mail, 1288);
+    m_outgoingSsl = SslBox(mail, 1287);
+    m_userId = Edit(mail, 1254);
+    m_mailPassword = Edit(mail, 1255, true);
+    mailGrid->addWidget(new QLabel(QStringLiteral("Incoming"), mail), 0, 0);
+    mailGrid->addWidget(m_incoming, 0, 1);
+    mailGrid->addWidget(new QLabel(QStringLiteral("Port"), mail), 0, 2);
+    mailGrid->addWidget(m_incomingPort, 0, 3);
+    mailGrid->addWidget(m_incomingSsl, 0, 4);
+    mailGrid->addWidget(new QLabel(QStringLiteral("Outgoing"), mail), 1, 0);
+    mailGrid->addWidget(m_outgoing, 1, 1);
+    mailGrid->addWidget(new QLabel(QStringLiteral("Port"), mail), 1, 2);
+    mailGrid->addWidget(m_outgoingPort, 1, 3);
+    mailGrid->addWidget(m_outgoingSsl, 1, 4);
+    mailGrid->addWidget(new QLabel(QStringLiteral("User Id"), mail), 2, 0);
+    mailGrid->addWidget(m_userId, 2, 1);
+    mailGrid->addWidget(new QLabel(QStringLiteral("Password"), mail), 3, 0);
+    mailGrid->addWidget(m_mailPassword, 3, 1);
+    mailGrid->setColumnStretch(1, 1);
+    layout->addWidget(mail);
+    layout->addStretch(1);
+
+    for (QLineEdit *edit : {m_newPassword, m_passwordAgain})
+        connect(edit, &QLineEdit::textEdited, this, &CProgramPage::passwordTyped);
+}
+
+void CProgramPage::load()
+{
+    m_activation->setHotKeyText(m_pages.activationHotKey);
+    m_enableDisable->setHotKeyText(m_pages.enableDisableHotKey);
+    m_stop->setHotKeyText(m_pages.stopHotKey);
+    m_newPassword->setText(FromStd(m_pages.newPassword));
+    m_passwordAgain->setText(FromStd(m_pages.passwordAgain));
+    m_pages.oldPassword.clear();
+    m_pages.passwordEdited = false;
+    m_oldPassword->clear();
+    m_oldPassword->setEnabled(false);
+    m_oldPasswordLabel->setEnabled(false);
+    m_incoming->setText(FromStd(m_pages.emailServer));
+    m_incomingPort->setText(FromStd(m_pages.emailPort));
+    m_incomingSsl->setChecked(m_pages.emailSsl != 0);
+    m_outgoing->setText(FromStd(m_pages.smtpServer));
+    m_outgoingPort->setText(FromStd(m_pages.smtpPort));
+    m_outgoingSsl->setChecked(m_pages.smtpSsl != 0);
+    m_userId->setText(FromStd(m_pages.emailUserId));
+    m_mailPassword->setText(FromStd(m_pages.emailPassword));
+}
+
+void CProgramPage::store()
+{
+    m_pages.activationHotKey = m_activation->hotKeyText();
+    m_pages.enableDisableHotKey = m_enableDisable->hotKeyText();
+    m_pages.stopHotKey = m_stop->hotKeyText();
+    m_pages.newPassword = ToStd(m_newPassword);
+    m_pages.passwordAgain = ToStd(m_passwordAgain);
+    m_pages.oldPassword = ToStd(m_oldPassword);
+    m_pages.emailServer = ToStd(m_incoming);
+    m_pages.emailPort = ToStd(m_incomingPort);
+    m_pages.emailSsl = m_incomingSsl->isChecked() ? 1 : 0;
+    m_pages.smtpServer = ToStd(m_outgoing);
+    m_pages.smtpPort = ToStd(m_outgoingPort);
+    m_pages.smtpSsl = m_outgoingSsl->isChecked() ? 1 : 0;
+    m_pages.emailUserId = ToStd(m_userId);
+    m_pages.emailPassword = ToStd(m_mailPassword);
+}
+
+void CProgramPage::applied()
+{
+    m_pages.passwordEdited = false;
+}
+
+void CProgramPage::passwordTyped()
+{
+    m_pages.passwordEdited = true;
+    m_oldPassword->clear();
+    m_oldPassword->setEnabled(true);
+    m_oldPasswordLabel->setEnabled(true);
+    markChanged();
+}
+
+} // namespace tavrik::wizard
