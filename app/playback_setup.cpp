@@ -135,6 +135,11 @@ engine::TriggerControl &PlaybackSetup::triggers()
     return *m_parts->engine;
 }
 
+platform::JournalHooks &PlaybackSetup::journalHooks()
+{
+    return m_parts->hooks;
+}
+
 void PlaybackSetup::start(bool commandLineRun)
 {
     Parts &p = *m_parts;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/trigger_control.h"
+#include "platform/hook_libraries.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     // The engine, as the list commands and the window start and stop playback.
     engine::TriggerControl &triggers();
+    // The journal hook library, as the runtime player stops playback on a fault.
+    platform::JournalHooks &journalHooks();
 
 private:
     struct Parts;

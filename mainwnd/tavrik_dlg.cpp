@@ -92,7 +92,7 @@ void CTavrikDlg::buildWindow()
         {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete},
         {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle},
         {Id::Run, "&Run", "run", &CTavrikDlg::onRun},
-        {Id::Schedule, "&Schedule", "schedule", nullptr},
+        {Id::Schedule, "&Schedule", "schedule", &CTavrikDlg::onSchedule},
         {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide},
     };
     for (const auto &b : buttons) {
@@ -291,10 +291,8 @@ void CTavrikDlg::updateButtons()
 {
     const std::optional<size_t> row = selectedRow();
     const bool enabled = row.has_value() && m_tree->hasFocus();
-    for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run})
+    for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run, Id::Schedule})
         m_buttons.at(id)->setEnabled(enabled);
-    // Scheduling needs the external scheduler, which is not connected yet.
-    m_buttons.at(Id::Schedule)->setEnabled(false);
     const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
 }

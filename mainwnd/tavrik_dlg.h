@@ -110,6 +110,9 @@ private:
     void onPrint();
     void onCreateShortcut();
     void onAutoStart();
+    void onExport();
+    void onSchedule();
+    void openSchedulingHelp();
 
     void checkHandOver();
     void blink();
