@@ -58,7 +58,7 @@ EOF_MACROS
 mkdir -p "$scratch/bin"
 cat >"$scratch/bin/systemctl" <<EOF_SYSTEMCTL
 #!/bin/sh
-echo "\$*" >>"$scratch/systemctl.calls"
+echo "\$*" >>"$scratch/systemctl.log"
 EOF_SYSTEMCTL
 chmod +x "$scratch/bin/systemctl"
 
@@ -69,35 +69,36 @@ window=$(wait_window "Export Me - Tavrik") || fail "main window did not appear"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 0.5
 
-# Select the macro and press Schedule (two buttons before the list), then OK in the
-# schedule dialog: a daily timer at 09:00 that runs the macro.
-xdotool key --clearmodifiers Down
-sleep 0.2
-xdotool key --clearmodifiers shift+Tab shift+Tab space
+# Select the macro (a click on its row) and click Schedule (the sixth button; both at
+# their places in the 720x420 window), then OK in the schedule dialog: a daily timer at
+# 09:00 that runs the macro.
+xdotool mousemove --window "$window" 60 152 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 452 103 click 1
 schedule=$(wait_window "Schedule") || fail "the schedule dialog did not appear"
 sleep 0.3
 "$screenshot_tool" "${TAVRIK_SCREENSHOT_SCHEDULE:-$scratch/schedule.png}" 2>/dev/null || fail "screenshot"
 xdotool windowactivate --sync "$schedule" >/dev/null 2>&1 || true
 xdotool key Return
 units="$XDG_CONFIG_HOME/systemd/user"
-for _ in $(seq 100); do grep -q "enable --now" "$scratch/systemctl.calls" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "enable --now" "$scratch/systemctl.log" 2>/dev/null && break; sleep 0.1; done
 timer=$(ls "$units"/tavrik-task-*.timer 2>/dev/null | head -1)
 [ -n "$timer" ] || fail "no timer was written"
 grep -qx 'OnCalendar=\*-\*-\* 09:00:00' "$timer" || fail "timer: $(cat "$timer")"
 grep -qx "ExecStart=\"$tavrik\" \"-rCtrl + Alt + E\" \"$macros\"" "${timer%.timer}.service" \
   || fail "service: $(cat "${timer%.timer}.service")"
-grep -qx "enable --now $(basename "$timer")" <(sed 's/^--user //' "$scratch/systemctl.calls") \
-  || fail "timer not enabled: $(cat "$scratch/systemctl.calls")"
+grep -qx "enable --now $(basename "$timer")" <(sed 's/^--user //' "$scratch/systemctl.log") \
+  || fail "timer not enabled: $(cat "$scratch/systemctl.log")"
 task_id=$(basename "$timer" .timer)
 task_id=${task_id#tavrik-task-}
 
-# Select the macro, then Macro > Export as Program...
-xdotool key --clearmodifiers Down
-sleep 0.2
+# The macro is still selected: Macro > Export as Program...
+xdotool mousemove --window "$window" 60 152 click 1
+sleep 0.3
 xdotool key --clearmodifiers alt+m
 sleep 0.3
 xdotool key p
-dialog=$(wait_window "What would you like to name this EXE file?") || fail "the export dialog did not appear"
+dialog=$(wait_window "What would you like to name this EXE file.") || fail "the export dialog did not appear"
 sleep 0.5
 shot=${TAVRIK_SCREENSHOT:-$scratch/export-dialog.png}
 "$screenshot_tool" "$shot" 2>/dev/null || fail "screenshot"
@@ -142,9 +143,10 @@ wait_exit "$run" || fail "the exported program did not end"
 left=$(cd "$fresh" && find . -mindepth 1 ! -path ./apps ! -path ./apps/hello ! -path ./run)
 [ -z "$left" ] || fail "the exported program left files in the fresh home: $left"
 
-# A file that only looks like an exported program starts nothing and says why.
-head -c 4096 "$fresh/apps/hello" >"$fresh/apps/broken"
-chmod +x "$fresh/apps/broken"
+# A program whose trailer points beyond its end starts nothing and says why.
+cp "$fresh/apps/hello" "$fresh/apps/broken"
+printf '\377\377\377\377' | dd of="$fresh/apps/broken" bs=1 seek=$(($(stat -c %s "$fresh/apps/broken") - 32)) \
+  conv=notrunc status=none
 (cd "$fresh/apps" && ./broken) >"$scratch/broken.log" 2>&1 &
 broken=$!
 pids+=($broken)

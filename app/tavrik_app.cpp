@@ -48,11 +48,12 @@ int CTavrikApp::run(int argc, char **argv)
     QSettingsBackend preferences(PreferencesFilePath(), {});
     QSettingsBackend profile(ProfileFilePath(), QStringLiteral("Settings"));
     platform::posix::SodiumProtector protector(platform::posix::DefaultKeyFilePath());
-    platform::posix::SingleInstance instance(platform::posix::DefaultRuntimeFolder());
 
     // The runtime player changes nothing of the user's: its writes stay in memory, it
     // makes no key, leaves the desktop entries alone and schedules nothing.
     const bool player = mode == RunMode::Runtime;
+    // The player plays one macro beside any full instance; it takes no part in handing over files.
+    platform::posix::SingleInstance instance(player ? std::string() : platform::posix::DefaultRuntimeFolder());
     MemoryOverlaySettings playerPreferences(preferences);
     MemoryOverlaySettings playerProfile(profile);
     UnprotectOnly playerProtector(protector);
