@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Schedules a macro with the Schedule button against a scripted systemctl (it records its
 # calls) and checks the timer and service written, then exports the macro through the
-# main window's Macro menu as a user would (keys typed with xdotool), copies the exported program into a fresh home where no Tavrik is installed,
-# and runs it there under Xvfb (openbox as the window manager): the macro types into a
-# key-logging client, the program ends, nothing unpacked is left behind, and the fresh
-# home holds no Tavrik settings. Leaves screenshots of the main window with the export
-# dialog at $TAVRIK_SCREENSHOT (default: in the scratch folder, deleted at the end).
+# main window's Macro menu as a user would (keys typed with xdotool), copies the exported
+# program into a fresh home where no Tavrik is installed, and runs it there under Xvfb
+# (openbox as the window manager): the macro types into a key-logging client, the program
+# ends, nothing unpacked is left behind, and the fresh home holds no Tavrik settings. A
+# program with a damaged trailer shows its message and unpacks nothing. Screenshots of the
+# export dialog, the schedule dialog and the message go to $TAVRIK_SCREENSHOT,
+# $TAVRIK_SCREENSHOT_SCHEDULE and $TAVRIK_SCREENSHOT_DAMAGED (default: the scratch folder).
 # Usage: export_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS SCREENSHOT_TOOL
 set -euo pipefail
 program_dir=$1
