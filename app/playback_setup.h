@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/trigger_control.h"
+#include "platform/hook_libraries.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,6 @@ public:
 
     // The engine, as the list commands and the window start and stop playback.
     engine::TriggerControl &triggers();
-
     // The parts a recording and the wizard's try-outs use.
     engine::PlaybackEngine &engine();
     platform::JournalHooks &journalHooks();

@@ -4,6 +4,9 @@
 #include "app/program_options.h"
 #include "app/qsettings_backend.h"
 #include "app/wizard_setup.h"
+#include "app/runtime_player.h"
+#include "app/runtime_stores.h"
+#include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 #include "model/command_line.h"
 #include "model/tavrik_document.h"
@@ -11,6 +14,7 @@
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/x11/x11_connection.h"
+#include "schedule/systemd_timer_scheduler.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
@@ -74,28 +78,46 @@ int CTavrikApp::run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    if (mode == RunMode::Exported) {
-        widgets::QtMessageBoxes boxes;
-        platform::ShowErrorBox(boxes, "This macro program cannot be played by this version of Tavrik.");
-        return 1;
-    }
+    if (mode == RunMode::Exported)
+        return RunExportedMode();
 
     const std::string programFolder = platform::ProgramFolder();
     QSettingsBackend preferences(PreferencesFilePath(), {});
     QSettingsBackend profile(ProfileFilePath(), QStringLiteral("Settings"));
     platform::posix::SodiumProtector protector(platform::posix::DefaultKeyFilePath());
-    platform::posix::SingleInstance instance(platform::posix::DefaultRuntimeFolder());
+
+    // The runtime player changes nothing of the user's: its writes stay in memory, it
+    // makes no key, leaves the desktop entries alone and schedules nothing.
+    const bool player = mode == RunMode::Runtime;
+    // The player plays one macro beside any full instance; it takes no part in handing over files.
+    platform::posix::SingleInstance instance(player ? std::string() : platform::posix::DefaultRuntimeFolder());
+    MemoryOverlaySettings playerPreferences(preferences);
+    MemoryOverlaySettings playerProfile(profile);
+    UnprotectOnly playerProtector(protector);
+    mainwnd::DialogScheduleAsker scheduleAsker;
+    const std::unique_ptr<schedule::Scheduler> scheduler =
+        player ? nullptr : schedule::SystemdTimerScheduler::connect(scheduleAsker);
 
     const model::CommandLine commandLine = model::ParseCommandLine(arguments);
     const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     // The document first; the window and the engine take references to it.
-    model::TavrikDocument document(
-        {preferences, profile, protector, instance, commandLine, programFolder, programPath});
-    mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment(), {}});
+    model::TavrikDocument document({player ? playerPreferences : static_cast<platform::SettingsBackend &>(preferences),
+        player ? playerProfile : static_cast<platform::SettingsBackend &>(profile),
+        player ? playerProtector : static_cast<platform::PasswordProtector &>(protector), instance, commandLine,
+        programFolder, programPath});
+    document.setScheduler(scheduler.get());
+    mainwnd::CTavrikDlg window(
+        {document, nullptr, nullptr, player ? std::nullopt : std::optional(macros::ShellFoldersFromEnvironment()), {}});
+    scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
     // The wizard's pages live as long as the document.
     WizardSetup wizard(document, window, playback);
+    std::optional<StopPlaybackOnFault> stopOnFault;
+    if (player) {
+        document.commands().setCloseAfterRun(true); // also when its macro is not found
+        stopOnFault.emplace(playback.journalHooks());
+    }
     if (!window.startUp())
         return 0;
     playback.start(commandLine.runTrigger.has_value());

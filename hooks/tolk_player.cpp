@@ -123,7 +123,13 @@ void Player::stop()
         m_stopRequested = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
+    if (!m_thread.joinable())
+        return;
+    // A fault on the playback thread stops playback from that thread's signal handler;
+    // it cannot wait for itself, and sends nothing more once it is there.
+    if (m_thread.get_id() == std::this_thread::get_id())
+        m_thread.detach();
+    else
         m_thread.join();
 }
 

@@ -66,6 +66,10 @@ std::string MacroFileText(MacroList &list);
 [[nodiscard]] bool SaveMacroRows(
     const MacroList &list, const std::vector<size_t> &rows, const std::string &path, bool includeMenuMacros);
 
+// The text SaveMacroRows writes, with `lineEnd` after every line.
+std::string MacroRowsText(
+    const MacroList &list, const std::vector<size_t> &rows, bool includeMenuMacros, std::string_view lineEnd);
+
 // The text of an Include file with every line break turned into a single CR; empty text
 // and the "Include Error" box when it cannot be opened.
 std::string ReadIncludeFile(const std::string &path, platform::MessageBoxes &boxes);

@@ -16,7 +16,10 @@ constexpr std::string_view kNullText = "(null)";
 
 class MacroWriter {
 public:
-    explicit MacroWriter(ByteSink &out) : m_out(out) { m_buffer.reserve(kFlushSize + 4096); }
+    explicit MacroWriter(ByteSink &out, std::string_view lineEnd = kLineEnd) : m_out(out), m_lineEnd(lineEnd)
+    {
+        m_buffer.reserve(kFlushSize + 4096);
+    }
     ~MacroWriter() { flush(); }
     MacroWriter(const MacroWriter &) = delete;
     MacroWriter &operator=(const MacroWriter &) = delete;
@@ -66,7 +69,7 @@ private:
         char digits[24];
         const auto result = std::to_chars(digits, digits + sizeof digits, value);
         raw(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
-        raw(kLineEnd);
+        raw(m_lineEnd);
     }
     // Unsigned event fields are written as their signed 32-bit reading, which any
     // atoi-style reader takes back exactly.
@@ -84,7 +87,7 @@ private:
             }
         }
         raw(value.substr(at));
-        raw(kLineEnd);
+        raw(m_lineEnd);
     }
 
     // Email text keeps its line breaks as "[Enter]" markers.
@@ -101,7 +104,7 @@ private:
             at = i + 1;
         }
         raw(value.substr(at));
-        raw(kLineEnd);
+        raw(m_lineEnd);
     }
 
     void writePrograms(const MacroRecord &record)
@@ -194,16 +197,17 @@ private:
         size_t at = 0;
         for (size_t newline = notes.find('\n'); newline != std::string_view::npos; newline = notes.find('\n', at)) {
             raw(notes.substr(at, newline - at));
-            raw(kLineEnd);
+            raw(m_lineEnd);
             at = newline + 1;
         }
         raw(notes.substr(at));
-        raw(kLineEnd);
+        raw(m_lineEnd);
     }
 
     // Lines are gathered here and handed to the sink in large pieces.
     static constexpr size_t kFlushSize = size_t{64} << 10;
     ByteSink &m_out;
+    std::string_view m_lineEnd;
     std::string m_buffer;
 };
 
@@ -240,6 +244,22 @@ std::string MacroFileText(MacroList &list)
 {
     StringSink out;
     WriteMacroList(out, list, false);
+    return std::move(out.text);
+}
+
+std::string MacroRowsText(
+    const MacroList &list, const std::vector<size_t> &rows, bool includeMenuMacros, std::string_view lineEnd)
+{
+    StringSink out;
+    {
+        MacroWriter writer(out, lineEnd);
+        writer.raw(kCurrentVersionLine);
+        writer.raw(lineEnd);
+        for (const size_t index : rows) {
+            if (index < list.size())
+                writer.writeMacro(list, index, includeMenuMacros);
+        }
+    }
     return std::move(out.text);
 }
 

@@ -105,7 +105,7 @@ void CTavrikDlg::buildWindow()
         {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete, "Delete the selected macro"},
         {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle, "Switch the selected macro's trigger off or on"},
         {Id::Run, "&Run", "run", &CTavrikDlg::onRun, "Play the selected macro (Enter in the list)"},
-        {Id::Schedule, "&Schedule", "schedule", nullptr, "Play the selected macro at set times"},
+        {Id::Schedule, "&Schedule", "schedule", &CTavrikDlg::onSchedule, "Play the selected macro at set times"},
         {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide,
             "Arm every trigger and hide Tavrik; the stop key stops a macro"},
     };
@@ -327,10 +327,8 @@ void CTavrikDlg::updateButtons()
     const bool onButtonRow = focus != nullptr &&
         std::any_of(m_buttons.begin(), m_buttons.end(), [focus](const auto &entry) { return entry.second == focus; });
     const bool enabled = row.has_value() && (m_tree->hasFocus() || onButtonRow);
-    for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run})
+    for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run, Id::Schedule})
         m_buttons.at(id)->setEnabled(enabled);
-    // Scheduling needs the external scheduler, which is not connected yet.
-    m_buttons.at(Id::Schedule)->setEnabled(false);
     const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
     m_buttonTexts[Id::Disable] = disabled ? QStringLiteral("Ena&ble") : QStringLiteral("Di&sable");

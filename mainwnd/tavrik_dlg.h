@@ -129,6 +129,9 @@ private:
     void onPrint();
     void onCreateShortcut();
     void onAutoStart();
+    void onExport();
+    void onSchedule();
+    void openSchedulingHelp();
 
     [[nodiscard]] bool wizardOpen() const;
     void checkHandOver();

@@ -81,7 +81,7 @@ void CTavrikDlg::buildMenus()
     deleteAction->setShortcut(QKeySequence::Delete);
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
     addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, &CTavrikDlg::onCreateShortcut);
-    addCommand(macro, QStringLiteral("Export to .EXE"), Id::Export, nullptr);
+    addCommand(macro, QStringLiteral("Export as &Program..."), Id::Export, &CTavrikDlg::onExport);
     addCommand(macro, QStringLiteral("C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -108,7 +108,7 @@ void CTavrikDlg::buildMenus()
              {"&Delete", Id::Delete, &CTavrikDlg::onDelete},
              {"&Enable/&Disable", Id::Disable, &CTavrikDlg::onToggle},
              {"Act&vate Hot Key Mode", Id::ActivateAndHide, &CTavrikDlg::activateHotKeysAndHide},
-             {"Export to .EXE", Id::Export, nullptr},
+             {"Export as &Program...", Id::Export, &CTavrikDlg::onExport},
              {"&Copy", Id::MenuCopy, &CTavrikDlg::onCopy},
              {"&Help", Id::Help, &CTavrikDlg::onHelp},
              {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},

@@ -1,6 +1,7 @@
 #include "list_commands.h"
 
 #include "macros/macro_file.h"
+#include "schedule_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,8 +98,20 @@ bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
             MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     leaveHotKeyMode();
+    DeleteScheduleOf(m_s.list.row(*selected), m_scheduler);
     m_s.list.erase(*selected);
     return true;
+}
+
+void MacroListCommands::followEditInSchedule(size_t row)
+{
+    (void)UpdateScheduleAfterEdit(m_s.list, row, m_scheduler, m_programPath);
+}
+
+void MacroListCommands::setScheduler(schedule::Scheduler *scheduler, std::string programPath)
+{
+    m_scheduler = scheduler;
+    m_programPath = std::move(programPath);
 }
 
 bool MacroListCommands::toggleMacro(std::optional<size_t> selected)

@@ -6,6 +6,7 @@
 #include "macros/macro_list.h"
 #include "model/settings.h"
 #include "platform/message_boxes.h"
+#include "schedule/scheduler.h"
 
 #include <array>
 #include <functional>
@@ -69,6 +70,12 @@ public:
     bool toggleMacro(std::optional<size_t> selected);
     bool copyMacro(std::optional<size_t> selected);
     bool runMacro(std::optional<size_t> selected);
+    // After a macro was edited: its scheduler task follows it (a task that is gone clears
+    // the macro's schedule id).
+    void followEditInSchedule(size_t row);
+    // The scheduler whose tasks follow Edit and Delete (null: none), and the program
+    // those tasks run.
+    void setScheduler(schedule::Scheduler *scheduler, std::string programPath);
 
     void newList();
     // Opens a ".tvx" file by name (any other extension is ignored). True when opened.
@@ -110,6 +117,8 @@ private:
     void setAllStates(bool enable);
 
     Services m_s;
+    schedule::Scheduler *m_scheduler = nullptr;
+    std::string m_programPath;
     bool m_viewSecure = false;
     bool m_hotKeyMode = false;
     bool m_closeAfterRun = false;

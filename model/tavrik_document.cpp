@@ -16,6 +16,14 @@ void TavrikDocument::bindCommands(
     m_triggers = &triggers;
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
         m_list, m_settings, boxes, triggers, dialogs, window, m_s.programFolder, TodayText});
+    m_commands->setScheduler(m_scheduler, m_s.programPath);
+}
+
+void TavrikDocument::setScheduler(schedule::Scheduler *scheduler)
+{
+    m_scheduler = scheduler;
+    if (m_commands != nullptr)
+        m_commands->setScheduler(m_scheduler, m_s.programPath);
 }
 
 MacroListCommands &TavrikDocument::commands()

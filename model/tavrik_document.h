@@ -12,6 +12,7 @@
 #include "platform/password_protector.h"
 #include "platform/posix/single_instance.h"
 #include "platform/settings_backend.h"
+#include "schedule/scheduler.h"
 
 #include <memory>
 #include <string>
@@ -61,12 +62,16 @@ public:
     platform::SettingsBackend &profile() { return m_s.profile; }
     platform::PasswordProtector &protector() { return m_s.protector; }
     platform::posix::SingleInstance &instance() { return m_s.instance; }
+    // The scheduler of macro tasks; null when none can be reached.
+    schedule::Scheduler *scheduler() { return m_scheduler; }
+    void setScheduler(schedule::Scheduler *scheduler);
 
 private:
     DocumentServices m_s;
     macros::MacroList m_list;
     Settings m_settings;
     engine::TriggerControl *m_triggers = nullptr;
+    schedule::Scheduler *m_scheduler = nullptr;
     std::unique_ptr<MacroListCommands> m_commands;
 };
 

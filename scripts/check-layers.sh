@@ -13,7 +13,7 @@ layers=(
   "widgets engine/gui"
   "mail/gui"
   "model"
-  "engine hooks crash launcher"
+  "engine hooks crash launcher exported schedule"
   "editor playback"
   "macros mail"
   "platform/x11 platform/posix"

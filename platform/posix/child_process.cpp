@@ -79,3 +79,32 @@ std::optional<int> RunProgram(const std::vector<std::string> &arguments, std::st
 }
 
 } // namespace tavrik::platform::posix
+
+namespace tavrik::platform::posix {
+
+ProgramRun RunProgramInFolder(const std::vector<std::string> &arguments, const std::string &folder)
+{
+    if (arguments.empty())
+        return {EINVAL, std::nullopt};
+    std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    SpawnActions actions;
+    posix_spawn_file_actions_addchdir_np(actions.get(), folder.c_str());
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], actions.get(), nullptr, argv.data(), environ);
+    if (spawned != 0)
+        return {spawned, std::nullopt};
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return {0, std::nullopt};
+    }
+    if (!WIFEXITED(status))
+        return {0, std::nullopt};
+    return {0, WEXITSTATUS(status)};
+}
+
+} // namespace tavrik::platform::posix

@@ -16,3 +16,16 @@ namespace tavrik::platform::posix {
 std::optional<int> RunProgram(const std::vector<std::string> &arguments, std::string *output = nullptr);
 
 } // namespace tavrik::platform::posix
+
+namespace tavrik::platform::posix {
+
+struct ProgramRun {
+    int startError = 0; // the system's error number when the program could not be started
+    std::optional<int> exitCode; // nothing when it did not exit normally
+};
+
+// Runs the program at the path `arguments[0]` with the other arguments in `folder`,
+// sharing this program's standard input and outputs, and waits for it.
+ProgramRun RunProgramInFolder(const std::vector<std::string> &arguments, const std::string &folder);
+
+} // namespace tavrik::platform::posix

@@ -1,0 +1,169 @@
+#include "schedule_dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tavrik::mainwnd {
+
+using schedule::TaskSchedule;
+
+model::ScheduleAction AskScheduleAction(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("192"));
+    dialog.setWindowTitle(QStringLiteral("Schedule a Macro"));
+    auto *layout = new QVBoxLayout(&dialog);
+    const struct {
+        model::ScheduleAction action;
+        const char *text;
+    } choices[] = {
+        {model::ScheduleAction::Replace, "&Schedule this Macro"},
+        {model::ScheduleAction::Change, "&Edit the Schedule for this Macro"},
+        {model::ScheduleAction::Remove, "&Delete the Schedule for this Macro"},
+        {model::ScheduleAction::Close, "&Close"},
+    };
+    for (const auto &choice : choices) {
+        auto *button = new QPushButton(QString::fromUtf8(choice.text), &dialog);
+        const int id = static_cast<int>(choice.action);
+        button->setObjectName(QString::number(id));
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
+        layout->addWidget(button);
+    }
+    const int result = dialog.exec();
+    for (const auto &choice : choices) {
+        if (static_cast<int>(choice.action) == result)
+            return choice.action;
+    }
+    return model::ScheduleAction::Close;
+}
+
+CScheduleDlg::CScheduleDlg(QWidget *parent, const TaskSchedule &current, const QString &description) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ScheduleDlg"));
+    setWindowTitle(QStringLiteral("Schedule"));
+    auto *layout = new QVBoxLayout(this);
+    auto *macro = new QLabel(QStringLiteral("Run \"%1\":").arg(description), this);
+    macro->setTextFormat(Qt::PlainText);
+    layout->addWidget(macro);
+
+    auto *repeat = new QGroupBox(QStringLiteral("How often"), this);
+    auto *repeatLayout = new QHBoxLayout(repeat);
+    m_once = new QRadioButton(QStringLiteral("&Once"), repeat);
+    m_daily = new QRadioButton(QStringLiteral("&Daily"), repeat);
+    m_weekly = new QRadioButton(QStringLiteral("&Weekly"), repeat);
+    m_once->setObjectName(QStringLiteral("once"));
+    m_daily->setObjectName(QStringLiteral("daily"));
+    m_weekly->setObjectName(QStringLiteral("weekly"));
+    for (QRadioButton *button : {m_once, m_daily, m_weekly}) {
+        repeatLayout->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, &CScheduleDlg::updateControls);
+    }
+    layout->addWidget(repeat);
+
+    auto *when = new QGridLayout;
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("date"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("time"));
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *dayLabel = new QLabel(QStringLiteral("D&ay:"), this);
+    dayLabel->setBuddy(m_date);
+    auto *timeLabel = new QLabel(QStringLiteral("&At:"), this);
+    timeLabel->setBuddy(m_time);
+    when->addWidget(dayLabel, 0, 0);
+    when->addWidget(m_date, 0, 1);
+    when->addWidget(timeLabel, 1, 0);
+    when->addWidget(m_time, 1, 1);
+    layout->addLayout(when);
+    connect(m_date, &QDateEdit::dateChanged, this, &CScheduleDlg::updateControls);
+    connect(m_time, &QTimeEdit::timeChanged, this, &CScheduleDlg::updateControls);
+
+    auto *days = new QHBoxLayout;
+    for (size_t day = 0; day < m_days.size(); ++day) {
+        m_days[day] = new QCheckBox(QString::fromLatin1(schedule::kWeekdayNames[day].data(),
+                                        static_cast<int>(schedule::kWeekdayNames[day].size())),
+            this);
+        m_days[day]->setObjectName(QStringLiteral("day%1").arg(day));
+        m_days[day]->setChecked(current.weekdays[day]);
+        connect(m_days[day], &QCheckBox::toggled, this, &CScheduleDlg::updateControls);
+        days->addWidget(m_days[day]);
+    }
+    layout->addLayout(days);
+
+    m_calendar = new QLabel(this);
+    m_calendar->setObjectName(QStringLiteral("OnCalendar"));
+    m_calendar->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_calendar);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CScheduleDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CScheduleDlg::reject);
+    layout->addWidget(buttons);
+
+    const QDate today = QDate::currentDate();
+    m_date->setDate(
+        current.repeat == TaskSchedule::Repeat::Once ? QDate(current.year, current.month, current.day) : today);
+    m_time->setTime(QTime(current.hour, current.minute));
+    (current.repeat == TaskSchedule::Repeat::Once            ? m_once
+            : current.repeat == TaskSchedule::Repeat::Weekly ? m_weekly
+                                                             : m_daily)
+        ->setChecked(true);
+    updateControls();
+}
+
+TaskSchedule CScheduleDlg::chosenSchedule() const
+{
+    TaskSchedule s;
+    s.repeat = m_once->isChecked() ? TaskSchedule::Repeat::Once
+        : m_weekly->isChecked()    ? TaskSchedule::Repeat::Weekly
+                                   : TaskSchedule::Repeat::Daily;
+    const QDate date = m_date->date();
+    s.year = date.year();
+    s.month = date.month();
+    s.day = date.day();
+    s.hour = m_time->time().hour();
+    s.minute = m_time->time().minute();
+    for (size_t day = 0; day < m_days.size(); ++day)
+        s.weekdays[day] = m_days[day]->isChecked();
+    return s;
+}
+
+void CScheduleDlg::updateControls()
+{
+    m_date->setEnabled(m_once->isChecked());
+    for (QCheckBox *day : m_days)
+        day->setEnabled(m_weekly->isChecked());
+    const std::optional<std::string> calendar = schedule::OnCalendarText(chosenSchedule());
+    m_calendar->setText(calendar ? QStringLiteral("OnCalendar=%1").arg(QString::fromStdString(*calendar))
+                                 : QStringLiteral("Choose at least one day."));
+}
+
+void CScheduleDlg::accept()
+{
+    if (!schedule::OnCalendarText(chosenSchedule()))
+        return;
+    QDialog::accept();
+}
+
+std::optional<TaskSchedule> DialogScheduleAsker::askSchedule(
+    const TaskSchedule &current, const std::string &description)
+{
+    CScheduleDlg dialog(m_parent, current, QString::fromStdString(description));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenSchedule();
+}
+
+} // namespace tavrik::mainwnd

@@ -1,0 +1,59 @@
+// The main window's commands that hand a macro to the outside: exporting it as a program
+// of its own, and scheduling it.
+#include "tavrik_dlg.h"
+
+#include "main_window_ids.h"
+#include "schedule_dialogs.h"
+
+#include "exported/exported_program.h"
+#include "model/schedule_command.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace tavrik::mainwnd {
+
+void CTavrikDlg::onExport()
+{
+    const std::optional<size_t> row = selectedRow();
+    if (!row) {
+        platform::ShowErrorBox(m_boxes, "Please select a macro to export to an EXE");
+        return;
+    }
+    // Programs on Linux carry no extension, so the dialog proposes none.
+    QFileDialog dialog(
+        this, QStringLiteral("What would you like to name this EXE file?"), QString(), QStringLiteral("Programs (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::string target = dialog.selectedFiles().front().toStdString();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const model::TavrikDocument &document = m_document;
+    const exported::ExportWrite written = exported::WriteExportedProgram(
+        target, document.programPath(), document.programFolder(), exported::ExportedMacroData(document.list(), *row));
+    QApplication::restoreOverrideCursor();
+    if (!written.written)
+        platform::ShowErrorBox(m_boxes, "The macro could not be exported", written.problem);
+}
+
+void CTavrikDlg::onSchedule()
+{
+    model::TavrikDocument &document = m_document;
+    const model::ScheduleCommandServices services{document.list(), document.scheduler(), m_boxes,
+        document.programPath(), document.commands().viewingSecureMacros(), [this] { return askSecurePassword(); },
+        [this] { onSaveAs(); }, [this] { return AskScheduleAction(this); }, [this] { openSchedulingHelp(); }};
+    if (model::ScheduleMacro(selectedRow(), services))
+        refreshList();
+}
+
+void CTavrikDlg::openSchedulingHelp()
+{
+    const QString page = QString::fromStdString(m_document.programFolder()) + "/help/scheduling.html";
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
+            platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+} // namespace tavrik::mainwnd

@@ -1,0 +1,242 @@
+#include "schedule/systemd_timer_scheduler.h"
+
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace tavrik::schedule {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return lines;
+}
+
+class ScriptedAsker final : public ScheduleAsker {
+public:
+    std::optional<TaskSchedule> askSchedule(const TaskSchedule &current, const std::string &description) override
+    {
+        asked.push_back({current, description});
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<TaskSchedule> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<TaskSchedule>> answers;
+    std::vector<std::pair<TaskSchedule, std::string>> asked;
+};
+
+TaskSchedule Weekly(std::initializer_list<size_t> days, int hour, int minute)
+{
+    TaskSchedule s;
+    s.repeat = TaskSchedule::Repeat::Weekly;
+    for (const size_t day : days)
+        s.weekdays.at(day) = true;
+    s.hour = hour;
+    s.minute = minute;
+    return s;
+}
+
+// A "systemctl" on PATH that writes each call, with the unit files present at that
+// moment, to a log, and fails the calls that hold the text in FAKE_SYSTEMCTL_FAIL.
+class SystemdTimerSchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() /
+            ("scheduler_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "bin");
+        fs::create_directories(m_root / "config");
+        m_log = m_root / "calls.log";
+        m_units = m_root / "config" / "systemd" / "user";
+        const fs::path script = m_root / "bin" / "systemctl";
+        std::ofstream(script) << "#!/bin/sh\n"
+                                 "printf '%s | ' \"$*\" >> \"$FAKE_SYSTEMCTL_LOG\"\n"
+                                 "ls \"$FAKE_UNIT_DIR\" 2>/dev/null | tr '\\n' ' ' >> \"$FAKE_SYSTEMCTL_LOG\"\n"
+                                 "echo >> \"$FAKE_SYSTEMCTL_LOG\"\n"
+                                 "if [ -n \"$FAKE_SYSTEMCTL_FAIL\" ]; then\n"
+                                 "  case \"$*\" in *\"$FAKE_SYSTEMCTL_FAIL\"*) exit 1 ;; esac\n"
+                                 "fi\n"
+                                 "exit 0\n";
+        ::chmod(script.c_str(), 0755);
+        m_oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        setenv("PATH", ((m_root / "bin").string() + ":" + m_oldPath).c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        setenv("FAKE_SYSTEMCTL_LOG", m_log.c_str(), 1);
+        setenv("FAKE_UNIT_DIR", m_units.c_str(), 1);
+        setenv("DISPLAY", ":7", 1);
+        unsetenv("XAUTHORITY");
+        unsetenv("FAKE_SYSTEMCTL_FAIL");
+    }
+
+    void TearDown() override
+    {
+        setenv("PATH", m_oldPath.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("FAKE_SYSTEMCTL_FAIL");
+        fs::remove_all(m_root);
+    }
+
+    std::vector<std::string> takeCalls()
+    {
+        std::vector<std::string> calls = Lines(ReadFile(m_log));
+        fs::remove(m_log);
+        return calls;
+    }
+
+    std::string unit(int32_t id, const char *kind) const
+    {
+        return ReadFile(m_units / ("tavrik-task-" + std::to_string(id) + "." + kind));
+    }
+
+    fs::path m_root;
+    fs::path m_log;
+    fs::path m_units;
+    std::string m_oldPath;
+    ScriptedAsker m_asker;
+};
+
+TEST_F(SystemdTimerSchedulerTest, CreateChangeExistsDelete)
+{
+    std::unique_ptr<SystemdTimerScheduler> scheduler = SystemdTimerScheduler::connect(m_asker);
+    ASSERT_NE(scheduler, nullptr);
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"--user show --property=Version | "});
+
+    m_asker.answers.push_back(Weekly({0, 4}, 7, 5));
+    const int32_t id =
+        scheduler->createTask("/opt/tavrik/tavrik", " -r\"Ctrl + A\" \"/home/u/m.tvx\"", false, "Morning");
+    ASSERT_GT(id, 0);
+    const std::string timer = "tavrik-task-" + std::to_string(id) + ".timer";
+    const std::string files = "tavrik-task-" + std::to_string(id) + ".service " + timer + " ";
+    EXPECT_EQ(takeCalls(),
+        (std::vector<std::string>{"--user daemon-reload | " + files, "--user enable --now " + timer + " | " + files}));
+    EXPECT_EQ(unit(id, "service"),
+        "[Unit]\nDescription=Tavrik: Morning\n\n[Service]\nType=exec\nEnvironment=\"DISPLAY=:7\"\n"
+        "ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + A\" \"/home/u/m.tvx\"\n");
+    EXPECT_EQ(unit(id, "timer"),
+        "[Unit]\nDescription=Tavrik: Morning\n\n[Timer]\nOnCalendar=Mon,Fri *-*-* 07:05:00\nUnit=tavrik-task-" +
+            std::to_string(id) + ".service\n\n[Install]\nWantedBy=timers.target\n");
+    EXPECT_TRUE(scheduler->taskExists(id));
+    EXPECT_FALSE(scheduler->taskExists(id + 1));
+    EXPECT_FALSE(scheduler->taskExists(0));
+    EXPECT_EQ(scheduler->taskCount(), 1);
+
+    // Without asking: the service follows the macro, the timer keeps its times.
+    EXPECT_TRUE(
+        scheduler->changeTask("/opt/tavrik/tavrik", " -r\"Ctrl + B\" \"/home/u/m.tvx\"", false, id, "Later", false));
+    EXPECT_EQ(m_asker.asked.size(), 1U);
+    EXPECT_NE(unit(id, "service").find("ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + B\""), std::string::npos);
+    EXPECT_NE(unit(id, "timer").find("OnCalendar=Mon,Fri *-*-* 07:05:00\n"), std::string::npos);
+    EXPECT_EQ(takeCalls(),
+        (std::vector<std::string>{"--user daemon-reload | " + files, "--user restart " + timer + " | " + files}));
+
+    // Interactively: the dialog starts from the stored times; Cancel changes nothing.
+    m_asker.answers.push_back(std::nullopt);
+    EXPECT_FALSE(scheduler->changeTask("/opt/tavrik/tavrik", " -r\"Ctrl + C\" \"/m.tvx\"", false, id, "Later", true));
+    EXPECT_EQ(m_asker.asked.back().first, Weekly({0, 4}, 7, 5));
+    EXPECT_NE(unit(id, "service").find("Ctrl + B"), std::string::npos);
+    TaskSchedule daily;
+    daily.hour = 23;
+    daily.minute = 59;
+    m_asker.answers.push_back(daily);
+    EXPECT_TRUE(scheduler->changeTask("/opt/tavrik/tavrik", " -r\"Ctrl + C\" \"/m.tvx\"", false, id, "Later", true));
+    EXPECT_NE(unit(id, "timer").find("OnCalendar=*-*-* 23:59:00\n"), std::string::npos);
+    (void)takeCalls();
+
+    scheduler->deleteTask(id);
+    EXPECT_EQ(takeCalls(),
+        (std::vector<std::string>{"--user disable --now " + timer + " | " + files, "--user daemon-reload | "}));
+    EXPECT_FALSE(scheduler->taskExists(id));
+    EXPECT_FALSE(scheduler->changeTask("/opt/tavrik/tavrik", "", false, id, "gone", false));
+    scheduler->deleteTask(id); // an unknown task: nothing to do
+    EXPECT_TRUE(takeCalls().empty());
+}
+
+TEST_F(SystemdTimerSchedulerTest, FailuresLeaveNoTask)
+{
+    std::unique_ptr<SystemdTimerScheduler> scheduler = SystemdTimerScheduler::connect(m_asker);
+    ASSERT_NE(scheduler, nullptr);
+    // Cancel in the schedule dialog makes no task.
+    EXPECT_EQ(scheduler->createTask("/opt/tavrik/tavrik", " -r\"A\" \"/m.tvx\"", false, "x"), 0);
+    // A timer that systemd refuses is taken away again.
+    setenv("FAKE_SYSTEMCTL_FAIL", "enable", 1);
+    m_asker.answers.push_back(TaskSchedule{});
+    EXPECT_EQ(scheduler->createTask("/opt/tavrik/tavrik", " -r\"A\" \"/m.tvx\"", false, "x"), 0);
+    EXPECT_EQ(scheduler->taskCount(), 0);
+    EXPECT_TRUE(fs::is_empty(m_units));
+    // No user instance: no scheduler.
+    setenv("FAKE_SYSTEMCTL_FAIL", "show", 1);
+    EXPECT_EQ(SystemdTimerScheduler::connect(m_asker), nullptr);
+}
+
+TEST(ExecStartText, EveryWordComesBackAsWritten)
+{
+    // Quotes, backslashes, specifiers, variables, separators and control characters
+    // in a trigger or a file name never become anything but text.
+    EXPECT_EQ(ExecStartText({"/opt/t a/tavrik", "-rCtrl + \"", "/h/100% $HOME ; rm \\x\n.tvx"}),
+        "\"/opt/t a/tavrik\" \"-rCtrl + \\\"\" \"/h/100%% $$HOME ; rm \\\\x\\x0a.tvx\"");
+}
+
+TEST(OnCalendar, SchedulesRoundTrip)
+{
+    TaskSchedule once;
+    once.repeat = TaskSchedule::Repeat::Once;
+    once.year = 2028;
+    once.month = 2;
+    once.day = 29;
+    once.hour = 18;
+    once.minute = 30;
+    TaskSchedule daily;
+    const struct {
+        TaskSchedule schedule;
+        const char *text;
+    } cases[] = {
+        {once, "2028-02-29 18:30:00"},
+        {daily, "*-*-* 09:00:00"},
+        {Weekly({0, 2, 6}, 0, 0), "Mon,Wed,Sun *-*-* 00:00:00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(OnCalendarText(c.schedule), c.text);
+        EXPECT_EQ(ScheduleFromOnCalendar(c.text), c.schedule) << c.text;
+    }
+    TaskSchedule bad = once;
+    bad.year = 2027; // not a leap year
+    EXPECT_EQ(OnCalendarText(bad), std::nullopt);
+    EXPECT_EQ(OnCalendarText(Weekly({}, 9, 0)), std::nullopt);
+    TaskSchedule late = daily;
+    late.hour = 24;
+    EXPECT_EQ(OnCalendarText(late), std::nullopt);
+    for (const char *text :
+        {"", "daily", "*-*-* 9:00:00", "Mon,Xyz *-*-* 09:00:00", "2027-02-29 09:00:00", "*-*-* 09:00:00 extra"})
+        EXPECT_EQ(ScheduleFromOnCalendar(text), std::nullopt) << text;
+}
+
+} // namespace
+} // namespace tavrik::schedule
