@@ -54,6 +54,7 @@ void CTavrikDlg::onEdit()
         return;
     commands.leaveHotKeyMode();
     wizard::UpdateRowFromOutcome(list.row(*selected), std::move(*outcome), model::TodayText());
+    commands.followEditInSchedule(*selected); // a scheduled macro's task follows its new trigger
     if (list.fileName() != macros::kUntitledName)
         commands.save();
     refreshList();
