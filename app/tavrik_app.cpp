@@ -54,7 +54,11 @@ int CTavrikApp::run(int argc, char **argv)
     // The document first; the window and the engine take references to it.
     model::TavrikDocument document(
         {preferences, profile, protector, instance, commandLine, programFolder, programPath});
-    mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
+    const macros::ShellFolders userFolders = macros::ShellFoldersFromEnvironment();
+    // The samples are the user's to change: their copy lives in the user's data folder,
+    // and the program folder (often not writable) is only read.
+    document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
+    mainwnd::CTavrikDlg window({document, nullptr, nullptr, userFolders});
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
     if (!window.startUp())

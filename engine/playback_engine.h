@@ -52,6 +52,7 @@ public:
     void ArmTriggers() override;
     void DisarmTriggers() override;
     void PlayRow(size_t row) override;
+    [[nodiscard]] bool RunInProgress() const override { return runInProgress(); }
     void ShutDown() override;
 
     // One message of the main window's queue (EngineMessage numbers).

@@ -40,9 +40,13 @@ public:
     size_t readAll()
     {
         size_t added = 0;
-        std::string_view trigger;
-        while (m_in.next(trigger)) {
-            if (readMacro(std::string(trigger)))
+        std::string_view line;
+        while (m_in.next(line)) {
+            std::string trigger(line);
+            // A trigger line that ends the file starts no macro.
+            if (m_in.atEnd())
+                break;
+            if (readMacro(std::move(trigger)))
                 ++added;
         }
         return added;

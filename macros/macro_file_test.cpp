@@ -263,15 +263,16 @@ TEST_F(MacroFileTest, TruncatedFilesKeepWhatWasRead)
     ASSERT_TRUE(SaveMacroFile(full, path("full.tvx").string()));
     const std::string text = ReadFile(path("full.tvx"));
     // Cut the file at every line end: never a crash, never more macros than written, and
-    // the first macro is there as soon as its trigger line is.
+    // the first macro is there as soon as a line follows its trigger line.
     size_t cuts = 0;
     const size_t versionLineEnd = text.find('\n');
+    const size_t firstTriggerEnd = text.find('\n', versionLineEnd + 1);
     for (size_t end = versionLineEnd; end != std::string::npos; end = text.find('\n', end + 1), ++cuts) {
         WriteFile(path("cut.tvx"), text.substr(0, end + 1));
         MacroList list;
         ASSERT_EQ(load(list, path("cut.tvx").string()).result, LoadResult::Loaded);
         EXPECT_LE(list.size(), 3u);
-        EXPECT_EQ(list.empty(), end == versionLineEnd) << end;
+        EXPECT_EQ(list.empty(), end <= firstTriggerEnd) << end;
     }
     EXPECT_GT(cuts, 40u);
 
@@ -282,6 +283,56 @@ TEST_F(MacroFileTest, TruncatedFilesKeepWhatWasRead)
     load(list, path("cut.tvx").string());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.row(0).record->eventList->size(), 3u); // key, Email, and the GetEmail cut short
+}
+
+TEST_F(MacroFileTest, ATriggerLineAtTheEndOfTheFileStartsNoMacro)
+{
+    const std::string version = std::string(kCurrentVersionLine) + "\r\n";
+    const std::string program = "Ctrl + A\r\n0\r\n0\r\nd\r\nProgram\r\nMay 05, 2026\r\n1\r\n0\r\n";
+    const struct {
+        const char *name;
+        std::string text;
+        size_t macros;
+    } cases[] = {
+        {"trigger line alone", version + "Ctrl + B\r\n", 0},
+        {"trigger without line end", version + "Ctrl + B", 0},
+        {"after a whole macro", version + program + "Ctrl + B\r\n", 1},
+        {"one more line after it", version + program + "Ctrl + B\r\n0\r\n", 2},
+    };
+    for (const auto &c : cases) {
+        WriteFile(path("end.tvx"), c.text);
+        MacroList list;
+        ASSERT_EQ(load(list, path("end.tvx").string()).result, LoadResult::Loaded) << c.name;
+        EXPECT_EQ(list.size(), c.macros) << c.name;
+    }
+}
+
+TEST_F(MacroFileTest, OnlyStatesTwoAndThreeMakeAMacroSecure)
+{
+    const struct {
+        const char *state;
+        MacroState read;
+        int32_t secure;
+    } cases[] = {
+        {"0", MacroState::Enabled, 0},
+        {"1", MacroState::Disabled, 0},
+        {"2", MacroState::SecureEnabled, 1},
+        {"3", MacroState::SecureDisabled, 1},
+        {"6", MacroState::Enabled, 0},
+        {"7", MacroState::Enabled, 0},
+        {"-2", MacroState::Enabled, 0},
+        {"4294967294", MacroState::Enabled, 0},
+    };
+    for (const auto &c : cases) {
+        WriteFile(path("state.tvx"),
+            std::string(kCurrentVersionLine) + "\r\nCtrl + A\r\n0\r\n" + c.state +
+                "\r\nd\r\nProgram\r\nMay 05, 2026\r\n1\r\n0\r\n");
+        MacroList list;
+        ASSERT_EQ(load(list, path("state.tvx").string()).result, LoadResult::Loaded) << c.state;
+        ASSERT_EQ(list.size(), 1u) << c.state;
+        EXPECT_EQ(list.row(0).state, c.read) << c.state;
+        EXPECT_EQ(list.row(0).record->secure, c.secure) << c.state;
+    }
 }
 
 TEST_F(MacroFileTest, HugeCountsCostNoMoreThanTheFileSize)

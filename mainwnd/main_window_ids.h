@@ -19,6 +19,8 @@ constexpr int Restore = 32801, QuickRecord = 32812, DisableAll = 32813;
 
 inline constexpr const char *kWebSite = "https://quorvane.example/";
 inline constexpr const char *kHelpPage = "https://quorvane.example/tavrik/help/";
+// The program's icon as a file of the program folder, for desktop entries.
+inline constexpr const char *kProgramIconFile = "tavrik.svg";
 
 // A picture of resources/icons by its file name without ".svg".
 inline QIcon Picture(const char *name)

@@ -1,10 +1,12 @@
 #include "list_commands.h"
 
+#include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 
 namespace tavrik::model {
 
@@ -63,14 +65,16 @@ std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
     }
 }
 
+std::string DateColumnText(const std::tm &day)
+{
+    // English month names whatever the process locale: the Date column is stored in the
+    // macro file, which other machines read back.
+    return editor::DateTimeText(day, {}, "%B %d, %Y");
+}
+
 std::string TodayText()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const size_t length = std::strftime(text, sizeof text, "%B %d, %Y", &local);
-    return std::string(text, length);
+    return DateColumnText(editor::LocalTime(std::time(nullptr)));
 }
 
 MacroListCommands::MacroListCommands(Services services) : m_s(std::move(services))
@@ -93,11 +97,16 @@ bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
         if (!m_viewSecure)
             return false;
     }
+    const MacroRow *asked = &m_s.list.row(*selected);
     if (m_s.boxes.show("Question", "Are you sure you want to delete this macro?", MessageIcon::Question,
             MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
+    // The row the question was about, wherever it is now; nothing when it is gone.
+    const std::optional<size_t> row = indexOf(asked);
+    if (!row)
+        return false;
     leaveHotKeyMode();
-    m_s.list.erase(*selected);
+    m_s.list.erase(*row);
     return true;
 }
 
@@ -114,10 +123,14 @@ bool MacroListCommands::copyMacro(std::optional<size_t> selected)
 {
     if (needsSelection(selected, "Please select a macro to copy."))
         return false;
-    const MacroRow &source = m_s.list.row(*selected);
-    const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(source.record->trigger);
+    const MacroRow *asked = &m_s.list.row(*selected);
+    const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(asked->record->trigger);
     if (!hotKey)
         return false;
+    const std::optional<size_t> sourceRow = indexOf(asked);
+    if (!sourceRow)
+        return false;
+    const MacroRow &source = m_s.list.row(*sourceRow);
     std::unique_ptr<macros::MacroRecord> record = source.record->clone();
     if (!record) {
         platform::ShowErrorBox(m_s.boxes, "There is not enough memory to copy this macro.");
@@ -155,15 +168,42 @@ void MacroListCommands::newList()
     enterHotKeyMode();
 }
 
+std::optional<size_t> MacroListCommands::indexOf(const MacroRow *row) const
+{
+    for (size_t index = 0; index < m_s.list.size(); ++index) {
+        if (&m_s.list.row(index) == row)
+            return index;
+    }
+    return std::nullopt;
+}
+
 bool MacroListCommands::openByName(const std::string &fileName)
 {
     if (!HasTvxExtension(fileName))
         return false;
+    // Read aside first: a file that cannot be read as a macro file never takes the
+    // place of the open list, so its name is never saved over.
+    MacroList opened;
+    opened.setFileName(fileName);
+    const macros::LoadReport report = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder, m_s.boxes);
+    if (report.result != macros::LoadResult::Loaded)
+        return false;
     leaveHotKeyMode();
-    m_s.list.clear();
-    m_s.list.setFileName(fileName);
-    macros::LoadMacroFile(m_s.list, fileName, m_s.programFolder, m_s.boxes);
+    opened.setFileName(fileName);
+    m_s.list = std::move(opened);
     return true;
+}
+
+bool MacroListCommands::isOpenFile(const std::string &fileName) const
+{
+    const std::string open = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
+    const std::string other = macros::ResolveMacroFilePath(fileName, m_s.sampleFolder);
+    if (m_s.list.fileName() == macros::kUntitledName || fileName == macros::kUntitledName)
+        return false;
+    if (open == other)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(open, other, error) && !error;
 }
 
 void MacroListCommands::open()
@@ -176,7 +216,7 @@ bool MacroListCommands::saveTo(bool releaseEvents)
 {
     if (m_closeAfterRun)
         return false;
-    const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.programFolder);
+    const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
     if (macros::SaveMacroFile(m_s.list, path, {releaseEvents}))
         return true;
     // The previous file is still whole; say so rather than let the user think it is saved.
@@ -209,7 +249,7 @@ void MacroListCommands::importFile()
     AskingConflicts conflicts(m_s.dialogs);
     const std::string current = m_s.list.fileName();
     const macros::LoadReport report =
-        macros::LoadMacroFile(m_s.list, *chosen, m_s.programFolder, m_s.boxes, {&conflicts});
+        macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, m_s.boxes, {&conflicts});
     if (report.result != macros::LoadResult::CannotOpen)
         m_s.list.setFileName(current);
 }
@@ -234,13 +274,15 @@ bool MacroListCommands::toggleViewSecureMacros()
     return true;
 }
 
-void MacroListCommands::sortByColumn(size_t column)
+std::optional<size_t> MacroListCommands::sortByColumn(size_t column, std::optional<size_t> selected)
 {
-    if (column >= kColumnCount)
-        return;
-    m_s.list.stableSort([this, column](const MacroRow &a, const MacroRow &b) {
-        return ColumnText(a, column, m_viewSecure) < ColumnText(b, column, m_viewSecure);
-    });
+    const MacroRow *kept = selected && *selected < m_s.list.size() ? &m_s.list.row(*selected) : nullptr;
+    if (column < kColumnCount) {
+        m_s.list.stableSort([this, column](const MacroRow &a, const MacroRow &b) {
+            return ColumnText(a, column, m_viewSecure) < ColumnText(b, column, m_viewSecure);
+        });
+    }
+    return kept != nullptr ? indexOf(kept) : std::nullopt;
 }
 
 std::string MacroListCommands::columnText(size_t row, size_t column) const
