@@ -9,7 +9,7 @@
 #     after OK, and changes no settings; "-r" without a trigger ends at once.
 # Usage: desktop_shortcut_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
-program_dir=$1
+program_dir=$(cd "$1" && pwd)
 key_logger=$2
 make_macros=$3
 tavrik="$program_dir/tavrik"
@@ -33,8 +33,10 @@ for line in open(sys.argv[1]):
 print("".join(text).replace("\r", "|"))
 PY
 }
+# Waits up to 15 s for the text of log $1 to be $2.
 wait_typed() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 15))
+  while [ $SECONDS -lt $deadline ]; do
     [ "$(typed "$1")" = "$2" ] && return 0
     sleep 0.1
   done
@@ -69,10 +71,11 @@ pids+=($main)
 window=$(wait_window "Shortcut Test - Tavrik") || fail "main window did not appear"
 sleep 0.5
 # Select the macro with a click on its row, then Macro > Create Desktop Shortcut.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# (The first row lies below the menu, the banner, the buttons and the column headings.)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-tree_row_y=$((Y + ${TAVRIK_FIRST_ROW_Y:-135}))
-xdotool mousemove "$((X + 60))" "$tree_row_y" click 1
+xdotool mousemove --window "$window" 60 152 click 1
+sleep 0.3
+xdotool key Home
 sleep 0.3
 xdotool key --clearmodifiers alt+m
 sleep 0.3

@@ -38,6 +38,15 @@ keys_to() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers "$@"
 }
+# Clicks the list's first row in main window $1 (below the menu, banner, buttons and the
+# column headings), so that the list has the focus, then moves down $2 rows by key.
+select_row() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool mousemove --window "$1" 60 152 click 1
+  sleep 0.3
+  xdotool key Home
+  for _ in $(seq "$2"); do xdotool key Down; done
+}
 # Waits up to 5 s for no visible window named $1.
 wait_gone() {
   for _ in $(seq 50); do
@@ -83,7 +92,7 @@ sleep 0.5
 xdotool search --onlyvisible --name "^First - Tavrik\$" >/dev/null || fail "the failed file was adopted"
 
 # 2. Delete's question is up when a second instance hands over the other file.
-keys_to "$window" Home Down
+select_row "$window" 1
 sleep 0.3
 xdotool key Delete
 question=$(wait_window "Question") || fail "Delete asked nothing"
@@ -99,7 +108,7 @@ wait_window "Second - Tavrik" >/dev/null || fail "the handed-over file was not o
 # 3. A second start naming the open file keeps the unsaved change (a deleted row).
 sleep 0.5
 window=$(wait_window "Second - Tavrik")
-keys_to "$window" Home
+select_row "$window" 0
 sleep 0.3
 xdotool key Delete
 question=$(wait_window "Question") || fail "Delete asked nothing"
