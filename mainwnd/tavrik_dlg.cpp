@@ -170,7 +170,9 @@ bool CTavrikDlg::startUp()
             : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
     }
     m_document.list().setFileName(fileName);
-    macros::LoadMacroFile(m_document.list(), fileName, m_document.programFolder(), m_boxes);
+    const macros::LoadResult loaded = macros::LoadMacroFile(m_document.list(), fileName, m_document.programFolder());
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(m_boxes, loaded.message);
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
