@@ -138,7 +138,7 @@ engine::TriggerControl &PlaybackSetup::triggers()
 void PlaybackSetup::start(bool commandLineRun)
 {
     Parts &p = *m_parts;
-    p.engine->registerFixedHotKeys();
+    p.engine->registerFixedHotKeys(commandLineRun);
     if (!commandLineRun)
         p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
 }

@@ -39,11 +39,16 @@ bool IsEnabled(MacroState state)
 // Import asks for a new hot key for each macro whose key is taken.
 class AskingConflicts final : public macros::HotKeyConflicts {
 public:
-    explicit AskingConflicts(CommandDialogs &dialogs) : m_dialogs(dialogs) { }
-    std::optional<std::string> chooseNewHotKey(const MacroList &) override { return m_dialogs.askNewHotKey({}); }
+    AskingConflicts(CommandDialogs &dialogs, platform::MessageBoxes &boxes) : m_dialogs(dialogs), m_boxes(boxes) { }
+    std::optional<std::string> chooseNewHotKey(const MacroList &, std::string_view notice) override
+    {
+        m_boxes.show(platform::kProductName, notice, MessageIcon::Error, MessageButtons::Ok);
+        return m_dialogs.askNewHotKey({});
+    }
 
 private:
     CommandDialogs &m_dialogs;
+    platform::MessageBoxes &m_boxes;
 };
 
 } // namespace
@@ -185,8 +190,10 @@ bool MacroListCommands::openByName(const std::string &fileName)
     // place of the open list, so its name is never saved over.
     MacroList opened;
     opened.setFileName(fileName);
-    const macros::LoadReport report = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder, m_s.boxes);
-    if (report.result != macros::LoadResult::Loaded)
+    const macros::LoadResult loaded = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder);
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (!loaded.ok())
         return false;
     leaveHotKeyMode();
     opened.setFileName(fileName);
@@ -246,11 +253,12 @@ void MacroListCommands::importFile()
     if (!chosen)
         return;
     leaveHotKeyMode();
-    AskingConflicts conflicts(m_s.dialogs);
+    AskingConflicts conflicts(m_s.dialogs, m_s.boxes);
     const std::string current = m_s.list.fileName();
-    const macros::LoadReport report =
-        macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, m_s.boxes, {&conflicts});
-    if (report.result != macros::LoadResult::CannotOpen)
+    const macros::LoadResult loaded = macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, {&conflicts});
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (loaded.status != macros::LoadStatus::CannotOpen)
         m_s.list.setFileName(current);
 }
 

@@ -503,8 +503,7 @@ TEST_F(ListCommandsTest, ClosingAnUntitledNonEmptyListAsksForAName)
     commands.saveAtShutDown();
     EXPECT_EQ(list.fileName(), path);
     MacroList back;
-    platform::testing::ScriptedMessageBoxes quiet;
-    macros::LoadMacroFile(back, path, "", quiet);
+    ASSERT_TRUE(macros::LoadMacroFile(back, path, "").ok());
     EXPECT_EQ(back.size(), 1u);
 
     // A run-one-macro instance saves nothing.

@@ -129,19 +129,21 @@ bool TavrikDocument::prepareSampleCopy()
     return fs::exists(copy, error);
 }
 
-macros::LoadReport TavrikDocument::openAtStartUp(const std::string &fileName)
+macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
 {
     assert(m_boxes != nullptr);
     if (fileName == macros::kSampleMacrosName)
         (void)prepareSampleCopy();
     m_list.clear();
     m_list.setFileName(fileName);
-    macros::LoadReport report = macros::LoadMacroFile(m_list, fileName, sampleFolder(), *m_boxes);
-    if (report.result != macros::LoadResult::Loaded) {
+    macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(*m_boxes, loaded.message);
+    if (!loaded.ok()) {
         m_list.clear();
         m_list.setFileName(std::string(macros::kUntitledName));
     }
-    return report;
+    return loaded;
 }
 
 bool TavrikDocument::busy() const

@@ -75,7 +75,7 @@ public:
     // The start-up load of `fileName` (the last file or the command line's). A file that
     // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever
     // saved over it. Needs the commands bound (their message boxes show the errors).
-    macros::LoadReport openAtStartUp(const std::string &fileName);
+    macros::LoadResult openAtStartUp(const std::string &fileName);
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
     // recording and every dialog of the list commands take one.

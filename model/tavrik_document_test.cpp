@@ -171,7 +171,7 @@ TEST_F(HandOverTest, WaitsWhileADialogOrAPlaybackHoldsTheList)
     TavrikDocument &document = make();
     const std::string first = writeList("first.tvx", {"A", "B", "C"});
     const std::string second = writeList("second.tvx", {"X", "Y"});
-    ASSERT_EQ(document.openAtStartUp(first).result, macros::LoadResult::Loaded);
+    ASSERT_EQ(document.openAtStartUp(first).status, macros::LoadStatus::Loaded);
 
     // Delete's question is up when the second instance hands its file over: Yes deletes
     // row 1 of the list the question was about, and only then does the file change hands.
@@ -222,7 +222,7 @@ TEST_F(HandOverTest, TheOpenFileIsNotReloadedAndAFileThatFailsIsNotTaken)
 {
     TavrikDocument &document = make();
     const std::string mine = writeList("mine.tvx", {"A"});
-    ASSERT_EQ(document.openAtStartUp(mine).result, macros::LoadResult::Loaded);
+    ASSERT_EQ(document.openAtStartUp(mine).status, macros::LoadStatus::Loaded);
     document.list().row(0).description = "changed, not saved";
 
     // The same file, also by another spelling of its path.
@@ -248,7 +248,7 @@ TEST_F(DocumentFixture, StartUpLoadThatFailsLeavesAnEmptyUntitledList)
     TavrikDocument &document = make();
     const std::string text = (m_folder / "notes.tvx").string();
     platform::testing::WriteFileText(text, "not a macro file\n");
-    EXPECT_EQ(document.openAtStartUp(text).result, macros::LoadResult::Incompatible);
+    EXPECT_EQ(document.openAtStartUp(text).status, macros::LoadStatus::Incompatible);
     EXPECT_EQ(document.list().fileName(), macros::kUntitledName);
     EXPECT_TRUE(document.list().empty());
     document.commands().saveAtShutDown(); // nothing to save, nothing written over the file
@@ -313,7 +313,7 @@ TEST_F(DocumentFixture, SamplesAreCopiedToTheUsersFolderOnFirstUseAndOpenedThere
     const fs::path user = m_folder / "data" / "Quorvane" / "Tavrik";
     TavrikDocument &document = make({}, nullptr, user.string());
 
-    ASSERT_EQ(document.openAtStartUp(std::string(macros::kSampleMacrosName)).result, macros::LoadResult::Loaded);
+    ASSERT_EQ(document.openAtStartUp(std::string(macros::kSampleMacrosName)).status, macros::LoadStatus::Loaded);
     EXPECT_EQ(document.list().fileName(), macros::kSampleMacrosName);
     EXPECT_EQ(descriptions(), (std::vector<std::string>{"one", "two"}));
     ASSERT_TRUE(fs::exists(user / "Sample Macros.tvx"));
