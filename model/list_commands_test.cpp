@@ -439,9 +439,9 @@ TEST_F(ListCommandsTest, AFileThatFailsToLoadIsNeverAdopted)
         ASSERT_EQ(list.size(), 1u) << c.name;
         EXPECT_EQ(list.row(0).description, "mine") << c.name;
     }
-    // The text file and the folder are refused with the compatibility message; a missing
-    // file is quiet.
-    EXPECT_EQ(shownTexts().size(), 2u);
+    // The text file is refused with the compatibility message; a missing file and a folder
+    // cannot be opened, which is quiet.
+    EXPECT_EQ(shownTexts().size(), 1u);
 
     // Exit saves the list to its own file; the text file is as it was.
     commands.saveAtShutDown();
