@@ -177,7 +177,7 @@ void PlaybackSetup::setTypedKeys(bool on)
 void PlaybackSetup::start(bool commandLineRun)
 {
     Parts &p = *m_parts;
-    p.engine->registerFixedHotKeys();
+    p.engine->registerFixedHotKeys(commandLineRun);
     if (!commandLineRun)
         p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
 }

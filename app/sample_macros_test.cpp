@@ -54,9 +54,8 @@ TEST(SampleMacrosTest, WrittenFileReadsBackTheSame)
     const int fd = ::memfd_create("samples", MFD_CLOEXEC);
     ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
-    platform::testing::ScriptedMessageBoxes boxes;
     macros::MacroList loaded;
-    macros::LoadMacroStream(loaded, fd, boxes);
+    ASSERT_TRUE(macros::LoadMacroStream(loaded, fd).ok());
     ::close(fd);
     EXPECT_EQ(macros::MacroListJson(loaded, ""), macros::MacroListJson(list, ""));
 }

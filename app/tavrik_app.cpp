@@ -106,8 +106,13 @@ int CTavrikApp::run(int argc, char **argv)
         player ? playerProtector : static_cast<platform::PasswordProtector &>(protector), instance, commandLine,
         programFolder, programPath});
     document.setScheduler(scheduler.get());
-    mainwnd::CTavrikDlg window(
-        {document, nullptr, nullptr, player ? std::nullopt : std::optional(macros::ShellFoldersFromEnvironment()), {}});
+    const macros::ShellFolders userFolders = macros::ShellFoldersFromEnvironment();
+    // The samples are the user's to change: their copy lives in the user's data folder,
+    // and the program folder (often not writable) is only read. The runtime player copies
+    // nothing of the user's.
+    if (!player)
+        document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
+    mainwnd::CTavrikDlg window({document, nullptr, nullptr, player ? std::nullopt : std::optional(userFolders), {}});
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());

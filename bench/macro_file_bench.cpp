@@ -85,10 +85,10 @@ int LoadMain(const std::string &file)
     double best = 1e9;
     size_t events = 0;
     for (int i = 0; i < kRepeats; ++i) {
-        tavrik::platform::testing::ScriptedMessageBoxes boxes;
         MacroList list;
         const auto start = Clock::now();
-        tavrik::macros::LoadMacroFile(list, file, {}, boxes);
+        if (!tavrik::macros::LoadMacroFile(list, file, {}).ok())
+            return 1;
         best = std::min(best, Seconds(Clock::now() - start));
         events = list.row(0).record->eventList->size();
     }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "macros/macro_record.h"
+#include "platform/message_boxes.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrik::engine {
 
@@ -22,6 +24,8 @@ inline constexpr uint32_t RunMacro = 1041;
 inline constexpr uint32_t PlaybackProgress = 1042;
 inline constexpr uint32_t PlaybackMouse = 1044;
 inline constexpr uint32_t TypedKey = 1124;
+// A mail dialogue started by EngineHost::startEmail has ended; wParam is its number.
+inline constexpr uint32_t MailDone = 1125;
 } // namespace EngineMessage
 
 // Hot-key ids of the main window besides the row indexes.
@@ -30,6 +34,13 @@ inline constexpr int Activation = -1;
 inline constexpr int Stop = -2;
 inline constexpr int EnableDisable = -3;
 } // namespace FixedHotKey
+
+// How a mail dialogue ended.
+struct MailOutcome {
+    bool sent = false;
+    // What the user is told about it; empty when there is nothing to tell.
+    std::string failure;
+};
 
 // The preferences the engine reads, as they are when it reads them.
 struct EngineSettings {
@@ -80,10 +91,19 @@ public:
     virtual std::optional<std::string> askEnterData(const std::string &label) = 0;
     // The popup of a menu macro centred on the screen; the chosen line, or nothing.
     virtual std::optional<size_t> showMenu(const macros::MenuMacro &menu) = 0;
-    // Sends one Email event's four fields with the mail settings.
-    virtual void sendEmail(const std::array<std::string, 4> &fields) = 0;
+    // Starts sending one Email event's four fields with the mail settings, away from the
+    // main window's thread; the main window stays responsive meanwhile. When it has ended
+    // (sent, failed, timed out or cancelled) the host posts MailDone with `number`, and
+    // takeMailOutcome(number) gives how it ended.
+    virtual void startEmail(const std::array<std::string, 4> &fields, unsigned number) = 0;
+    // Ends the dialogue in progress early; its MailDone still comes.
+    virtual void cancelEmail() = 0;
+    [[nodiscard]] virtual MailOutcome takeMailOutcome(unsigned number) = 0;
     // The email list window, modal.
     virtual void showEmailList() = 0;
+
+    // A message box owned by the main window; the engine words it, the host shows it.
+    virtual void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) = 0;
 };
 
 // Ending the desktop session for a Reboot event.

@@ -1,5 +1,5 @@
-// What a pass puts into the macro's list and takes out again: the head groups, the
-// Datetime, Include and CallMacro expansions, and (restored with them) entered data.
+// The list a pass plays: the head groups, the macro's events, and the Datetime, Include
+// and CallMacro expansions. The macro's stored events are only read.
 #include "playback_engine.h"
 
 #include "playback_helpers.h"
@@ -7,37 +7,19 @@
 #include "contract/virtual_keys.h"
 #include "editor/date_time_formats.h"
 #include "editor/macro_text_reader.h"
+#include "macros/macro_file.h"
 #include "playback/special_event_fields.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 namespace tavrik::engine {
 
 namespace EventCode = macros::EventCode;
-using detail::CopyEvent;
 using detail::Field;
 using macros::EventList;
 
 namespace {
-
-constexpr size_t kIncludePiece = 255;
-
-// The text of a file, every line feed made a carriage return (each line end an Enter);
-// nothing when the file cannot be opened.
-std::optional<std::string> ReadIncludeText(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string text;
-    std::array<char, kIncludePiece> piece{};
-    while (file.read(piece.data(), piece.size()) || file.gcount() > 0)
-        text.append(piece.data(), static_cast<size_t>(file.gcount()));
-    std::replace(text.begin(), text.end(), '\n', '\r');
-    return text;
-}
 
 struct KeyStroke {
     uint32_t message;
@@ -78,91 +60,83 @@ size_t TypedKeyCount(const platform::KeyNames &keys, std::string_view sequence)
 
 } // namespace
 
-void PlaybackEngine::insertPrefix(EventList &list, const macros::MacroRecord &record)
+void PlaybackEngine::addPrefix()
 {
-    const int32_t time = list.empty() ? 0 : list[0].time;
-    size_t at = 0;
-    if (record.triggerType == macros::TriggerType::TypeAMacro) {
+    const EventList &events = m_run->events;
+    const int32_t time = events.empty() ? 0 : events[0].time;
+    if (m_run->triggerType == macros::TriggerType::TypeAMacro) {
         // One Backspace per key the sequence is typed with ("zq<Tab>" is three), not per
         // character of its text.
-        const size_t typedKeys = TypedKeyCount(m_s.keys, record.trigger);
+        const size_t typedKeys = TypedKeyCount(m_s.keys, m_run->trigger);
         for (size_t i = 0; i < typedKeys; ++i) {
-            list.insert(at++, macros::MakeEvent(TK_WM_KEYDOWN, 8, 0, time));
-            list.insert(at++, macros::MakeEvent(TK_WM_KEYUP, 8, 0, time));
+            m_pass.append(macros::MakeEvent(TK_WM_KEYDOWN, 8, 0, time));
+            m_pass.append(macros::MakeEvent(TK_WM_KEYUP, 8, 0, time));
         }
     }
     for (const KeyStroke &stroke : kModifierReset)
-        list.insert(at++, macros::MakeEvent(stroke.message, stroke.key, stroke.paramH, time));
+        m_pass.append(macros::MakeEvent(stroke.message, stroke.key, stroke.paramH, time));
 }
 
-void PlaybackEngine::expandMacro(EventList &list)
+void PlaybackEngine::buildPass()
 {
-    // Walks the stored events only: what the walk inserts is stepped over.
-    size_t index = 0;
-    for (const tagEVENTMSG *stored : std::vector<const tagEVENTMSG *>(m_stored)) {
-        while (index < list.size() && &list[index] != stored)
-            ++index;
-        if (index >= list.size())
-            break;
-        size_t inserted = 0;
-        switch (list[index].message) {
+    m_pass.clear();
+    addPrefix();
+    // Only the macro's own events are expanded; what an expansion makes is not.
+    const EventList &events = m_run->events;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const tagEVENTMSG &event = events[i];
+        m_pass.appendKept(event);
+        EventList made;
+        bool expanded = false;
+        switch (event.message) {
         case EventCode::Datetime:
-            inserted = expandDatetime(list, index);
+            expanded = makeDatetime(event, made);
             break;
         case EventCode::Include:
-            inserted = expandInclude(list, index);
+            expanded = makeInclude(event, made);
             break;
         case EventCode::CallMacro:
-            inserted = expandCallMacro(list, index);
+            expanded = makeCallMacro(event, made);
             break;
         default:
             continue;
         }
-        list.at(index).paramL = static_cast<uint32_t>(inserted);
-        index += 1 + inserted;
+        const size_t at = m_pass.size() - 1;
+        const auto count = static_cast<uint32_t>(expanded ? made.size() : 0);
+        if (count > 0)
+            m_pass.appendMade(made);
+        m_pass.setCount(at, count);
     }
 }
 
-size_t PlaybackEngine::insertText(EventList &list, size_t at, std::string_view text)
+bool PlaybackEngine::makeText(std::string_view text, EventList &made)
 {
-    EventList events;
-    if (!editor::ParseMacroText(m_s.keys, text, events))
-        return 0;
-    for (size_t i = 0; i < events.size(); ++i)
-        list.insert(at + 1 + i, CopyEvent(events[i]));
-    return events.size();
+    return editor::ParseMacroText(m_s.keys, text, made);
 }
 
-size_t PlaybackEngine::expandDatetime(EventList &list, size_t at)
+bool PlaybackEngine::makeDatetime(const tagEVENTMSG &event, EventList &made)
 {
-    EventList events;
-    const std::string name(macros::EventText(list[at]));
-    if (!editor::DateTimeEvents(m_s.keys, editor::LocalTime(m_s.host.now()), name, events))
-        return 0;
-    for (size_t i = 0; i < events.size(); ++i)
-        list.insert(at + 1 + i, CopyEvent(events[i]));
-    return events.size();
+    const std::string name(macros::EventText(event));
+    return editor::DateTimeEvents(m_s.keys, editor::LocalTime(m_s.host.now()), name, made);
 }
 
-size_t PlaybackEngine::expandInclude(EventList &list, size_t at)
+bool PlaybackEngine::makeInclude(const tagEVENTMSG &event, EventList &made)
 {
-    const std::string name(macros::EventText(list[at]));
+    const std::string name(macros::EventText(event));
     std::string path = name;
     if (!m_s.includeFolder.empty() && !name.empty() && name.front() != '/')
         path = m_s.includeFolder + "/" + name;
-    const std::optional<std::string> text = ReadIncludeText(path);
-    if (!text) {
-        m_s.boxes.show("Include Error",
-            std::string(platform::kProductName) + " was not able to open " + name + " for reading.",
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        return 0;
+    macros::IncludeResult include = macros::ReadIncludeFile(path, name);
+    if (!include.ok) {
+        m_s.host.showNotice(macros::kIncludeErrorCaption, include.message, platform::MessageIcon::Error);
+        return false;
     }
-    return text->empty() ? 0 : insertText(list, at, *text);
+    return !include.text.empty() && makeText(include.text, made);
 }
 
-size_t PlaybackEngine::expandCallMacro(EventList &list, size_t at)
+bool PlaybackEngine::makeCallMacro(const tagEVENTMSG &event, EventList &made)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(list[at]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(event));
     const std::string trigger = Field(fields, 0);
     const std::string description = Field(fields, 1);
     for (size_t index = 0; index < m_s.list.size(); ++index) {
@@ -170,58 +144,21 @@ size_t PlaybackEngine::expandCallMacro(EventList &list, size_t at)
         if (row.record->trigger != trigger || row.description != description)
             continue;
         const EventList *called = row.record->eventList.get();
-        if (called == nullptr)
-            return 0;
-        // The called macro's own events, lent for the pass. Its stored events only, even
-        // when it is the playing macro itself.
-        std::vector<tagEVENTMSG *> lent;
-        if (called == &list) {
-            for (const tagEVENTMSG *event : m_stored)
-                lent.push_back(const_cast<tagEVENTMSG *>(event));
-        } else {
-            for (size_t i = 0; i < called->size(); ++i)
-                lent.push_back(const_cast<tagEVENTMSG *>(&(*called)[i]));
-        }
-        for (size_t i = 0; i < lent.size(); ++i)
-            list.insertBorrowed(at + 1 + i, lent[i]);
-        return lent.size();
+        // The called macro's stored events, copied for the pass: the pass never points
+        // into a list that may change while it plays.
+        return called != nullptr && made.copyFrom(*called, macros::CopyMode::Deep);
     }
-    m_s.boxes.show(platform::kProductName,
+    m_s.host.showNotice(platform::kProductName,
         "The macro " + trigger + " - " + description + " could not be found.  It will be skipped.",
-        platform::MessageIcon::Information, platform::MessageButtons::Ok);
-    return 0;
+        platform::MessageIcon::Information);
+    return false;
 }
 
-void PlaybackEngine::restoreList()
+void PlaybackEngine::endPassList()
 {
-    if (!m_expanded)
-        return;
-    m_expanded = false;
-    EventList *list = currentEvents();
-    if (list == nullptr)
-        return;
-    // The counts go back to 0 first, also on lent events (an EnterData event that a
-    // CallMacro lent counts the data typed after it in this pass).
-    for (size_t i = 0; i < list->size(); ++i) {
-        const uint32_t code = (*list)[i].message;
-        if (code == EventCode::Datetime || code == EventCode::Include || code == EventCode::CallMacro ||
-            code == EventCode::EnterData)
-            list->at(i).paramL = 0;
-    }
-    // Everything that is not one of the stored events, in their order, was put in by the
-    // pass: the prefix, the expansions and the entered data. Lent events go back unfreed.
-    size_t next = 0;
-    for (size_t i = 0; i < list->size();) {
-        const bool stored = next < m_stored.size() && &(*list)[i] == m_stored[next] &&
-            list->ownership(i) != EventList::Ownership::Borrowed;
-        if (stored) {
-            ++next;
-            ++i;
-        } else {
-            list->erase(i);
-        }
-    }
-    m_stored.clear();
+    m_passBuilt = false;
+    m_view = {};
+    m_pass.clear();
 }
 
 } // namespace tavrik::engine

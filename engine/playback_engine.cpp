@@ -79,46 +79,29 @@ void PlaybackEngine::ShutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    if (m_playing && !m_waiting)
+    if (m_playing && !m_waiting && !m_mailing)
         m_s.hooks.unhookPlaybackHook();
+    if (m_mailing)
+        m_s.host.cancelEmail();
     m_playing = false;
     m_waiting = false;
-    restoreList();
+    m_mailing = false;
+    endPassList();
+    m_run.reset();
     if (m_s.host.progressOpen())
         m_s.host.closeProgress();
     DisarmTriggers();
     unregisterFixedHotKeys();
 }
 
-macros::MacroRecord *PlaybackEngine::currentRecord()
+const EventList *PlaybackEngine::currentEvents() const
 {
-    if (m_current >= m_s.list.size())
-        return nullptr;
-    return m_s.list.row(m_current).record.get();
-}
-
-EventList *PlaybackEngine::currentEvents()
-{
-    // The run's list, found again if rows moved; nothing when its row is gone.
-    if (m_runList == nullptr)
-        return nullptr;
-    if (m_current < m_s.list.size() && m_s.list.row(m_current).record->eventList.get() == m_runList)
-        return m_runList;
-    for (size_t index = 0; index < m_s.list.size(); ++index) {
-        if (m_s.list.row(index).record->eventList.get() == m_runList) {
-            m_current = index;
-            return m_runList;
-        }
-    }
-    m_runList = nullptr;
-    m_expanded = false;
-    m_stored.clear();
-    return nullptr;
+    return m_run ? &m_run->events : nullptr;
 }
 
 bool PlaybackEngine::runInProgress() const
 {
-    return m_playing || m_waiting || m_expanded;
+    return m_playing || m_waiting || m_passBuilt || m_mailing;
 }
 
 // ---- Messages ----
@@ -157,6 +140,9 @@ void PlaybackEngine::handleMessage(uint32_t message, uintptr_t wParam, intptr_t 
     case EngineMessage::CancelJournal:
         journalCancelled();
         break;
+    case EngineMessage::MailDone:
+        mailDone(static_cast<unsigned>(wParam));
+        break;
     default:
         break;
     }
@@ -166,31 +152,40 @@ void PlaybackEngine::handleMessage(uint32_t message, uintptr_t wParam, intptr_t 
 
 void PlaybackEngine::runRequest(size_t row)
 {
-    if (m_playing)
+    if (m_playing || runInProgress())
         return;
     DisarmTriggers();
-    if (row >= m_s.list.size())
+    if (row >= m_s.list.size() || m_s.list.row(row).record->eventList == nullptr)
         return finishRun();
     m_current = row;
-    m_runList = m_s.list.row(row).record->eventList.get();
-    if (currentEvents() == nullptr)
-        return finishRun();
     m_playing = true;
     m_runCounter = 0;
     const std::optional<size_t> chosen = chooseByWindowFilter(row);
-    if (!chosen) {
+    if (!chosen || !takeRunMacro(*chosen)) {
         m_playing = false;
         m_s.host.post(EngineMessage::PlaybackEvent, 0, 0);
         return;
     }
     m_current = *chosen;
-    m_runList = m_s.list.row(m_current).record->eventList.get();
-    const EventList *events = currentEvents();
+    const EventList &events = m_run->events;
     m_startTime = m_s.host.now();
-    m_repeatSpan = events == nullptr
-        ? 0
-        : int64_t{events->repeatHours} * 3600 + int64_t{events->repeatMinutes} * 60 + events->repeatSeconds;
+    m_repeatSpan = int64_t{events.repeatHours} * 3600 + int64_t{events.repeatMinutes} * 60 + events.repeatSeconds;
     playMacro(std::nullopt);
+}
+
+bool PlaybackEngine::takeRunMacro(size_t row)
+{
+    m_run.reset();
+    const macros::MacroRecord &record = *m_s.list.row(row).record;
+    if (record.eventList == nullptr)
+        return false;
+    RunMacro run;
+    run.trigger = record.trigger;
+    run.triggerType = record.triggerType;
+    if (!run.events.copyFrom(*record.eventList, macros::CopyMode::Deep))
+        return false;
+    m_run = std::move(run);
+    return true;
 }
 
 std::optional<size_t> PlaybackEngine::chooseByWindowFilter(size_t row)
@@ -227,7 +222,7 @@ std::optional<size_t> PlaybackEngine::chooseByWindowFilter(size_t row)
 void PlaybackEngine::playMacro(std::optional<size_t> start)
 {
     m_playing = true;
-    EventList *events = currentEvents();
+    const EventList *events = currentEvents();
     if (!start && events != nullptr) {
         int result = LaunchResult::Done;
         if (!events->activateTitle.empty() || !events->program.empty())
@@ -262,19 +257,14 @@ void PlaybackEngine::playMacro(std::optional<size_t> start)
 void PlaybackEngine::startPass(std::optional<size_t> start)
 {
     m_playing = true;
-    EventList *events = currentEvents();
-    macros::MacroRecord *record = currentRecord();
+    const EventList *events = currentEvents();
     if (events == nullptr || events->empty()) {
         m_playing = false;
         return finishRun();
     }
     if (!start) {
-        m_stored.clear();
-        for (size_t i = 0; i < events->size(); ++i)
-            m_stored.push_back(&(*events)[i]);
-        m_expanded = true;
-        expandMacro(*events);
-        insertPrefix(*events, *record);
+        buildPass();
+        m_passBuilt = true;
     }
     ++m_runCounter;
     if (events->showProgress == 1) {
@@ -284,12 +274,12 @@ void PlaybackEngine::startPass(std::optional<size_t> start)
         }
         updateRepeatText();
     }
-    m_view = events->playbackView();
+    m_view = m_pass.view(events->speed);
     const auto from = static_cast<uint32_t>(start.value_or(0));
     if (!m_s.hooks.installPlaybackHook(m_sink, m_view, from, events->showProgress == 1 ? &m_sink : nullptr)) {
         // Without the library nothing would ever end the run: end it here.
         m_playing = false;
-        restoreList();
+        endPassList();
         finishRun();
     }
 }
@@ -308,10 +298,9 @@ void PlaybackEngine::playbackEvent(uint32_t code, size_t index)
 {
     const bool wasPlaying = m_playing;
     m_playing = false;
-    const EventList *list = currentEvents();
-    // A special event must name its own event of the playing list; anything else ends
+    // A special event must name its own event of the playing pass; anything else ends
     // the pass.
-    const bool atEvent = list != nullptr && m_expanded && index < list->size() && (*list)[index].message == code;
+    const bool atEvent = m_passBuilt && index < m_pass.size() && m_pass[index].message == code;
     switch (atEvent ? code : 0) {
     case EventCode::Pause:
         return pauseEvent(index);
@@ -320,11 +309,13 @@ void PlaybackEngine::playbackEvent(uint32_t code, size_t index)
     case EventCode::Reboot:
         return rebootEvent(index);
     case EventCode::Email:
-        emailEvent(index);
-        return endOfPass(wasPlaying);
-    case EventCode::GetEmail:
+        return emailEvent(index);
+    case EventCode::GetEmail: {
+        m_inEmailList = true;
         m_s.host.showEmailList();
+        m_inEmailList = false;
         return endOfPass(wasPlaying);
+    }
     default:
         return endOfPass(wasPlaying);
     }
@@ -332,7 +323,7 @@ void PlaybackEngine::playbackEvent(uint32_t code, size_t index)
 
 void PlaybackEngine::endOfPass(bool wasPlaying)
 {
-    restoreList();
+    endPassList();
     if (wasPlaying && repeatWanted())
         return playMacro(std::nullopt);
     finishRun();
@@ -357,6 +348,7 @@ bool PlaybackEngine::repeatWanted()
 
 void PlaybackEngine::finishRun()
 {
+    m_run.reset();
     if (m_s.host.progressOpen())
         m_s.host.closeProgress();
     if (m_s.host.closeAfterRun())
@@ -367,7 +359,7 @@ void PlaybackEngine::finishRun()
 
 void PlaybackEngine::cancelRun(platform::WindowId foreground)
 {
-    restoreList();
+    endPassList();
     finishRun();
     if (foreground != 0)
         m_s.windows.activate(foreground);
@@ -379,8 +371,7 @@ void PlaybackEngine::resumeAfter(size_t index, platform::WindowId foreground)
         m_s.windows.activate(foreground);
     // The window brought back takes the focus before the keys go on.
     m_s.host.runAfter(kResumeDelayMs, [this, index] {
-        const EventList *list = currentEvents();
-        if (list != nullptr && m_expanded && index + 1 < list->size())
+        if (m_passBuilt && index + 1 < m_pass.size())
             playMacro(index + 1);
         else
             endOfPass(true);
@@ -389,7 +380,7 @@ void PlaybackEngine::resumeAfter(size_t index, platform::WindowId foreground)
 
 void PlaybackEngine::pauseEvent(size_t index)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
     if (m_s.host.showPause(FieldNumber(fields, 0), FieldNumber(fields, 1), Field(fields, 2)))
         resumeAfter(index, foreground);
@@ -399,23 +390,26 @@ void PlaybackEngine::pauseEvent(size_t index)
 
 void PlaybackEngine::enterDataEvent(size_t index)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
     const std::optional<std::string> entered = m_s.host.askEnterData(Field(fields, 0));
     if (!entered)
         return cancelRun(foreground);
-    EventList *list = currentEvents();
-    const size_t inserted = insertText(*list, index, *entered);
-    list->at(index).paramL = static_cast<uint32_t>(inserted);
+    EventList made;
+    if (makeText(*entered, made)) {
+        const auto count = static_cast<uint32_t>(made.size());
+        m_pass.insertMadeAfter(index, made);
+        m_pass.setCount(index, count);
+    }
     resumeAfter(index, foreground);
 }
 
 void PlaybackEngine::rebootEvent(size_t index)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     const std::string mode = Field(fields, 0);
     const std::string arguments = Field(fields, 1);
-    restoreList();
+    endPassList();
     if (!arguments.empty())
         (void)m_s.session.writeRunOnce(arguments);
     SessionEnd how = SessionEnd::LogOff;
@@ -424,35 +418,63 @@ void PlaybackEngine::rebootEvent(size_t index)
     else if (mode == "Shutdown")
         how = SessionEnd::PowerOff;
     if (const std::optional<std::string> refusal = m_s.session.endSession(how)) {
-        m_s.boxes.show("Tavrik Reboot Error", *refusal, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        m_s.host.showNotice("Tavrik Reboot Error", *refusal, platform::MessageIcon::Error);
         finishRun();
     }
 }
 
 void PlaybackEngine::emailEvent(size_t index)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText((*currentEvents())[index]));
-    m_s.host.sendEmail({Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)});
+    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
+    // The pass ends when the mail has gone; the list the library read goes now.
+    endPassList();
+    m_mailing = true;
+    m_s.host.startEmail({Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)}, ++m_mailNumber);
+}
+
+void PlaybackEngine::mailDone(unsigned number)
+{
+    const MailOutcome outcome = m_s.host.takeMailOutcome(number);
+    if (!m_mailing || number != m_mailNumber)
+        return;
+    m_mailing = false;
+    if (!outcome.failure.empty())
+        m_s.host.showNotice("Error", outcome.failure, platform::MessageIcon::Error);
+    endOfPass(true);
 }
 
 // ---- Stop ----
 
+void PlaybackEngine::makeRepeatFail()
+{
+    const EventList *events = currentEvents();
+    if (events == nullptr)
+        return;
+    switch (events->repeatType) {
+    case macros::RepeatType::Count:
+        m_runCounter = static_cast<unsigned>(std::max(events->repeatCount, 0));
+        break;
+    case macros::RepeatType::UntilStopped:
+        m_runCounter = 0;
+        break;
+    case macros::RepeatType::ForTime:
+        m_repeatSpan = 0;
+        break;
+    default:
+        break;
+    }
+}
+
 void PlaybackEngine::stop()
 {
-    if (const EventList *events = currentEvents()) {
-        switch (events->repeatType) {
-        case macros::RepeatType::Count:
-            m_runCounter = static_cast<unsigned>(std::max(events->repeatCount, 0));
-            break;
-        case macros::RepeatType::UntilStopped:
-            m_runCounter = 0;
-            break;
-        case macros::RepeatType::ForTime:
-            m_repeatSpan = 0;
-            break;
-        default:
-            break;
-        }
+    makeRepeatFail();
+    if (m_mailing) {
+        // The mail is abandoned: the run ends now, and the dialogue's late result is
+        // dropped by its number.
+        m_mailing = false;
+        m_s.host.cancelEmail();
+        m_playing = false;
+        return endOfPass(false);
     }
     if (m_waiting) {
         // Still waiting the activate delay: nothing plays yet, so nothing will post

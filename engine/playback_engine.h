@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine_host.h"
+#include "playback_pass.h"
 #include "trigger_control.h"
 #include "trigger_matching.h"
 
@@ -35,6 +36,7 @@ public:
         platform::HotKeys &hotKeys;
         platform::WindowServices &windows;
         platform::ProgramLauncher &launcher;
+        // For the program launcher's own boxes; the engine's messages go through the host.
         platform::MessageBoxes &boxes;
         const platform::KeyNames &keys;
         EngineHost &host;
@@ -52,6 +54,7 @@ public:
     void ArmTriggers() override;
     void DisarmTriggers() override;
     void PlayRow(size_t row) override;
+    [[nodiscard]] bool RunInProgress() const override { return runInProgress(); }
     void ShutDown() override;
     void ReregisterFixedHotKeys() override;
 
@@ -61,8 +64,9 @@ public:
     void windowTick();
 
     // The stop and enable/disable hot keys, from start-up to exit; again after the
-    // preferences changed them.
-    void registerFixedHotKeys();
+    // preferences changed them. A process started to run one macro takes the stop key
+    // only (`stopOnly`): it switches no macros on or off.
+    void registerFixedHotKeys(bool stopOnly = false);
     void unregisterFixedHotKeys();
     // While a recording runs the stop hot key ends it instead; returns true when it did.
     void setRecordingStop(std::function<bool()> stopRecording) { m_stopRecording = std::move(stopRecording); }
@@ -76,24 +80,38 @@ public:
     [[nodiscard]] bool typedKeysArmed() const { return m_typedKeysArmed; }
     [[nodiscard]] unsigned runCounter() const { return m_runCounter; }
     [[nodiscard]] size_t currentRow() const { return m_current; }
+    // The events the current pass plays (empty between passes).
+    [[nodiscard]] const PlaybackPass &pass() const { return m_pass; }
+    // True while an Email event's mail is being sent.
+    [[nodiscard]] bool mailing() const { return m_mailing; }
     TypedKeyMatcher &typedKeys() { return m_typedKeys; }
 
 private:
+    // The macro of a run as it was when the run started: every pass of the run plays
+    // this copy, so nothing done to the list meanwhile reaches the library.
+    struct RunMacro {
+        std::string trigger;
+        int32_t triggerType = 0;
+        macros::EventList events;
+    };
+
     void dispatch(int id);
     void runRequest(size_t row);
     std::optional<size_t> chooseByWindowFilter(size_t row);
+    [[nodiscard]] bool takeRunMacro(size_t row);
     void playMacro(std::optional<size_t> start);
     void startPass(std::optional<size_t> start);
-    void expandMacro(macros::EventList &list);
-    size_t expandDatetime(macros::EventList &list, size_t at);
-    size_t expandInclude(macros::EventList &list, size_t at);
-    size_t expandCallMacro(macros::EventList &list, size_t at);
-    size_t insertText(macros::EventList &list, size_t at, std::string_view text);
-    void insertPrefix(macros::EventList &list, const macros::MacroRecord &record);
-    void restoreList();
+    void buildPass();
+    [[nodiscard]] bool makeDatetime(const tagEVENTMSG &event, macros::EventList &made);
+    [[nodiscard]] bool makeInclude(const tagEVENTMSG &event, macros::EventList &made);
+    [[nodiscard]] bool makeCallMacro(const tagEVENTMSG &event, macros::EventList &made);
+    [[nodiscard]] bool makeText(std::string_view text, macros::EventList &made);
+    void addPrefix();
+    void endPassList();
     void playbackEvent(uint32_t code, size_t index);
     void endOfPass(bool wasPlaying);
     bool repeatWanted();
+    void makeRepeatFail();
     void finishRun();
     void cancelRun(platform::WindowId foreground);
     void resumeAfter(size_t index, platform::WindowId foreground);
@@ -101,14 +119,15 @@ private:
     void enterDataEvent(size_t index);
     void rebootEvent(size_t index);
     void emailEvent(size_t index);
+    void mailDone(unsigned number);
     void stop();
     void journalCancelled();
     void showMenuMacro(const macros::MenuMacro &menu);
+    // Registers one hot key; a refused key is reported to the user through the host.
     void registerTriggerHotKey(const std::string &text, int id);
     void updateRepeatText();
-    [[nodiscard]] macros::EventList *currentEvents();
+    [[nodiscard]] const macros::EventList *currentEvents() const;
     [[nodiscard]] bool runInProgress() const;
-    [[nodiscard]] macros::MacroRecord *currentRecord();
 
     Services m_s;
     TkMessageSink m_sink;
@@ -118,17 +137,20 @@ private:
     int64_t m_startTime = 0;
     int64_t m_repeatSpan = 0;
     size_t m_current = 0;
-    // The event list of the run; its row is m_current.
-    macros::EventList *m_runList = nullptr;
-    // How many events the current pass put at the head (0 while the list is as stored).
-    // The stored events of the playing list, in order, while a pass has it expanded.
-    std::vector<const tagEVENTMSG *> m_stored;
-    bool m_expanded = false;
+    std::optional<RunMacro> m_run;
+    // The events of the pass being played; empty between passes.
+    PlaybackPass m_pass;
+    bool m_passBuilt = false;
     // The view the hook library reads until its end notification.
     TkEventList m_view{};
     // A fresh pass waiting its activate delay; the number tells stale waits apart.
     bool m_waiting = false;
     unsigned m_waitNumber = 0;
+    // An Email event's mail being sent; the number tells stale results apart.
+    bool m_mailing = false;
+    unsigned m_mailNumber = 0;
+    // The email list window is open for a GetEmail event.
+    bool m_inEmailList = false;
 
     bool m_shutDown = false;
     bool m_triggersArmed = false;

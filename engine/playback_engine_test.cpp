@@ -2,6 +2,7 @@
 
 #include "editor/macro_text_reader.h"
 #include "engine/testing/scripted_engine_host.h"
+#include "macros/macro_file.h"
 #include "platform/testing/fake_hot_keys.h"
 #include "platform/testing/fake_journal_hooks.h"
 #include "platform/testing/fake_program_launcher.h"
@@ -102,7 +103,7 @@ protected:
     // What the library posts when it stopped at a special event of the playing list.
     void reachSpecial(uint32_t code)
     {
-        const EventList &playing = *list.row(engine.currentRow()).record->eventList;
+        const PlaybackPass &playing = engine.pass();
         size_t index = hooks.playbacks.back().start;
         while (index < playing.size() && playing[index].message != code)
             ++index;
@@ -359,14 +360,15 @@ TEST_F(EngineTest, AMissingCallMacroIsReportedOncePerPassAndTheRestPlays)
     run(0);
     endPass();
     endPass();
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
-    EXPECT_EQ(boxes.shown[0].text, "The macro Ctrl + Q - gone could not be found.  It will be skipped.");
+    ASSERT_EQ(host.notices.size(), 2u);
+    EXPECT_EQ(host.notices[0].caption, "Tavrik");
+    EXPECT_EQ(host.notices[0].text, "The macro Ctrl + Q - gone could not be found.  It will be skipped.");
+    EXPECT_EQ(host.notices[0].icon, platform::MessageIcon::Information);
     EXPECT_EQ(hooks.playbacks.size(), 2u);
-    EXPECT_EQ(hooks.playbacks[0].list->count, 8u + 4u);
+    EXPECT_EQ(hooks.playbacks[0].count, 8u + 4u);
 }
 
-TEST_F(EngineTest, CallMacroLendsTheCalledEventsAndNeverFreesThem)
+TEST_F(EngineTest, CallMacroPlaysTheCalledEventsAndLeavesBothMacrosAsStored)
 {
     addRow("Ctrl + A", "a");
     events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)(called)"));
@@ -376,12 +378,17 @@ TEST_F(EngineTest, CallMacroLendsTheCalledEventsAndNeverFreesThem)
     run(0);
     const TkEventList &view = *hooks.playbacks.back().list;
     ASSERT_EQ(view.count, 8u + 3u + 4u);
-    EXPECT_EQ(view.events[8 + 2]->paramL, 4u); // the CallMacro event counts what it lent
-    EXPECT_EQ(view.events[8 + 3], calledPointers[0]);
+    EXPECT_EQ(view.events[8 + 2]->paramL, 4u); // the pass counts what the call put in
+    EXPECT_EQ(events(0)[2].paramL, 0u); // on its own copy of the event
+    EXPECT_EQ(view.events[8 + 3]->paramL, 'X');
+    // The library reads copies: deleting the called macro while the pass plays is safe.
+    EXPECT_NE(view.events[8 + 3], calledPointers[0]);
+    list.erase(1);
+    EXPECT_EQ(view.events[8 + 3]->paramL, 'X');
+    addRow("Ctrl + B", "xy", "called");
     endPass();
     EXPECT_EQ(Events(events(0)), stored);
-    EXPECT_EQ(Pointers(events(1)), calledPointers);
-    EXPECT_EQ(events(1)[0].paramL, 'X'); // still alive and unchanged
+    EXPECT_EQ(events(1)[0].paramL, 'X');
 }
 
 TEST_F(EngineTest, AMacroCallingItselfLendsItsStoredEventsOnce)
@@ -408,7 +415,7 @@ TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
     events(0).append(macros::MakeTextEvent(EventCode::Include, 0, "/nonexistent/file.txt"));
     const std::vector<Ev> stored = Events(events(0));
     run(0);
-    const EventList &playing = events(0);
+    const PlaybackPass &playing = engine.pass();
     size_t i = 8;
     ASSERT_EQ(playing[i].message, EventCode::Datetime);
     EXPECT_GT(playing[i].paramL, 0u);
@@ -420,9 +427,9 @@ TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
     EXPECT_EQ(playing[i].paramL, 10u); // a, b, Enter, c, d: down and up each
     i += 1 + playing[i].paramL;
     EXPECT_EQ(playing[i].paramL, 0u);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].caption, "Include Error");
-    EXPECT_EQ(boxes.shown[0].text, "Tavrik was not able to open /nonexistent/file.txt for reading.");
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0].caption, "Include Error");
+    EXPECT_EQ(host.notices[0].text, "Tavrik was not able to open /nonexistent/file.txt for reading.");
     endPass();
     EXPECT_EQ(Events(events(0)), stored);
     std::filesystem::remove(empty);
@@ -440,13 +447,13 @@ TEST_F(EngineTest, EnterDataTypesTheEnteredTextAndTheListForgetsItAfterThePass)
     reachSpecial(EventCode::EnterData);
     host.advance(250);
     ASSERT_EQ(hooks.playbacks.size(), 2u);
-    EXPECT_EQ(events(0)[8].paramL, 6u);
+    EXPECT_EQ(engine.pass()[8].paramL, 6u);
     EXPECT_EQ(hooks.playbacks[1].start, 9u);
-    EXPECT_EQ(events(0)[9].paramL, 'A');
+    EXPECT_EQ(engine.pass()[9].paramL, 'A');
     reachSpecial(EventCode::EnterData);
     host.advance(250);
     EXPECT_EQ(host.dataLabels, (std::vector<std::string>{"Name", "City"}));
-    EXPECT_EQ(events(0)[15].paramL, 4u);
+    EXPECT_EQ(engine.pass()[15].paramL, 4u);
     endPass();
     EXPECT_EQ(Events(events(0)), stored);
 }
@@ -461,9 +468,9 @@ TEST_F(EngineTest, ARefusedRebootIsShownAndTheRunEnds)
     reachSpecial(EventCode::Reboot);
     EXPECT_TRUE(session.runOnce.empty());
     ASSERT_EQ(session.ended, std::vector<SessionEnd>{SessionEnd::Reboot});
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].caption, "Tavrik Reboot Error");
-    EXPECT_EQ(boxes.shown[0].text, "Access denied");
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0].caption, "Tavrik Reboot Error");
+    EXPECT_EQ(host.notices[0].text, "Access denied");
     EXPECT_EQ(Events(events(0)), stored);
     EXPECT_TRUE(engine.triggersArmed());
 }
@@ -489,10 +496,86 @@ TEST_F(EngineTest, EmailEndsThePassAndWhatFollowsNeverPlays)
     reachSpecial(EventCode::Email);
     ASSERT_EQ(host.mails.size(), 1u);
     EXPECT_EQ(host.mails[0], (std::array<std::string, 4>{"to@x", "me@x", "Subject", "Body"}));
+    // While the mail goes the run waits, with the triggers still disarmed.
+    EXPECT_TRUE(engine.mailing());
+    EXPECT_FALSE(engine.triggersArmed());
+    host.finishMail();
+    pump();
+    EXPECT_FALSE(engine.mailing());
+    EXPECT_TRUE(engine.triggersArmed());
     EXPECT_EQ(hooks.playbacks.size(), 1u);
     EXPECT_EQ(host.emailLists, 0);
     EXPECT_FALSE(engine.playing());
+    EXPECT_TRUE(host.notices.empty());
     EXPECT_EQ(events(0).size(), 5u);
+}
+
+TEST_F(EngineTest, TheStopKeyEndsARunWhileItsMailIsBeingSent)
+{
+    addRow("Ctrl + A", "a");
+    events(0).repeatType = macros::RepeatType::UntilStopped;
+    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    engine.registerFixedHotKeys();
+    run(0);
+    reachSpecial(EventCode::Email);
+    ASSERT_TRUE(engine.mailing());
+    // Pressed with Shift held: the stop key ignores further modifiers.
+    EXPECT_TRUE(hotKeys.press(19, platform::HotKeyFlag::Shift));
+    pump();
+    EXPECT_EQ(host.mailsCancelled, 1);
+    EXPECT_FALSE(engine.mailing());
+    EXPECT_TRUE(engine.triggersArmed());
+    // The abandoned dialogue's late end changes nothing and starts no pass.
+    host.finishMail({false, "The mail server did not answer."});
+    pump();
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_TRUE(host.notices.empty());
+}
+
+TEST_F(EngineTest, AMailThatFailedIsShownAndTheRepeatGoesOn)
+{
+    addRow("Ctrl + A", "a");
+    events(0).repeatCount = 2;
+    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    run(0);
+    reachSpecial(EventCode::Email);
+    host.finishMail({false, "The mail server did not answer."});
+    pump();
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0].caption, "Error");
+    EXPECT_EQ(host.notices[0].text, "The mail server did not answer.");
+    EXPECT_EQ(hooks.playbacks.size(), 2u);
+}
+
+// The stored macro is never edited by playback: its file text is the same after every
+// pass, whatever the passes put in.
+TEST_F(EngineTest, PassesLeaveTheStoredMacrosByteForByteAsTheyWere)
+{
+    const std::string include = ::testing::TempDir() + "tavrik_unchanged_include.txt";
+    std::ofstream(include) << "ab\ncd";
+    addRow("Ctrl + A", "x");
+    events(0).repeatCount = 6; // each resumption after the data counts as a pass start
+    events(0).append(macros::MakeTextEvent(EventCode::Datetime, 0, "HH:MM"));
+    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, include));
+    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)(called)"));
+    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(Name)"));
+    events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'Z', 0));
+    addRow("Ctrl + B", "yz", "called");
+    const std::string before = macros::MacroFileText(list);
+    host.dataAnswers = {std::string("one"), std::string("two"), std::string("three")};
+    run(0);
+    for (size_t pass = 1; pass <= 3; ++pass) {
+        ASSERT_EQ(hooks.playbacks.back().start, 0u) << pass;
+        EXPECT_GT(hooks.playbacks.back().list->count, 8u + events(0).size()) << pass;
+        reachSpecial(EventCode::EnterData);
+        host.advance(250);
+        EXPECT_EQ(macros::MacroFileText(list), before) << "while pass " << pass << " plays";
+        endPass();
+        EXPECT_EQ(macros::MacroFileText(list), before) << "after pass " << pass;
+    }
+    EXPECT_EQ(hooks.playbacks.size(), 6u); // three passes, each resumed once after its data
+    EXPECT_TRUE(engine.triggersArmed());
+    std::filesystem::remove(include);
 }
 
 TEST_F(EngineTest, TheActivateDelayWaitsWithoutBlockingAndTheStopKeyEndsIt)
@@ -587,9 +670,9 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
     EXPECT_EQ(hotKeys.registered.count(1), 0u);
     EXPECT_EQ(hotKeys.registered.count(2), 0u);
     EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Activation), 1u);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].caption, "Error");
-    EXPECT_EQ(boxes.shown[0].text, "held by another program (Ctrl + D)");
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0].caption, "Error");
+    EXPECT_EQ(host.notices[0].text, "held by another program (Ctrl + D)");
     EXPECT_TRUE(host.windowTimer);
     EXPECT_TRUE(engine.typedKeysArmed());
 

@@ -16,6 +16,9 @@ public:
     virtual void DisarmTriggers() = 0;
     // Plays the macro of `row` as if its trigger had fired.
     virtual void PlayRow(size_t row) = 0;
+    // A macro is being played (or waits for its program, or shows its menu): the rows it
+    // reads must stay where they are until it ends.
+    [[nodiscard]] virtual bool RunInProgress() const { return false; }
     // The program ends: a playback in progress stops and nothing reads the macros any
     // more once this returns.
     virtual void ShutDown() { }

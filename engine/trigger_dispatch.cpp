@@ -16,18 +16,22 @@ void PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
     if (text.empty())
         return;
     const platform::HotKey key = platform::HotKeyFromText(m_s.keys, text);
-    const platform::HotKeyResult result = m_s.hotKeys.registerHotKey(id, key.virtualKey, key.flags);
+    // The stop key must work while the macro (or the user) holds Shift, Ctrl or Alt, and
+    // in a run-one-macro process beside a running Tavrik that holds its grab.
+    const uint32_t flags = id == FixedHotKey::Stop ? key.flags | platform::HotKeyFlag::AnyOtherModifiers : key.flags;
+    const platform::HotKeyResult result = m_s.hotKeys.registerHotKey(id, key.virtualKey, flags);
     if (!result.registered)
-        platform::ShowErrorBox(m_s.boxes, result.reason, text);
+        m_s.host.showNotice("Error", platform::ErrorBoxText(result.reason, text), platform::MessageIcon::Error);
 }
 
-void PlaybackEngine::registerFixedHotKeys()
+void PlaybackEngine::registerFixedHotKeys(bool stopOnly)
 {
     const EngineSettings settings = m_s.host.settings();
     m_s.hotKeys.unregisterHotKey(FixedHotKey::Stop);
     m_s.hotKeys.unregisterHotKey(FixedHotKey::EnableDisable);
     registerTriggerHotKey(settings.stopHotKey, FixedHotKey::Stop);
-    registerTriggerHotKey(settings.enableDisableHotKey, FixedHotKey::EnableDisable);
+    if (!stopOnly)
+        registerTriggerHotKey(settings.enableDisableHotKey, FixedHotKey::EnableDisable);
 }
 
 void PlaybackEngine::ReregisterFixedHotKeys()
@@ -108,8 +112,10 @@ void PlaybackEngine::dispatch(int id)
         return;
     }
     case FixedHotKey::Stop:
-        if (m_playing)
+        if (m_playing || m_mailing)
             stop();
+        else if (m_inEmailList)
+            makeRepeatFail(); // the run ends when the email list closes
         else if (m_stopRecording)
             m_stopRecording();
         return;

@@ -22,7 +22,12 @@ std::optional<std::filesystem::path> CreateDesktopShortcut(
             return std::nullopt;
     }
     const MacroRow &row = list.row(*selected);
-    const ShortcutFile shortcut{row.description, row.record->trigger, list.fileName(), services.programPath};
+    std::error_code error;
+    std::filesystem::path macroFile = ResolveMacroFilePath(list.fileName(), services.sampleFolder);
+    if (const std::filesystem::path absolute = std::filesystem::absolute(macroFile, error); !error)
+        macroFile = absolute.lexically_normal();
+    const ShortcutFile shortcut{
+        row.description, row.record->trigger, macroFile.string(), services.programPath, services.icon};
     const std::filesystem::path folder = DesktopFolder(services.folders, services.desktopQuery);
     if (!WriteShortcutFile(folder, shortcut)) {
         platform::ShowErrorBox(services.boxes, "Save failed!");

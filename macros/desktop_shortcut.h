@@ -18,6 +18,10 @@ struct DesktopShortcutServices {
     ShellFolders folders;
     std::string programPath;
     DesktopFolderQuery desktopQuery = AskXdgUserDir;
+    // Where the sample file's name stands for a file (see ResolveMacroFilePath).
+    std::string sampleFolder = {};
+    // The program's icon file, shown for the shortcut.
+    std::string icon = {};
 };
 
 // The whole command with its messages: a row must be selected, an Untitled list is saved

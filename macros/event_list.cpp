@@ -82,8 +82,6 @@ void EventList::release(tagEVENTMSG *event, Ownership ownership) noexcept
     case Ownership::SharedText:
         contract::freeEventKeepText(event);
         break;
-    case Ownership::Borrowed:
-        break;
     }
 }
 
@@ -120,10 +118,16 @@ void EventList::insert(size_t index, EventPtr event)
     static_cast<void>(event.release()); // the slot owns it now
 }
 
-void EventList::insertBorrowed(size_t index, tagEVENTMSG *event)
+void EventList::appendMoved(EventList &other)
 {
-    if (event != nullptr)
-        insertSlot(index, event, Ownership::Borrowed);
+    if (this == &other)
+        return;
+    // Both arrays grow before either changes, so a failed allocation moves nothing.
+    reserve(m_events.size() + other.m_events.size());
+    m_events.insert(m_events.end(), other.m_events.begin(), other.m_events.end());
+    m_ownership.insert(m_ownership.end(), other.m_ownership.begin(), other.m_ownership.end());
+    other.m_events.clear();
+    other.m_ownership.clear();
 }
 
 void EventList::erase(size_t index, size_t count)
@@ -141,8 +145,6 @@ void EventList::erase(size_t index, size_t count)
 
 bool EventList::setText(size_t index, std::string_view text)
 {
-    if (m_ownership[index] == Ownership::Borrowed)
-        return false;
     char *copy = contract::duplicateText(text);
     if (copy == nullptr)
         return false;

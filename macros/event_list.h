@@ -3,9 +3,7 @@
 // Ownership is kept per event, so that emptying or destroying a list is always right:
 //  - Owned: the list allocated the event and its text and frees both;
 //  - SharedText: the list owns the event but its text belongs to another list (a
-//    shallow copy for a short-lived working copy);
-//  - Borrowed: the event belongs to another list and is only lent for a while (the
-//    events a CallMacro inserts during a run); the list never frees it.
+//    shallow copy for a short-lived working copy).
 #pragma once
 
 #include "contract/tavrik_hooks.h"
@@ -43,7 +41,7 @@ enum class CopyMode { Deep, Shallow };
 
 class EventList {
 public:
-    enum class Ownership : uint8_t { Owned, SharedText, Borrowed };
+    enum class Ownership : uint8_t { Owned, SharedText };
 
     EventList() = default;
     ~EventList();
@@ -62,8 +60,9 @@ public:
     void reserve(size_t count);
     void append(EventPtr event);
     void insert(size_t index, EventPtr event);
-    // Lends `event` (owned elsewhere) to this list; it is never freed through this list.
-    void insertBorrowed(size_t index, tagEVENTMSG *event);
+    // Moves every event of `other`, with what it owns of them, to the end of this list;
+    // `other` is left empty. Its settings stay where they are.
+    void appendMoved(EventList &other);
     // Removes `count` events from `index`, freeing what this list owns of them.
     void erase(size_t index, size_t count = 1);
     // Replaces the text of an event; the list then owns the new text.

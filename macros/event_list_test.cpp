@@ -90,30 +90,22 @@ TEST(EventListTest, ShallowCopySharesTextsAndNeverFreesThem)
     EXPECT_EQ(EventText(source[3]), "a\r\nb");
 }
 
-TEST(EventListTest, BorrowedEventsAreLentNotOwned)
+TEST(EventListTest, AppendMovedTakesTheEventsWithWhatItOwnsOfThem)
 {
-    EventList called = MakeSampleList();
-    EventList running;
-    running.append(MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)"));
-    for (size_t i = 0; i < called.size(); ++i)
-        running.insertBorrowed(1 + i, &called.at(i));
-    running.at(0).paramL = static_cast<uint32_t>(called.size());
-    ASSERT_EQ(running.size(), 1 + called.size());
-    EXPECT_EQ(&running[2], &called[1]);
-    EXPECT_FALSE(running.setText(2, "not mine"));
-
-    // The end of a pass removes what it inserted; the lender keeps its events.
-    running.erase(1, running.at(0).paramL);
-    running.at(0).paramL = 0;
-    EXPECT_EQ(running.size(), 1u);
-    EXPECT_EQ(EventText(called[1]), "Beep");
-
-    // Destroying a list that still holds borrowed events leaves them alone too.
-    {
-        EventList other;
-        other.insertBorrowed(0, &called.at(3));
-    }
-    EXPECT_EQ(EventText(called[3]), "a\r\nb");
+    EventList source = MakeSampleList();
+    EventList shallow;
+    ASSERT_TRUE(shallow.copyFrom(source, CopyMode::Shallow));
+    EventList target;
+    target.append(MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)"));
+    const tagEVENTMSG *moved = &shallow[1];
+    target.appendMoved(shallow);
+    EXPECT_TRUE(shallow.empty());
+    ASSERT_EQ(target.size(), 1 + source.size());
+    EXPECT_EQ(&target[2], moved);
+    EXPECT_EQ(target.ownership(2), EventList::Ownership::SharedText);
+    // Freeing the target frees the moved events but leaves the shared texts to `source`.
+    target.clear();
+    EXPECT_EQ(EventText(source[1]), "Beep");
 }
 
 TEST(EventListTest, ClearKeepsSettingsAndMoveTransfersOwnership)

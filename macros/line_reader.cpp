@@ -53,6 +53,16 @@ bool LineReader::fill(size_t &scanFrom)
     }
 }
 
+bool LineReader::atEnd()
+{
+    if (m_begin < m_end)
+        return false;
+    if (m_eof)
+        return true;
+    size_t scanFrom = m_begin;
+    return !fill(scanFrom);
+}
+
 bool LineReader::next(std::string_view &line)
 {
     size_t scanFrom = m_begin;

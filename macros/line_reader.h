@@ -16,6 +16,9 @@ public:
 
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view &line);
+    // True once every byte has been read; may read ahead (which ends the life of the line
+    // last returned).
+    [[nodiscard]] bool atEnd();
     // Bytes of the file not read yet, for sizing (0 when unknown).
     [[nodiscard]] uint64_t bytesLeft() const;
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "macro_list.h"
-#include "platform/message_boxes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +18,13 @@ inline constexpr std::string_view kCurrentVersionLine = "Tavrik 5.0, Data Stream
 std::optional<FileVersion> VersionFromLine(std::string_view line);
 std::string_view VersionLine(FileVersion version);
 
-// Asked when an imported macro's hot key is already taken: the new hot key text, or
+// Asked when an imported macro's hot key is already taken. `notice` is what the user is
+// told first (the not-available message); the answer is the new hot key text, or
 // nothing to leave the macro out.
 class HotKeyConflicts {
 public:
     virtual ~HotKeyConflicts() = default;
-    virtual std::optional<std::string> chooseNewHotKey(const MacroList &list) = 0;
+    virtual std::optional<std::string> chooseNewHotKey(const MacroList &list, std::string_view notice) = 0;
 };
 
 struct LoadOptions {
@@ -31,23 +32,36 @@ struct LoadOptions {
     HotKeyConflicts *checkHotKeys = nullptr;
 };
 
-enum class LoadResult { Loaded, CannotOpen, Incompatible };
+enum class LoadStatus { Loaded, CannotOpen, Incompatible };
 
-struct LoadReport {
-    LoadResult result = LoadResult::Loaded;
+// The outcome of reading a macro file. Nothing is shown by the reader: a failure carries
+// the text the user is to see, and the caller decides how to show it.
+struct [[nodiscard]] LoadResult {
+    LoadStatus status = LoadStatus::Loaded;
+    // The error box text for the user; empty when there is nothing to tell (a file that
+    // cannot be opened is not reported to the user when loading).
+    std::string message;
+    // Why, in the system's words (the reason a file could not be opened); may be empty.
+    std::string detail;
+    // The line of the file the failure was found on, counted from 1; 0 when none.
+    size_t line = 0;
     std::string versionLine; // the first line of the file as read
     size_t macrosAdded = 0;
+
+    [[nodiscard]] bool ok() const { return status == LoadStatus::Loaded; }
 };
+
+inline constexpr std::string_view kIncompatibleFileText =
+    "Tavrik detected that your macros are not compatible with this version.  You will need to re-record your macros.";
 
 // Appends the macros of a file to `list`. An empty name means the list's current file
 // name (a sample-file name is resolved in `programFolder`). A file that cannot be opened
-// makes the current name "Untitled"; an unknown version shows the compatibility error
-// and loads nothing.
-LoadReport LoadMacroFile(MacroList &list, std::string_view fileName, std::string_view programFolder,
-    platform::MessageBoxes &boxes, const LoadOptions &options = {});
+// makes the current name "Untitled"; an unknown version loads nothing.
+[[nodiscard]] LoadResult LoadMacroFile(
+    MacroList &list, std::string_view fileName, std::string_view programFolder, const LoadOptions &options = {});
 
 // LoadMacroFile on an open file (`fd` stays the caller's).
-LoadReport LoadMacroStream(MacroList &list, int fd, platform::MessageBoxes &boxes, const LoadOptions &options = {});
+[[nodiscard]] LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options = {});
 
 struct SaveOptions {
     // Frees each macro's events right after writing it (the save at shut-down).
@@ -70,8 +84,24 @@ std::string MacroFileText(MacroList &list);
 std::string MacroRowsText(
     const MacroList &list, const std::vector<size_t> &rows, bool includeMenuMacros, std::string_view lineEnd);
 
-// The text of an Include file with every line break turned into a single CR; empty text
-// and the "Include Error" box when it cannot be opened.
-std::string ReadIncludeFile(const std::string &path, platform::MessageBoxes &boxes);
+
+inline constexpr std::string_view kIncludeErrorCaption = "Include Error";
+// Include files larger than this are refused: their keystrokes would take hours to type
+// and gigabytes to hold.
+inline constexpr uint64_t kMaxIncludeBytes = uint64_t{16} << 20;
+
+struct [[nodiscard]] IncludeResult {
+    bool ok = false;
+    // The text with every line break turned into a single CR (empty on failure).
+    std::string text;
+    // On failure: the "Include Error" box text, and why in the system's words.
+    std::string message;
+    std::string detail;
+};
+
+// Reads an Include file. Only a regular file of at most kMaxIncludeBytes is read; the
+// open never blocks (a FIFO or a device is refused, not waited on). `shownName` is the
+// name the error message gives the file.
+IncludeResult ReadIncludeFile(const std::string &path, std::string_view shownName);
 
 } // namespace tavrik::macros

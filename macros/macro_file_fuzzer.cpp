@@ -17,9 +17,8 @@ tavrik::macros::MacroList Load(const void *data, size_t size)
     const int fd = ::memfd_create("macro-file", MFD_CLOEXEC);
     if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::lseek(fd, 0, SEEK_SET) != 0)
         std::abort();
-    tavrik::platform::testing::ScriptedMessageBoxes boxes;
     tavrik::macros::MacroList list;
-    tavrik::macros::LoadMacroStream(list, fd, boxes);
+    (void)tavrik::macros::LoadMacroStream(list, fd);
     ::close(fd);
     return list;
 }

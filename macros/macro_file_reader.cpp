@@ -1,14 +1,19 @@
 #include "line_reader.h"
 #include "macro_file.h"
+#include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 
 namespace tavrik::macros {
 
 using platform::posix::FileDescriptor;
-using platform::posix::ReadWholeFile;
+using platform::posix::IsRegularFile;
+using platform::posix::ReadRegularFile;
+using platform::posix::ReadStatus;
 
 namespace {
 
@@ -22,6 +27,11 @@ constexpr std::array<std::string_view, 7> kVersionLines = {
     kCurrentVersionLine,
 };
 
+// Program and menu lists longer than this are read to their end but only this many of
+// their entries are kept: no one runs or picks from more, and a count in a damaged or
+// hostile file must not turn its lines into gigabytes of entries.
+constexpr size_t kMaxListEntries = 10'000;
+
 // Email text keeps its line breaks in the file as this marker.
 constexpr std::string_view kEnterMarker = "[Enter]";
 
@@ -32,17 +42,20 @@ bool AtLeast(FileVersion version, FileVersion oldest)
 
 class FileParser {
 public:
-    FileParser(
-        LineReader &in, FileVersion version, MacroList &list, platform::MessageBoxes &boxes, const LoadOptions &options)
-        : m_in(in), m_version(version), m_list(list), m_boxes(boxes), m_options(options)
+    FileParser(LineReader &in, FileVersion version, MacroList &list, const LoadOptions &options)
+        : m_in(in), m_version(version), m_list(list), m_options(options)
     { }
 
     size_t readAll()
     {
         size_t added = 0;
-        std::string_view trigger;
-        while (m_in.next(trigger)) {
-            if (readMacro(std::string(trigger)))
+        std::string_view line;
+        while (m_in.next(line)) {
+            std::string trigger(line);
+            // A trigger line that ends the file starts no macro.
+            if (m_in.atEnd())
+                break;
+            if (readMacro(std::move(trigger)))
                 ++added;
         }
         return added;
@@ -61,6 +74,11 @@ private:
         return text;
     }
     std::string text() { return std::string(line()); }
+    void skipLines(size_t count)
+    {
+        for (size_t i = 0; i < count && !m_exhausted; ++i)
+            line();
+    }
     int32_t integer() { return static_cast<int32_t>(ParseInteger32(line())); }
     uint32_t unsignedInteger() { return ParseInteger32(line()); }
     // A count read from the file, never trusted for allocation.
@@ -128,8 +146,7 @@ private:
         message += "' is not available.  You need to choose another hot key. (";
         message += row.description;
         message += ')';
-        m_boxes.show(platform::kProductName, message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        std::optional<std::string> chosen = m_options.checkHotKeys->chooseNewHotKey(m_list);
+        std::optional<std::string> chosen = m_options.checkHotKeys->chooseNewHotKey(m_list, message);
         if (!chosen)
             return false;
         row.record->trigger = std::move(*chosen);
@@ -154,6 +171,10 @@ private:
         }
         const size_t wanted = count();
         for (size_t i = 0; i < wanted && !m_exhausted; ++i) {
+            if (programs.size() == kMaxListEntries) {
+                skipLines(m_version == FileVersion::V1_1 ? 1 : 3);
+                continue;
+            }
             CCmd command;
             command.program = text();
             if (m_version == FileVersion::V1_1) {
@@ -174,6 +195,10 @@ private:
         const size_t wanted = count();
         menu.title = text();
         for (size_t i = 0; i < wanted && !m_exhausted; ++i) {
+            if (menu.lines.size() == kMaxListEntries) {
+                skipLines(3);
+                continue;
+            }
             MENU_DATA_STRUCT entry;
             entry.description = text();
             entry.name = text();
@@ -325,7 +350,6 @@ private:
     LineReader &m_in;
     FileVersion m_version;
     MacroList &m_list;
-    platform::MessageBoxes &m_boxes;
     const LoadOptions &m_options;
     bool m_exhausted = false;
 };
@@ -346,65 +370,80 @@ std::string_view VersionLine(FileVersion version)
     return kVersionLines[static_cast<size_t>(version)];
 }
 
-LoadReport LoadMacroFile(MacroList &list, std::string_view fileName, std::string_view programFolder,
-    platform::MessageBoxes &boxes, const LoadOptions &options)
+LoadResult LoadMacroFile(
+    MacroList &list, std::string_view fileName, std::string_view programFolder, const LoadOptions &options)
 {
-    LoadReport report;
     const std::string path =
         ResolveMacroFilePath(fileName.empty() ? std::string_view(list.fileName()) : fileName, programFolder);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const int openError = errno;
+    if (file.get() < 0 || !IsRegularFile(file.get())) {
         list.setFileName(std::string(kUntitledName));
-        report.result = LoadResult::CannotOpen;
-        return report;
+        LoadResult result;
+        result.status = LoadStatus::CannotOpen;
+        result.detail = file.get() < 0 ? std::strerror(openError) : "not a regular file";
+        return result;
     }
-    return LoadMacroStream(list, file.get(), boxes, options);
+    return LoadMacroStream(list, file.get(), options);
 }
 
-LoadReport LoadMacroStream(MacroList &list, int fd, platform::MessageBoxes &boxes, const LoadOptions &options)
+LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options)
 {
-    LoadReport report;
+    LoadResult result;
     LineReader in(fd);
     std::string_view first;
     if (in.next(first))
-        report.versionLine = first;
-    const std::optional<FileVersion> version = VersionFromLine(report.versionLine);
+        result.versionLine = first;
+    const std::optional<FileVersion> version = VersionFromLine(result.versionLine);
     if (!version) {
-        platform::ShowErrorBox(boxes,
-            "Tavrik detected that your macros are not compatible with this version.  "
-            "You will need to re-record your macros.");
-        report.result = LoadResult::Incompatible;
-        return report;
+        result.status = LoadStatus::Incompatible;
+        result.message = kIncompatibleFileText;
+        result.line = 1;
+        return result;
     }
-    FileParser parser(in, *version, list, boxes, options);
-    report.macrosAdded = parser.readAll();
-    return report;
+    FileParser parser(in, *version, list, options);
+    result.macrosAdded = parser.readAll();
+    return result;
 }
 
-std::string ReadIncludeFile(const std::string &path, platform::MessageBoxes &boxes)
+IncludeResult ReadIncludeFile(const std::string &path, std::string_view shownName)
 {
-    std::string message(platform::kProductName);
-    message += " was not able to open ";
-    message += path;
-    message += " for reading.";
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    IncludeResult result;
+    result.message =
+        std::string(platform::kProductName) + " was not able to open " + std::string(shownName) + " for reading.";
+    // Non-blocking, so that a FIFO without a writer cannot hold the caller in open().
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
-        boxes.show("Include Error", message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        return {};
+        result.detail = std::strerror(errno);
+        return result;
     }
     std::string text;
-    if (!ReadWholeFile(file.get(), text)) {
-        boxes.show("Include Error", message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        return {};
+    switch (ReadRegularFile(file.get(), kMaxIncludeBytes, text)) {
+    case ReadStatus::Read:
+        break;
+    case ReadStatus::NotRegular:
+        result.detail = "not a regular file";
+        return result;
+    case ReadStatus::TooLarge:
+        result.detail = "larger than " + std::to_string(kMaxIncludeBytes >> 20) + " MB";
+        return result;
+    case ReadStatus::Failed:
+        result.detail = std::strerror(errno);
+        return result;
     }
-    // Text mode reads CR LF as LF; each line break then becomes a single CR.
-    std::string result;
-    result.reserve(text.size());
+    // Text mode reads CR LF as LF; each line break then becomes a single CR. Done in
+    // place: the text is never held twice.
+    size_t out = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;
-        result += text[i] == '\n' ? '\r' : text[i];
+        text[out++] = text[i] == '\n' ? '\r' : text[i];
     }
+    text.resize(out);
+    text.shrink_to_fit();
+    result.ok = true;
+    result.text = std::move(text);
+    result.message.clear();
     return result;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,9 +50,9 @@ protected:
 
     fs::path path(const std::string &name) const { return m_folder / name; }
 
-    LoadReport load(MacroList &list, const std::string &file, const LoadOptions &options = {})
+    LoadResult load(MacroList &list, const std::string &file, const LoadOptions &options = {})
     {
-        return LoadMacroFile(list, file, {}, m_boxes, options);
+        return LoadMacroFile(list, file, {}, options);
     }
 
     // Saves a list and loads the result back into a new list.
@@ -58,7 +61,7 @@ protected:
         const std::string file = path("round.tvx");
         EXPECT_TRUE(SaveMacroFile(list, file));
         MacroList loaded;
-        EXPECT_EQ(load(loaded, file).result, LoadResult::Loaded);
+        EXPECT_TRUE(load(loaded, file).ok());
         return loaded;
     }
 
@@ -70,22 +73,21 @@ TEST_F(MacroFileTest, EveryVersionReadsAsItsTablesSay)
 {
     for (const char *version : {"v1_0", "v1_1", "v1_2", "v1_3", "v1_4", "v1_5", "v1_6"}) {
         MacroList list;
-        const LoadReport report = load(list, Fixture(std::string(version) + ".tvx"));
-        ASSERT_EQ(report.result, LoadResult::Loaded) << version;
+        const LoadResult report = load(list, Fixture(std::string(version) + ".tvx"));
+        ASSERT_TRUE(report.ok()) << version;
         std::string expected = ReadFile(Fixture(std::string(version) + ".json"));
         expected.pop_back(); // the golden file ends with a line break
         EXPECT_EQ(MacroListJson(list, report.versionLine), expected) << version;
     }
-    EXPECT_TRUE(m_boxes.shown.empty());
 }
 
 TEST_F(MacroFileTest, ZeroParamLEventsDropOnlyFromNewerVersions)
 {
     MacroList old;
-    load(old, Fixture("v1_4.tvx"));
+    ASSERT_TRUE(load(old, Fixture("v1_4.tvx")).ok());
     EXPECT_EQ(old.row(0).record->eventList->size(), 3u); // the mouse event at x = 0 stays
     MacroList newer;
-    load(newer, Fixture("v1_5.tvx"));
+    ASSERT_TRUE(load(newer, Fixture("v1_5.tvx")).ok());
     const EventList &events = *newer.row(0).record->eventList;
     ASSERT_EQ(events.size(), 3u); // mouse move and Delay with paramL 0 are gone
     EXPECT_EQ(events[0].message, EventCode::Email);
@@ -97,14 +99,14 @@ TEST_F(MacroFileTest, IncompatibleFileIsRefusedAndLeftAlone)
 {
     const std::string before = ReadFile(Fixture("v1_7.tvx"));
     MacroList list;
-    EXPECT_EQ(load(list, Fixture("v1_7.tvx")).result, LoadResult::Incompatible);
+    const LoadResult result = load(list, Fixture("v1_7.tvx"));
+    EXPECT_EQ(result.status, LoadStatus::Incompatible);
+    EXPECT_FALSE(result.ok());
     EXPECT_TRUE(list.empty());
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
-    EXPECT_EQ(m_boxes.shown[0].text,
+    EXPECT_EQ(result.message,
         "Tavrik detected that your macros are not compatible with this version.  You "
         "will need to re-record your macros.");
-    EXPECT_EQ(m_boxes.shown[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(result.line, 1u);
     EXPECT_EQ(ReadFile(Fixture("v1_7.tvx")), before);
 }
 
@@ -112,9 +114,11 @@ TEST_F(MacroFileTest, MissingFileMakesTheListUntitledQuietly)
 {
     MacroList list;
     list.setFileName(path("gone.tvx").string());
-    EXPECT_EQ(load(list, "").result, LoadResult::CannotOpen);
+    const LoadResult result = load(list, "");
+    EXPECT_EQ(result.status, LoadStatus::CannotOpen);
+    EXPECT_EQ(result.message, ""); // nothing to tell the user
+    EXPECT_EQ(result.detail, "No such file or directory");
     EXPECT_EQ(list.fileName(), "Untitled");
-    EXPECT_TRUE(m_boxes.shown.empty());
 }
 
 MacroList BuildEveryKind()
@@ -225,7 +229,7 @@ TEST_F(MacroFileTest, WrittenFileHasCrLfLinesAndNoLineBreakInsideAValue)
     EXPECT_NE(text.find("(a@b.c)(Hi)[Enter]line two[Enter]\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n(null)\r\n"), std::string::npos);
     MacroList loaded;
-    load(loaded, path("crlf.tvx").string());
+    ASSERT_TRUE(load(loaded, path("crlf.tvx").string()).ok());
     EXPECT_EQ(loaded.size(), 3u);
     EXPECT_EQ(loaded.row(0).description, "two lines");
 }
@@ -235,7 +239,7 @@ TEST_F(MacroFileTest, ExportWritesTheMacrosAMenuRuns)
     MacroList list = BuildEveryKind();
     ASSERT_TRUE(SaveMacroRows(list, {2}, path("export.tvx").string(), true));
     MacroList exported;
-    load(exported, path("export.tvx").string());
+    ASSERT_TRUE(load(exported, path("export.tvx").string()).ok());
     ASSERT_EQ(exported.size(), 3u);
     EXPECT_EQ(exported.row(0).typeText, "Menu");
     EXPECT_EQ(exported.row(1).record->trigger, "Ctrl + P");
@@ -243,7 +247,7 @@ TEST_F(MacroFileTest, ExportWritesTheMacrosAMenuRuns)
 
     ASSERT_TRUE(SaveMacroRows(list, {2}, path("plain.tvx").string(), false));
     MacroList plain;
-    load(plain, path("plain.tvx").string());
+    ASSERT_TRUE(load(plain, path("plain.tvx").string()).ok());
     EXPECT_EQ(plain.size(), 1u);
 }
 
@@ -270,7 +274,7 @@ TEST_F(MacroFileTest, SaveReleasingEventsFreesThemAfterWriting)
     ASSERT_TRUE(SaveMacroFile(list, path("closing.tvx").string(), SaveOptions{true}));
     EXPECT_TRUE(list.row(0).record->eventList->empty());
     MacroList loaded;
-    load(loaded, path("closing.tvx").string());
+    ASSERT_TRUE(load(loaded, path("closing.tvx").string()).ok());
     EXPECT_EQ(loaded.row(0).record->eventList->size(), 5u);
 }
 
@@ -280,15 +284,16 @@ TEST_F(MacroFileTest, TruncatedFilesKeepWhatWasRead)
     ASSERT_TRUE(SaveMacroFile(full, path("full.tvx").string()));
     const std::string text = ReadFile(path("full.tvx"));
     // Cut the file at every line end: never a crash, never more macros than written, and
-    // the first macro is there as soon as its trigger line is.
+    // the first macro is there as soon as a line follows its trigger line.
     size_t cuts = 0;
     const size_t versionLineEnd = text.find('\n');
+    const size_t firstTriggerEnd = text.find('\n', versionLineEnd + 1);
     for (size_t end = versionLineEnd; end != std::string::npos; end = text.find('\n', end + 1), ++cuts) {
         WriteFile(path("cut.tvx"), text.substr(0, end + 1));
         MacroList list;
-        ASSERT_EQ(load(list, path("cut.tvx").string()).result, LoadResult::Loaded);
+        ASSERT_TRUE(load(list, path("cut.tvx").string()).ok());
         EXPECT_LE(list.size(), 3u);
-        EXPECT_EQ(list.empty(), end == versionLineEnd) << end;
+        EXPECT_EQ(list.empty(), end <= firstTriggerEnd) << end;
     }
     EXPECT_GT(cuts, 40u);
 
@@ -296,9 +301,59 @@ TEST_F(MacroFileTest, TruncatedFilesKeepWhatWasRead)
     const std::string cut = text.substr(0, text.find("(null)"));
     WriteFile(path("cut.tvx"), cut);
     MacroList list;
-    load(list, path("cut.tvx").string());
+    ASSERT_TRUE(load(list, path("cut.tvx").string()).ok());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.row(0).record->eventList->size(), 3u); // key, Email, and the GetEmail cut short
+}
+
+TEST_F(MacroFileTest, ATriggerLineAtTheEndOfTheFileStartsNoMacro)
+{
+    const std::string version = std::string(kCurrentVersionLine) + "\r\n";
+    const std::string program = "Ctrl + A\r\n0\r\n0\r\nd\r\nProgram\r\nMay 05, 2026\r\n1\r\n0\r\n";
+    const struct {
+        const char *name;
+        std::string text;
+        size_t macros;
+    } cases[] = {
+        {"trigger line alone", version + "Ctrl + B\r\n", 0},
+        {"trigger without line end", version + "Ctrl + B", 0},
+        {"after a whole macro", version + program + "Ctrl + B\r\n", 1},
+        {"one more line after it", version + program + "Ctrl + B\r\n0\r\n", 2},
+    };
+    for (const auto &c : cases) {
+        WriteFile(path("end.tvx"), c.text);
+        MacroList list;
+        ASSERT_EQ(load(list, path("end.tvx").string()).status, LoadStatus::Loaded) << c.name;
+        EXPECT_EQ(list.size(), c.macros) << c.name;
+    }
+}
+
+TEST_F(MacroFileTest, OnlyStatesTwoAndThreeMakeAMacroSecure)
+{
+    const struct {
+        const char *state;
+        MacroState read;
+        int32_t secure;
+    } cases[] = {
+        {"0", MacroState::Enabled, 0},
+        {"1", MacroState::Disabled, 0},
+        {"2", MacroState::SecureEnabled, 1},
+        {"3", MacroState::SecureDisabled, 1},
+        {"6", MacroState::Enabled, 0},
+        {"7", MacroState::Enabled, 0},
+        {"-2", MacroState::Enabled, 0},
+        {"4294967294", MacroState::Enabled, 0},
+    };
+    for (const auto &c : cases) {
+        WriteFile(path("state.tvx"),
+            std::string(kCurrentVersionLine) + "\r\nCtrl + A\r\n0\r\n" + c.state +
+                "\r\nd\r\nProgram\r\nMay 05, 2026\r\n1\r\n0\r\n");
+        MacroList list;
+        ASSERT_EQ(load(list, path("state.tvx").string()).status, LoadStatus::Loaded) << c.state;
+        ASSERT_EQ(list.size(), 1u) << c.state;
+        EXPECT_EQ(list.row(0).state, c.read) << c.state;
+        EXPECT_EQ(list.row(0).record->secure, c.secure) << c.state;
+    }
 }
 
 TEST_F(MacroFileTest, HugeCountsCostNoMoreThanTheFileSize)
@@ -310,25 +365,25 @@ TEST_F(MacroFileTest, HugeCountsCostNoMoreThanTheFileSize)
     WriteFile(path("menu.tvx"), header + "Menu\ndate\n1\n-5\ntitle\n");
     for (const char *name : {"events.tvx", "programs.tvx", "menu.tvx"}) {
         MacroList list;
-        ASSERT_EQ(load(list, path(name).string()).result, LoadResult::Loaded) << name;
+        ASSERT_TRUE(load(list, path(name).string()).ok()) << name;
         ASSERT_EQ(list.size(), 1u) << name;
     }
     MacroList list;
-    load(list, path("events.tvx").string());
+    ASSERT_TRUE(load(list, path("events.tvx").string()).ok());
     EXPECT_EQ(list.row(0).record->eventList->size(), 1u);
 }
 
 class ScriptedHotKeys final : public HotKeyConflicts {
 public:
-    std::optional<std::string> chooseNewHotKey(const MacroList &) override
+    std::optional<std::string> chooseNewHotKey(const MacroList &, std::string_view notice) override
     {
-        ++asked;
+        notices.emplace_back(notice);
         std::optional<std::string> answer = answers.front();
         answers.erase(answers.begin());
         return answer;
     }
     std::vector<std::optional<std::string>> answers;
-    int asked = 0;
+    std::vector<std::string> notices;
 };
 
 TEST_F(MacroFileTest, ImportAsksForANewHotKeyWhenOneIsTaken)
@@ -341,34 +396,78 @@ TEST_F(MacroFileTest, ImportAsksForANewHotKeyWhenOneIsTaken)
     // key, the second is left out; the Type-A-Macro menu is no hot key and comes along.
     ScriptedHotKeys hotKeys;
     hotKeys.answers = {std::string("Ctrl + Shift + Z"), std::nullopt};
-    const LoadReport report = load(list, path("import.tvx").string(), LoadOptions{&hotKeys});
+    const LoadResult report = load(list, path("import.tvx").string(), LoadOptions{&hotKeys});
     EXPECT_EQ(report.macrosAdded, 2u);
-    EXPECT_EQ(hotKeys.asked, 2);
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list.row(3).record->trigger, "Ctrl + Shift + Z");
     EXPECT_EQ(list.row(3).record->eventList->size(), 5u);
     EXPECT_EQ(list.row(4).typeText, "Menu");
-    ASSERT_EQ(m_boxes.shown.size(), 2u);
-    EXPECT_EQ(m_boxes.shown[0].caption, "Tavrik");
-    EXPECT_EQ(m_boxes.shown[0].text,
+    ASSERT_EQ(hotKeys.notices.size(), 2u);
+    EXPECT_EQ(hotKeys.notices[0],
         "The hot key 'Ctrl + Alt + T' is not available.  You need to choose another hot key. (Types)");
-    EXPECT_EQ(
-        m_boxes.shown[1].text, "The hot key 'Ctrl + P' is not available.  You need to choose another hot key. ()");
+    EXPECT_EQ(hotKeys.notices[1], "The hot key 'Ctrl + P' is not available.  You need to choose another hot key. ()");
 }
 
 TEST_F(MacroFileTest, IncludeFileLineBreaksBecomeSingleCarriageReturns)
 {
     WriteFile(path("include.txt"), "one\r\ntwo\nthree\rfour\n");
-    EXPECT_EQ(ReadIncludeFile(path("include.txt").string(), m_boxes), "one\rtwo\rthree\rfour\r");
-    EXPECT_TRUE(m_boxes.shown.empty());
+    const IncludeResult read = ReadIncludeFile(path("include.txt").string(), "include.txt");
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.text, "one\rtwo\rthree\rfour\r");
+    EXPECT_TRUE(read.message.empty());
+}
 
-    for (const fs::path &bad : {path("missing.txt"), m_folder}) {
-        m_boxes.shown.clear();
-        EXPECT_EQ(ReadIncludeFile(bad.string(), m_boxes), "");
-        ASSERT_EQ(m_boxes.shown.size(), 1u);
-        EXPECT_EQ(m_boxes.shown[0].caption, "Include Error");
-        EXPECT_EQ(m_boxes.shown[0].text, "Tavrik was not able to open " + bad.string() + " for reading.");
+// Include files that must not be read: each is refused quickly, with the Include Error
+// text and without holding more than the size limit.
+TEST_F(MacroFileTest, HostileIncludeFilesAreRefusedAtOnce)
+{
+    const fs::path fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = path("huge.txt");
+    {
+        std::ofstream file(huge);
     }
+    fs::resize_file(huge, kMaxIncludeBytes + 1); // sparse: costs no disk
+    const fs::path limit = path("limit.txt");
+    {
+        std::ofstream file(limit);
+    }
+    fs::resize_file(limit, kMaxIncludeBytes);
+    struct Case {
+        fs::path file;
+        const char *detail;
+    };
+    for (const Case &hostile : {Case{"/dev/zero", "not a regular file"}, Case{fifo, "not a regular file"},
+             Case{m_folder, "not a regular file"}, Case{huge, "larger than 16 MB"},
+             Case{path("missing.txt"), "No such file or directory"}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const IncludeResult read = ReadIncludeFile(hostile.file.string(), "shown name");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << hostile.file;
+        EXPECT_FALSE(read.ok) << hostile.file;
+        EXPECT_TRUE(read.text.empty()) << hostile.file;
+        EXPECT_EQ(read.message, "Tavrik was not able to open shown name for reading.") << hostile.file;
+        EXPECT_EQ(read.detail, hostile.detail) << hostile.file;
+    }
+    // A file of exactly the limit is still read.
+    const IncludeResult atLimit = ReadIncludeFile(limit.string(), "limit.txt");
+    EXPECT_TRUE(atLimit.ok);
+    EXPECT_EQ(atLimit.text.size(), kMaxIncludeBytes);
+}
+
+// A menu list whose count is huge keeps only the entries a menu can use, however many
+// lines follow.
+TEST_F(MacroFileTest, HugeListCountsKeepABoundedNumberOfEntries)
+{
+    std::string text = std::string(kCurrentVersionLine) + "\r\nCtrl + M\r\n0\r\n0\r\nmenu\r\nMenu\r\n12/15/26\r\n1\r\n";
+    text += "2000000000\r\nTitle\r\n";
+    for (int i = 0; i < 30'000; ++i)
+        text += "line\r\nname\r\nCtrl + Q\r\n";
+    WriteFile(path("menu.tvx"), text);
+    MacroList list;
+    const LoadResult result = load(list, path("menu.tvx").string());
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.row(0).record->menu->lines.size(), 10'000u);
 }
 
 } // namespace

@@ -17,9 +17,11 @@ namespace tavrik::macros {
 enum class MacroState : int32_t { Enabled = 0, Disabled = 1, SecureEnabled = 2, SecureDisabled = 3 };
 
 // Any stored integer taken by its two meaningful bits.
+// A stored row state; a value outside 0-3 is a plain enabled macro (it must not make a
+// macro secure by its bits).
 constexpr MacroState MacroStateFromInt(int32_t value)
 {
-    return static_cast<MacroState>(value & 3);
+    return value >= 0 && value <= 3 ? static_cast<MacroState>(value) : MacroState::Enabled;
 }
 constexpr bool IsDisabled(MacroState state)
 {

@@ -13,7 +13,8 @@ TEST(MacroStateTest, TogglingKeepsTheSecureBit)
     EXPECT_EQ(ToggledState(MacroState::SecureDisabled), MacroState::SecureEnabled);
     EXPECT_TRUE(IsSecure(MacroState::SecureDisabled));
     EXPECT_TRUE(IsDisabled(MacroState::SecureDisabled));
-    EXPECT_EQ(MacroStateFromInt(7), MacroState::SecureDisabled);
+    EXPECT_EQ(MacroStateFromInt(3), MacroState::SecureDisabled);
+    EXPECT_EQ(MacroStateFromInt(7), MacroState::Enabled);
     EXPECT_EQ(MacroStateFromInt(-4), MacroState::Enabled);
 }
 

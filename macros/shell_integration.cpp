@@ -254,13 +254,16 @@ bool WriteShortcutFile(const fs::path &folder, const ShortcutFile &shortcut)
     if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
         return false;
     const fs::path path = folder / name;
-    const std::string text = DesktopEntryText({
+    platform::posix::DesktopKeys keys = {
         {"Type", "Application"},
         {"Name", shortcut.description + "(" + shortcut.trigger + ")"},
         {"Comment", shortcut.description},
         {"Exec", ShortcutExecLine(shortcut)},
-        {"Terminal", "false"},
-    });
+    };
+    if (!shortcut.icon.empty())
+        keys.push_back({"Icon", shortcut.icon});
+    keys.push_back({"Terminal", "false"});
+    const std::string text = DesktopEntryText(keys);
     if (!WriteText(path, text))
         return false;
     std::error_code error;

@@ -56,8 +56,9 @@ std::filesystem::path DesktopFolder(const ShellFolders &folders, const DesktopFo
 struct ShortcutFile {
     std::string description;
     std::string trigger;
-    std::string macroFile;
+    std::string macroFile; // an absolute path: the desktop starts the program in another folder
     std::string programPath;
+    std::string icon = {}; // the icon file's absolute path; none when empty
 };
 
 // "description(trigger).desktop"

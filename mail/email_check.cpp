@@ -1,17 +1,23 @@
 #include "email_check.h"
 
+#include "platform/message_boxes.h"
+
 #include <vector>
 
 namespace tavrik::mail {
 namespace {
 
-class CountToView final : public Pop3Owner {
+class CountTo final : public Pop3Owner {
 public:
-    explicit CountToView(EmailListView &view) : m_view(view) { }
-    void messageCountKnown(long count) override { m_view.showMessageCount(count); }
+    explicit CountTo(const std::function<void(long)> &count) : m_count(count) { }
+    void messageCountKnown(long count) override
+    {
+        if (m_count)
+            m_count(count);
+    }
 
 private:
-    EmailListView &m_view;
+    const std::function<void(long)> &m_count;
 };
 
 } // namespace
@@ -28,31 +34,23 @@ std::string RetrievalFailureText()
         "window.  (Look in the Program tab).";
 }
 
-CheckOutcome CheckEmail(const MailSettings &settings, platform::MessageBoxes &messageBoxes,
-    const ConnectionOptions &options, EmailListView &view)
+CheckResult CheckEmail(
+    const MailSettings &settings, const ConnectionOptions &options, const std::function<void(long)> &messageCount)
 {
-    CPop3Client receiver(messageBoxes, options);
-    if (!receiver.logIn(IncomingServer(settings), settings.emailUserId, settings.emailPwd)) {
-        messageBoxes.show(
-            platform::kProductName, RetrievalFailureText(), platform::MessageIcon::Error, platform::MessageButtons::Ok);
-        return CheckOutcome::RetrievalFailed;
+    CheckResult result;
+    CPop3Client receiver(options);
+    const MailResult loggedIn = receiver.logIn(IncomingServer(settings), settings.emailUserId, settings.emailPwd);
+    if (!loggedIn) {
+        result.failure = loggedIn.failure;
+        return result;
     }
-    CountToView countToView(view);
-    receiver.setOwner(&countToView);
-    std::vector<EMAILHEADER_STRUCT> headers;
-    receiver.readHeaders(headers);
-    std::size_t rows = 0;
-    for (const EMAILHEADER_STRUCT &header : headers) {
-        if (!view.addRow(header))
-            break;
-        ++rows;
-    }
+    CountTo countTo(messageCount);
+    receiver.setOwner(&countTo);
+    const MailResult read = receiver.readHeaders(result.headers);
+    result.failure = read.failure;
     receiver.quit();
-    if (rows > 0)
-        return CheckOutcome::HaveMail;
-    messageBoxes.show(platform::kProductName, "You do not have mail.", platform::MessageIcon::Information,
-        platform::MessageButtons::Ok);
-    return CheckOutcome::NoMail;
+    result.outcome = result.headers.empty() ? CheckOutcome::NoMail : CheckOutcome::HaveMail;
+    return result;
 }
 
 } // namespace tavrik::mail

@@ -2,6 +2,7 @@
 
 #include "socket_error_text.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
@@ -72,14 +73,24 @@ std::string tlsFailureReason(const ssl_st *tls)
     return text.data();
 }
 
+// Waits are cut into slices so that a cancel from another thread is seen soon.
+constexpr int kWaitSliceMs = 100;
+
 int pollMilliseconds(std::chrono::steady_clock::time_point deadline)
 {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return left.count() <= 0 ? 0 : static_cast<int>(left.count());
+    return left.count() <= 0 ? 0 : static_cast<int>(std::min<long long>(left.count(), kWaitSliceMs));
 }
 
 } // namespace
+
+std::string DialogueEndingText(ConnectionEnding ending)
+{
+    if (ending == ConnectionEnding::TimedOut)
+        return "The mail server did not complete its answer in time, so the mail dialogue was ended.";
+    return {};
+}
 
 std::string ConnectFailureText(const ConnectResult &result)
 {
@@ -99,7 +110,9 @@ MailConnection::~MailConnection()
 ConnectResult MailConnection::open(const ServerAddress &server)
 {
     close();
-    const Clock::time_point deadline = Clock::now() + m_options.limits.connect;
+    m_dialogueEnd = Clock::now() + m_options.limits.dialogue;
+    m_ending = ConnectionEnding::Open;
+    const Clock::time_point deadline = deadlineAfter(m_options.limits.connect);
     ConnectResult result = connectSocket(server, deadline);
     if (result.ok() && server.useTls)
         result = startTls(server.host, deadline);
@@ -192,14 +205,29 @@ ConnectResult MailConnection::startTls(const std::string &host, Clock::time_poin
     }
 }
 
-bool MailConnection::waitUntil(Direction direction, Clock::time_point deadline) const
+MailConnection::Clock::time_point MailConnection::deadlineAfter(std::chrono::milliseconds wait) const
+{
+    return std::min(Clock::now() + wait, m_dialogueEnd);
+}
+
+// False when the deadline passed (the dialogue then counts as timed out), the caller
+// cancelled, or the wait failed.
+bool MailConnection::waitUntil(Direction direction, Clock::time_point deadline)
 {
     pollfd watch{m_socket, direction == Direction::Read ? short{POLLIN} : short{POLLOUT}, 0};
     for (;;) {
+        if (m_options.cancel != nullptr && m_options.cancel->load()) {
+            m_ending = ConnectionEnding::Cancelled;
+            return false;
+        }
+        if (Clock::now() >= deadline) {
+            m_ending = ConnectionEnding::TimedOut;
+            return false;
+        }
         const int ready = poll(&watch, 1, pollMilliseconds(deadline));
         if (ready > 0)
             return true;
-        if (ready == 0 || errno != EINTR)
+        if (ready < 0 && errno != EINTR)
             return false;
     }
 }
@@ -253,8 +281,15 @@ bool MailConnection::receiveMore(Clock::time_point deadline)
 std::optional<std::string> MailConnection::readLine(std::size_t maxKept)
 {
     std::string line;
-    const Clock::time_point deadline = Clock::now() + m_options.limits.reply;
+    const Clock::time_point deadline = deadlineAfter(m_options.limits.reply);
     for (;;) {
+        // Checked on every line too: a server that talks without pause never makes the
+        // waits below run out.
+        if (isOpen() && Clock::now() >= deadline) {
+            m_ending = ConnectionEnding::TimedOut;
+            close();
+            return std::nullopt;
+        }
         const std::size_t end = m_pending.find("\r\n");
         const std::size_t take = end == std::string::npos ? m_pending.size() : end + 2;
         if (line.size() < maxKept)
@@ -296,7 +331,7 @@ long MailConnection::sendSome(std::string_view text, Direction &wanted)
 
 bool MailConnection::write(std::string_view text)
 {
-    const Clock::time_point deadline = Clock::now() + m_options.limits.reply;
+    const Clock::time_point deadline = deadlineAfter(m_options.limits.reply);
     while (isOpen() && !text.empty()) {
         Direction wanted = Direction::Write;
         const long count = sendSome(text, wanted);
@@ -308,8 +343,17 @@ bool MailConnection::write(std::string_view text)
     return isOpen();
 }
 
+void MailConnection::giveUp()
+{
+    if (isOpen())
+        m_ending = ConnectionEnding::TimedOut;
+    close();
+}
+
 void MailConnection::close()
 {
+    if (m_ending == ConnectionEnding::Open)
+        m_ending = ConnectionEnding::Closed;
     if (m_tls != nullptr) {
         const SigpipeBlock sigpipeBlock;
         if (!m_peerClosed)

@@ -1,13 +1,15 @@
 // A client connection to a mail server: TCP with time-outs, optionally inside TLS.
 //
 // The socket is non-blocking underneath and every wait goes through poll() with a limit,
-// so a server that stops answering can never hold the caller for longer than the limits
-// below. Running out of time counts as a closed connection: the connection is closed and
-// every later call returns at once.
+// so a server that stops answering, or one that never stops talking, can never hold the
+// caller for longer than the limits below. Running out of time, or being cancelled,
+// counts as a closed connection: the connection is closed and every later call returns
+// at once; ending() then says why.
 #pragma once
 
 #include "mail_settings.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -25,13 +27,36 @@ struct ConnectionLimits {
     std::chrono::milliseconds connect{10'000};
     // Waiting for each line of a reply, and for room to send each command.
     std::chrono::milliseconds reply{15'000};
+    // The whole dialogue, from the start of the connection to its end.
+    std::chrono::milliseconds dialogue{60'000};
+    // Lines of one reply (an SMTP reply with its continuation lines) and messages read in
+    // one check for mail (the newest).
+    std::size_t replyLines = 1'000;
+    std::size_t messagesPerCheck = 1'000;
 };
 
 struct ConnectionOptions {
     ConnectionLimits limits;
     // A PEM file of certificates trusted besides the system's store; empty for none.
     std::string extraTrustedCertificates;
+    // Set from another thread to end the dialogue early; may be null.
+    const std::atomic<bool> *cancel = nullptr;
 };
+
+// The outcome of a step of a mail dialogue.
+struct [[nodiscard]] MailResult {
+    bool ok = false;
+    // What the user is to be told about a failure; empty when nothing is shown.
+    std::string failure;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Why a connection that was opened is closed now.
+enum class ConnectionEnding { Open, Closed, TimedOut, Cancelled };
+
+// What the user is told about a dialogue that had to be given up, or empty.
+std::string DialogueEndingText(ConnectionEnding ending);
 
 enum class ConnectFailure { None, SocketCreation, Connection, Tls };
 
@@ -55,6 +80,8 @@ public:
 
     [[nodiscard]] ConnectResult open(const ServerAddress &server);
     [[nodiscard]] bool isOpen() const { return m_socket >= 0; }
+    [[nodiscard]] ConnectionEnding ending() const { return m_ending; }
+    [[nodiscard]] const ConnectionLimits &limits() const { return m_options.limits; }
 
     // Sends all of `text`; false, with the connection closed, when that is not possible.
     bool write(std::string_view text);
@@ -66,6 +93,8 @@ public:
     std::optional<std::string> readLine(std::size_t maxKept);
 
     void close();
+    // Closes the connection because a limit was reached; the dialogue counts as timed out.
+    void giveUp();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -73,7 +102,8 @@ private:
 
     ConnectResult connectSocket(const ServerAddress &server, Clock::time_point deadline);
     ConnectResult startTls(const std::string &host, Clock::time_point deadline);
-    bool waitUntil(Direction direction, Clock::time_point deadline) const;
+    bool waitUntil(Direction direction, Clock::time_point deadline);
+    [[nodiscard]] Clock::time_point deadlineAfter(std::chrono::milliseconds wait) const;
     bool receiveMore(Clock::time_point deadline);
     long receiveSome(char *buffer, std::size_t size, Direction &wanted);
     long sendSome(std::string_view text, Direction &wanted);
@@ -84,6 +114,8 @@ private:
     ssl_st *m_tls = nullptr;
     std::string m_pending; // received bytes not yet handed out
     bool m_peerClosed = false;
+    Clock::time_point m_dialogueEnd{};
+    ConnectionEnding m_ending = ConnectionEnding::Closed;
 };
 
 } // namespace tavrik::mail

@@ -1,5 +1,7 @@
 #include "pop3_client.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <openssl/crypto.h>
 
@@ -52,8 +54,7 @@ void ApplyHeaderLine(std::string_view line, EMAILHEADER_STRUCT &header)
         header.date = headerValue(line, 5);
 }
 
-CPop3Client::CPop3Client(platform::MessageBoxes &messageBoxes, ConnectionOptions options)
-    : m_messageBoxes(messageBoxes), m_connection(std::move(options))
+CPop3Client::CPop3Client(ConnectionOptions options) : m_connection(std::move(options))
 { }
 
 std::optional<std::string> CPop3Client::exchange(std::string_view line)
@@ -63,41 +64,46 @@ std::optional<std::string> CPop3Client::exchange(std::string_view line)
     return m_connection.readLine(kMaxReply);
 }
 
-bool CPop3Client::logIn(const ServerAddress &server, std::string_view userId, std::string_view password)
+MailResult CPop3Client::logIn(const ServerAddress &server, std::string_view userId, std::string_view password)
 {
     m_loggedIn = false;
     m_retrWithoutSpace = false;
     if (!fitsCommand("USER ", userId) || !fitsCommand("PASS ", password))
-        return false;
+        return {};
     const ConnectResult opened = m_connection.open(server);
-    if (!opened.ok()) {
-        platform::ShowErrorBox(m_messageBoxes, ConnectFailureText(opened));
-        return false;
-    }
+    if (!opened.ok())
+        return {false, ConnectFailureText(opened)};
     if (!m_connection.readLine(kMaxReply) || !isOk(exchange("USER " + std::string(userId) + "\r\n")))
-        return false;
+        return {false, DialogueEndingText(m_connection.ending())};
     std::string passCommand = "PASS " + std::string(password) + "\r\n";
     m_loggedIn = isOk(exchange(passCommand));
     OPENSSL_cleanse(passCommand.data(), passCommand.size());
-    return m_loggedIn;
+    if (!m_loggedIn)
+        return {false, DialogueEndingText(m_connection.ending())};
+    return {true, {}};
 }
 
-void CPop3Client::readHeaders(std::vector<EMAILHEADER_STRUCT> &headers)
+MailResult CPop3Client::readHeaders(std::vector<EMAILHEADER_STRUCT> &headers)
 {
     if (!m_loggedIn || m_owner == nullptr)
-        return;
+        return {};
     const std::optional<std::string> stat = exchange("STAT \r\n");
     if (!stat)
-        return;
+        return {false, DialogueEndingText(m_connection.ending())};
     const long count = MessageCountFromStat(*stat);
     m_owner->messageCountKnown(count);
-    for (long number = 1; number <= count && m_connection.isOpen(); ++number) {
+    // The newest messages only: a count of millions must not hold the check for ever.
+    const auto cap = static_cast<long>(std::min<std::size_t>(m_connection.limits().messagesPerCheck, LONG_MAX));
+    const long first = count > cap ? count - cap + 1 : 1;
+    for (long number = first; number <= count && m_connection.isOpen(); ++number) {
         if (!retrieve(number))
             continue;
         std::optional<EMAILHEADER_STRUCT> header = readMessageHeader();
         if (header)
             headers.push_back(std::move(*header));
     }
+    const std::string ending = DialogueEndingText(m_connection.ending());
+    return {ending.empty(), ending};
 }
 
 // Asks for message `number`; false when the server refuses it (no message text follows).

@@ -1,9 +1,9 @@
-// Reads the sender, subject and date of every waiting message from a POP3 server.
-// Nothing on the server is deleted or changed.
+// Reads the sender, subject and date of the waiting messages from a POP3 server.
+// Nothing on the server is deleted or changed. Every call blocks until the server has
+// answered or a limit has run out; nothing is shown to the user here.
 #pragma once
 
 #include "mail_connection.h"
-#include "platform/message_boxes.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ struct EMAILHEADER_STRUCT {
     std::string date;
 };
 
-// Receives the message count while the headers are read.
+// Receives the message count while the headers are read (on the thread that reads).
 class Pop3Owner {
 public:
     virtual ~Pop3Owner() = default;
@@ -34,17 +34,19 @@ void ApplyHeaderLine(std::string_view line, EMAILHEADER_STRUCT &header);
 
 class CPop3Client {
 public:
-    CPop3Client(platform::MessageBoxes &messageBoxes, ConnectionOptions options = {});
+    explicit CPop3Client(ConnectionOptions options = {});
 
-    // Connects and logs in with USER and PASS. When the server cannot be reached the user
-    // is shown why; a refused user id or password is only reported by the result.
-    bool logIn(const ServerAddress &server, std::string_view userId, std::string_view password);
+    // Connects and logs in with USER and PASS. When the server cannot be reached the
+    // failure says why; a refused user id or password fails without a text.
+    MailResult logIn(const ServerAddress &server, std::string_view userId, std::string_view password);
 
     void setOwner(Pop3Owner *owner) { m_owner = owner; }
 
     // Appends a record for every message that shows non-empty "From:", "Subject:" and
-    // "Date:" lines before its end, in the order of the messages on the server.
-    void readHeaders(std::vector<EMAILHEADER_STRUCT> &headers);
+    // "Date:" lines before its end, in the order of the messages on the server. Only the
+    // newest ConnectionLimits::messagesPerCheck messages are read. Fails with a text when
+    // a limit ended the dialogue (the records read until then stay).
+    MailResult readHeaders(std::vector<EMAILHEADER_STRUCT> &headers);
 
     // Sends QUIT and reads its reply when logged in.
     void quit();
@@ -57,7 +59,6 @@ private:
     std::optional<EMAILHEADER_STRUCT> readMessageHeader();
     void skipToEndOfMessage();
 
-    platform::MessageBoxes &m_messageBoxes;
     MailConnection m_connection;
     Pop3Owner *m_owner = nullptr;
     bool m_loggedIn = false;

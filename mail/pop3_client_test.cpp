@@ -1,7 +1,6 @@
 // CPop3Client and the mail check against a real POP3 server (dovecot) on loopback.
 #include "email_check.h"
 #include "mail/testing/test_servers.h"
-#include "platform/testing/scripted_message_boxes.h"
 #include "pop3_client.h"
 
 #include <arpa/inet.h>
@@ -38,17 +37,18 @@ const std::string kThird = "Subject: Tickets\n"
                            "\n"
                            "See you.\n";
 
-class RecordingView final : public EmailListView {
-public:
-    void showMessageCount(long count) override { counts.push_back(count); }
-    bool addRow(const EMAILHEADER_STRUCT &header) override
-    {
-        rows.push_back(header);
-        return true;
-    }
+// One check, with the counts it reported.
+struct Checked {
+    CheckResult result;
     std::vector<long> counts;
-    std::vector<EMAILHEADER_STRUCT> rows;
 };
+
+Checked Check(const MailSettings &settings, const ConnectionOptions &options = {})
+{
+    Checked checked;
+    checked.result = CheckEmail(settings, options, [&](long count) { checked.counts.push_back(count); });
+    return checked;
+}
 
 MailSettings settingsFor(std::uint16_t port, const ServerAccount &account, bool useTls = false)
 {
@@ -72,14 +72,13 @@ TEST(Pop3Client, ListsOnlyMessagesWithAllThreeHeadersInServerOrder)
 {
     Pop3TestServer server(kAccount, {kFirst, kWithoutDate, kThird});
     ASSERT_TRUE(server.start()) << server.log();
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
-    EXPECT_EQ(CheckEmail(settingsFor(server.port(), kAccount), boxes, {}, view), CheckOutcome::HaveMail);
+    const Checked view = Check(settingsFor(server.port(), kAccount));
+    EXPECT_EQ(view.result.outcome, CheckOutcome::HaveMail);
     EXPECT_EQ(view.counts, std::vector<long>{3});
-    ASSERT_EQ(view.rows.size(), 2U) << server.log();
-    expectRow(view.rows[0], "Carol <carol@example.org>", "Minutes", "Thu, 5 Mar 2026 09:04:07 +0100");
-    expectRow(view.rows[1], "Erin <erin@example.org>", "Tickets", "Fri, 6 Mar 2026 18:30:00 +0100");
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(view.result.headers.size(), 2U) << server.log();
+    expectRow(view.result.headers[0], "Carol <carol@example.org>", "Minutes", "Thu, 5 Mar 2026 09:04:07 +0100");
+    expectRow(view.result.headers[1], "Erin <erin@example.org>", "Tickets", "Fri, 6 Mar 2026 18:30:00 +0100");
+    EXPECT_TRUE(view.result.failure.empty());
 }
 
 TEST(Pop3Client, EmptySubjectsAndOtherCapitalisationAreNotListed)
@@ -88,30 +87,23 @@ TEST(Pop3Client, EmptySubjectsAndOtherCapitalisationAreNotListed)
     const std::string capitals = "FROM: f@example.org\nsubject: s\nDate: today\n\nbody\n";
     Pop3TestServer server(kAccount, {emptySubject, capitals});
     ASSERT_TRUE(server.start()) << server.log();
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
-    EXPECT_EQ(CheckEmail(settingsFor(server.port(), kAccount), boxes, {}, view), CheckOutcome::NoMail);
+    const Checked view = Check(settingsFor(server.port(), kAccount));
+    EXPECT_EQ(view.result.outcome, CheckOutcome::NoMail);
     EXPECT_EQ(view.counts, std::vector<long>{2});
-    EXPECT_TRUE(view.rows.empty());
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
-    EXPECT_EQ(boxes.shown[0].text, "You do not have mail.");
+    EXPECT_TRUE(view.result.headers.empty());
+    EXPECT_TRUE(view.result.failure.empty());
 }
 
 TEST(Pop3Client, WrongPasswordShowsOnlyTheRetrievalFailure)
 {
     Pop3TestServer server(kAccount, {kFirst});
     ASSERT_TRUE(server.start()) << server.log();
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
     const ServerAccount wrong{kAccount.userId, "wrong"};
-    EXPECT_EQ(CheckEmail(settingsFor(server.port(), wrong), boxes, {}, view), CheckOutcome::RetrievalFailed);
-    EXPECT_TRUE(view.rows.empty());
+    const Checked view = Check(settingsFor(server.port(), wrong));
+    EXPECT_EQ(view.result.outcome, CheckOutcome::RetrievalFailed);
+    EXPECT_TRUE(view.result.headers.empty());
     EXPECT_TRUE(view.counts.empty());
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
-    EXPECT_EQ(boxes.shown[0].text, RetrievalFailureText());
-    EXPECT_EQ(boxes.shown[0].icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(view.result.failure.empty()); // the window shows only the retrieval failure
 }
 
 TEST(Pop3Client, CommandsGoOutAsWrittenAndTheStrictServerGetsRetrWithoutTheSpace)
@@ -119,10 +111,9 @@ TEST(Pop3Client, CommandsGoOutAsWrittenAndTheStrictServerGetsRetrWithoutTheSpace
     Pop3TestServer server(kAccount, {kFirst, kThird});
     ASSERT_TRUE(server.start()) << server.log();
     testing::RecordingRelay relay(server.port());
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
-    EXPECT_EQ(CheckEmail(settingsFor(relay.port(), kAccount), boxes, {}, view), CheckOutcome::HaveMail);
-    EXPECT_EQ(view.rows.size(), 2U);
+    const Checked view = Check(settingsFor(relay.port(), kAccount));
+    EXPECT_EQ(view.result.outcome, CheckOutcome::HaveMail);
+    EXPECT_EQ(view.result.headers.size(), 2U);
     // dovecot answers "RETR 1 " with "-ERR Noise after message number"; the client then
     // drops the space for the rest of the session.
     EXPECT_EQ(relay.clientBytes(), "USER ann\r\nPASS s3cret\r\nSTAT \r\nRETR 1 \r\nRETR 1\r\nRETR 2\r\nQUIT\r\n");
@@ -132,45 +123,37 @@ TEST(Pop3Client, UseSslReadsTheMailboxOverTls)
 {
     Pop3TestServer server(kAccount, {kFirst, kWithoutDate, kThird}, true);
     ASSERT_TRUE(server.start()) << server.log();
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
     const MailSettings settings = settingsFor(server.port(), kAccount, true);
-    EXPECT_EQ(CheckEmail(settings, boxes, {{}, server.certificateFile()}, view), CheckOutcome::HaveMail);
-    EXPECT_EQ(view.rows.size(), 2U);
+    const Checked view = Check(settings, {{}, server.certificateFile()});
+    EXPECT_EQ(view.result.outcome, CheckOutcome::HaveMail);
+    EXPECT_EQ(view.result.headers.size(), 2U);
 
     // Without trusting the certificate nothing is sent in the clear: the user is told why.
-    RecordingView untrustedView;
-    EXPECT_EQ(CheckEmail(settings, boxes, {}, untrustedView), CheckOutcome::RetrievalFailed);
-    ASSERT_EQ(boxes.shown.size(), 2U);
-    EXPECT_EQ(boxes.shown[0].caption, "Error");
-    EXPECT_TRUE(boxes.shown[0].text.starts_with("The secure connection to the mail server failed: "))
-        << boxes.shown[0].text;
-    EXPECT_EQ(boxes.shown[1].text, RetrievalFailureText());
+    const Checked untrusted = Check(settings);
+    EXPECT_EQ(untrusted.result.outcome, CheckOutcome::RetrievalFailed);
+    EXPECT_TRUE(untrusted.result.failure.starts_with("The secure connection to the mail server failed: "))
+        << untrusted.result.failure;
 }
 
 TEST(Pop3Client, RefusedConnectionShowsTheSocketErrorThenTheRetrievalFailure)
 {
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
     const MailSettings settings = settingsFor(testing::FreeLoopbackPort(), kAccount);
-    EXPECT_EQ(CheckEmail(settings, boxes, {}, view), CheckOutcome::RetrievalFailed);
-    ASSERT_EQ(boxes.shown.size(), 2U);
-    EXPECT_EQ(boxes.shown[0].caption, "Error");
-    EXPECT_EQ(boxes.shown[0].text, "Unknown Socket error occured. (10061)");
-    EXPECT_EQ(boxes.shown[1].text, RetrievalFailureText());
+    const Checked view = Check(settings);
+    EXPECT_EQ(view.result.outcome, CheckOutcome::RetrievalFailed);
+    EXPECT_EQ(view.result.failure, "Unknown Socket error occured. (10061)");
 }
 
 TEST(Pop3Client, SilentServerIsGivenUpAfterTheReplyLimit)
 {
     testing::SilentServer server;
-    platform::testing::ScriptedMessageBoxes boxes;
-    CPop3Client client(boxes, {{5s, 1s}, {}});
+    CPop3Client client({{5s, 1s}, {}});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.logIn({"127.0.0.1", server.port(), false}, kAccount.userId, kAccount.password));
+    const MailResult loggedIn = client.logIn({"127.0.0.1", server.port(), false}, kAccount.userId, kAccount.password);
     const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(loggedIn.ok);
+    EXPECT_EQ(loggedIn.failure, DialogueEndingText(ConnectionEnding::TimedOut));
     EXPECT_GE(waited, 900ms);
     EXPECT_LT(waited, 3s);
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(Pop3Client, UserIdOrPasswordThatWouldInjectACommandIsNeverSent)
@@ -178,11 +161,11 @@ TEST(Pop3Client, UserIdOrPasswordThatWouldInjectACommandIsNeverSent)
     Pop3TestServer server(kAccount, {kFirst});
     ASSERT_TRUE(server.start()) << server.log();
     testing::RecordingRelay relay(server.port());
-    platform::testing::ScriptedMessageBoxes boxes;
-    CPop3Client client(boxes);
-    EXPECT_FALSE(client.logIn({"127.0.0.1", relay.port(), false}, "ann", "s3cret\r\nDELE 1"));
+    CPop3Client client;
+    const MailResult injected = client.logIn({"127.0.0.1", relay.port(), false}, "ann", "s3cret\r\nDELE 1");
+    EXPECT_FALSE(injected.ok);
+    EXPECT_TRUE(injected.failure.empty());
     EXPECT_FALSE(client.logIn({"127.0.0.1", relay.port(), false}, std::string(600, 'a'), "s3cret"));
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // A lenient POP3 server in this process that answers every command from a script and
@@ -265,12 +248,11 @@ private:
 TEST(Pop3Client, StatWithTwoMessagesGivesRetrOneThenTwoWithTheSpaceBeforeCrLf)
 {
     LenientPop3Server server({"From: a\r\nSubject: b\r\nDate: c\r\n\r\nbody\r\n", "Subject: x\r\n\r\n"});
-    platform::testing::ScriptedMessageBoxes boxes;
-    RecordingView view;
-    EXPECT_EQ(CheckEmail(settingsFor(server.port(), kAccount), boxes, {}, view), CheckOutcome::HaveMail);
+    const Checked view = Check(settingsFor(server.port(), kAccount));
+    EXPECT_EQ(view.result.outcome, CheckOutcome::HaveMail);
     EXPECT_EQ(server.commands(), "USER ann\r\nPASS s3cret\r\nSTAT \r\nRETR 1 \r\nRETR 2 \r\nQUIT\r\n");
-    ASSERT_EQ(view.rows.size(), 1U);
-    expectRow(view.rows[0], "a", "b", "c");
+    ASSERT_EQ(view.result.headers.size(), 1U);
+    expectRow(view.result.headers[0], "a", "b", "c");
 }
 
 } // namespace

@@ -80,10 +80,14 @@ std::string TransparentBody(std::string_view body)
     return out;
 }
 
-CSmtpClient::CSmtpClient(
-    platform::MessageBoxes &messageBoxes, const MailEnvironment &environment, ConnectionOptions options)
-    : m_messageBoxes(messageBoxes), m_environment(environment), m_connection(std::move(options))
+CSmtpClient::CSmtpClient(const MailEnvironment &environment, ConnectionOptions options)
+    : m_environment(environment), m_connection(std::move(options))
 { }
+
+MailResult CSmtpClient::failed() const
+{
+    return {false, DialogueEndingText(m_connection.ending())};
+}
 
 bool CSmtpClient::sendLine(std::string_view line)
 {
@@ -98,7 +102,10 @@ bool CSmtpClient::sendLine(std::string_view line)
 std::optional<std::string> CSmtpClient::readReply()
 {
     std::string reply;
-    for (;;) {
+    for (std::size_t lines = 0;; ++lines) {
+        // A server that continues its reply without end is given up.
+        if (lines == m_connection.limits().replyLines)
+            m_connection.giveUp();
         const std::optional<std::string> line = m_connection.readLine(kMaxCommandLine);
         if (!line) {
             m_connected = false;
@@ -119,21 +126,21 @@ std::optional<std::string> CSmtpClient::exchange(std::string_view line)
     return readReply();
 }
 
-bool CSmtpClient::connect(
+MailResult CSmtpClient::connect(
     const ServerAddress &server, const std::optional<std::string> &userId, std::string_view password)
 {
     m_authenticated = false;
     const ConnectResult opened = m_connection.open(server);
     if (opened.failure == ConnectFailure::SocketCreation)
-        platform::ShowErrorBox(m_messageBoxes, ConnectFailureText(opened));
+        return {false, ConnectFailureText(opened)};
     if (!opened.ok())
-        return false;
+        return {};
     m_connected = true;
     if (!readReply() || !exchange("HELO " + m_environment.computerName() + "\r\n"))
-        return false;
-    if (!userId)
-        return true;
-    return logIn(*userId, password);
+        return failed();
+    if (userId && !logIn(*userId, password))
+        return failed();
+    return {true, {}};
 }
 
 bool CSmtpClient::logIn(const std::string &userId, std::string_view password)
@@ -153,37 +160,35 @@ bool CSmtpClient::logIn(const std::string &userId, std::string_view password)
     return false;
 }
 
-int CSmtpClient::send(const SmtpMessage &message)
+MailResult CSmtpClient::send(const SmtpMessage &message)
 {
     if (!m_connected)
-        return 0;
-    if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None) {
-        platform::ShowErrorBox(m_messageBoxes, RefusalText(refused));
-        return 0;
-    }
+        return failed();
+    if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None)
+        return {false, RefusalText(refused)};
     if (!exchange("MAIL FROM:<" + message.from + ">\r\n") || !exchange("RCPT TO:<" + message.sendTo + ">\r\n") ||
         !exchange("DATA\r\n"))
-        return 0;
+        return failed();
     const bool written = sendLine(DateHeaderLine(m_environment.localTime())) &&
         sendLine("From: " + message.from + "\r\n") && sendLine("To: " + message.sendTo + "\r\n") &&
         sendLine("Subject:" + message.subject + "\r\n") && sendLine("\r\n") &&
         sendLine(TransparentBody(message.body) + "\r\n") && sendLine("\r\n.\r\n");
     if (!written)
-        return 0;
+        return failed();
     readReply();
-    return 1;
+    return {true, {}};
 }
 
-int SendMail(const MailSettings &settings, const SmtpMessage &message, platform::MessageBoxes &messageBoxes,
-    const MailEnvironment &environment, ConnectionOptions options)
+MailResult SendMail(const MailSettings &settings, const SmtpMessage &message, const MailEnvironment &environment,
+    ConnectionOptions options)
 {
-    if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None) {
-        platform::ShowErrorBox(messageBoxes, RefusalText(refused));
-        return 0;
-    }
-    CSmtpClient client(messageBoxes, environment, std::move(options));
-    client.connect(OutgoingServer(settings), settings.emailUserId, settings.emailPwd);
-    const int sent = client.send(message);
+    if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None)
+        return {false, RefusalText(refused)};
+    CSmtpClient client(environment, std::move(options));
+    const MailResult connected = client.connect(OutgoingServer(settings), settings.emailUserId, settings.emailPwd);
+    if (!connected)
+        return connected;
+    MailResult sent = client.send(message);
     client.disconnect();
     return sent;
 }

@@ -1,14 +1,14 @@
 // Sends one e-mail message to an SMTP server, authenticating with AUTH LOGIN.
 //
 // A small synchronous client: every call blocks until the server has answered or the
-// connection limits have run out. Server replies are not interpreted, except that
-// authentication must end in "235".
+// connection limits have run out, so it runs away from the user-interface thread. Server
+// replies are not interpreted, except that authentication must end in "235". Nothing is
+// shown to the user here: failures come back with the text the user is to see.
 #pragma once
 
 #include "mail_connection.h"
 #include "mail_environment.h"
 #include "mail_settings.h"
-#include "platform/message_boxes.h"
 
 #include <ctime>
 #include <optional>
@@ -44,21 +44,22 @@ std::string TransparentBody(std::string_view body);
 
 class CSmtpClient {
 public:
-    CSmtpClient(
-        platform::MessageBoxes &messageBoxes, const MailEnvironment &environment, ConnectionOptions options = {});
+    explicit CSmtpClient(const MailEnvironment &environment, ConnectionOptions options = {});
     ~CSmtpClient() = default;
     CSmtpClient(const CSmtpClient &) = delete;
     CSmtpClient &operator=(const CSmtpClient &) = delete;
 
     // Connects, greets with the computer's name and, when a user id is given (even an
-    // empty one), logs in with AUTH LOGIN. False when the server cannot be reached, closes
-    // the connection, or refuses the log-in (it then gets QUIT).
-    bool connect(const ServerAddress &server, const std::optional<std::string> &userId, std::string_view password);
+    // empty one), logs in with AUTH LOGIN. Fails when the server cannot be reached, closes
+    // the connection, or refuses the log-in (it then gets QUIT). Only a socket that cannot
+    // be made and a dialogue given up on a limit carry a text for the user.
+    MailResult connect(
+        const ServerAddress &server, const std::optional<std::string> &userId, std::string_view password);
 
-    // 1 when the whole message was handed to the server, 0 when nothing or not all of it
-    // was (not connected, connection lost, or a field refused by FindRefusedField: the
-    // user is then told why). Whether the server accepted the message is not known.
-    int send(const SmtpMessage &message);
+    // Succeeds when the whole message was handed to the server; fails when nothing or not
+    // all of it was (not connected, connection lost, a limit reached, or a field refused
+    // by FindRefusedField, with the reason). Whether the server accepted it is not known.
+    MailResult send(const SmtpMessage &message);
 
     // Sends QUIT and reads its reply when connected.
     void disconnect();
@@ -71,8 +72,9 @@ private:
     std::optional<std::string> readReply();
     std::optional<std::string> exchange(std::string_view line);
     bool logIn(const std::string &userId, std::string_view password);
+    // A failed step: the text for the user when a limit ended the dialogue.
+    [[nodiscard]] MailResult failed() const;
 
-    platform::MessageBoxes &m_messageBoxes;
     const MailEnvironment &m_environment;
     MailConnection m_connection;
     bool m_connected = false;
@@ -80,9 +82,9 @@ private:
 };
 
 // One Email event: checks the fields, connects to the outgoing server with the user id
-// (always given, empty or not) and the password, sends, and disconnects. Returns what
-// `send` returns; a refused field is reported before any connection is made.
-int SendMail(const MailSettings &settings, const SmtpMessage &message, platform::MessageBoxes &messageBoxes,
+// (always given, empty or not) and the password, sends, and disconnects. A refused field
+// fails before any connection is made.
+[[nodiscard]] MailResult SendMail(const MailSettings &settings, const SmtpMessage &message,
     const MailEnvironment &environment, ConnectionOptions options = {});
 
 } // namespace tavrik::mail

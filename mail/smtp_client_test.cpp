@@ -2,7 +2,6 @@
 #include "base64.h"
 #include "mail/testing/fixed_time.h"
 #include "mail/testing/test_servers.h"
-#include "platform/testing/scripted_message_boxes.h"
 #include "smtp_client.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +47,6 @@ protected:
     }
 
     FixedEnvironment environment;
-    platform::testing::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(SmtpClientTest, SendsTheExactSessionAndTheServerGetsTheBodyUnchanged)
@@ -56,10 +54,10 @@ TEST_F(SmtpClientTest, SendsTheExactSessionAndTheServerGetsTheBodyUnchanged)
     SmtpTestServer server(kAccount, false);
     ASSERT_TRUE(server.start()) << server.log();
     {
-        CSmtpClient client(boxes, environment);
+        CSmtpClient client(environment);
         ASSERT_TRUE(client.connect(serverAt(server), kAccount.userId, kAccount.password));
         EXPECT_TRUE(client.isAuthenticated());
-        EXPECT_EQ(client.send(kMessage), 1);
+        EXPECT_TRUE(client.send(kMessage).ok);
         client.disconnect();
         EXPECT_FALSE(client.isConnected());
     }
@@ -67,7 +65,6 @@ TEST_F(SmtpClientTest, SendsTheExactSessionAndTheServerGetsTheBodyUnchanged)
     const std::vector<std::string> messages = server.messages();
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_NE(messages[0].find("\r\n\r\nHello Bob,\r\n.\r\n.hidden\r\nAnn\r\n"), std::string::npos) << messages[0];
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmtpClientTest, SendMailUsesTheOutgoingServerSettingsAndChecksFieldsBeforeConnecting)
@@ -82,15 +79,15 @@ TEST_F(SmtpClientTest, SendMailUsesTheOutgoingServerSettingsAndChecksFieldsBefor
     settings.emailUserId = kAccount.userId;
     settings.emailPwd = kAccount.password;
     const ConnectionOptions trustingTheServer{{}, server.certificateFile()};
-    EXPECT_EQ(SendMail(settings, kMessage, boxes, environment, trustingTheServer), 1);
+    EXPECT_TRUE(SendMail(settings, kMessage, environment, trustingTheServer).ok);
     EXPECT_EQ(server.recorded(), logInLines(kAccount) + kMessageLines + "QUIT\r\n");
 
     SmtpMessage injected = kMessage;
     injected.subject = "Hi\r\nBcc: eve@example.org";
-    EXPECT_EQ(SendMail(settings, injected, boxes, environment, trustingTheServer), 0);
+    const MailResult refused = SendMail(settings, injected, environment, trustingTheServer);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.failure, RefusalText(RefusedField::Subject));
     EXPECT_EQ(server.recorded(), logInLines(kAccount) + kMessageLines + "QUIT\r\n");
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].text, RefusalText(RefusedField::Subject));
 }
 
 TEST_F(SmtpClientTest, RefusedPasswordGetsQuitAndNoMailIsSent)
@@ -98,13 +95,14 @@ TEST_F(SmtpClientTest, RefusedPasswordGetsQuitAndNoMailIsSent)
     SmtpTestServer server(kAccount, false);
     ASSERT_TRUE(server.start()) << server.log();
     const ServerAccount wrong{kAccount.userId, "wrong"};
-    CSmtpClient client(boxes, environment);
-    EXPECT_FALSE(client.connect(serverAt(server), wrong.userId, wrong.password));
+    CSmtpClient client(environment);
+    const MailResult connected = client.connect(serverAt(server), wrong.userId, wrong.password);
+    EXPECT_FALSE(connected.ok);
+    EXPECT_TRUE(connected.failure.empty()); // a refused log-in is not reported
     EXPECT_FALSE(client.isAuthenticated());
     EXPECT_FALSE(client.isConnected());
-    EXPECT_EQ(client.send(kMessage), 0);
+    EXPECT_FALSE(client.send(kMessage).ok);
     EXPECT_EQ(server.recorded(), logInLines(wrong) + "QUIT\r\n");
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmtpClientTest, EmptyUserIdStillLogsInWithTwoEmptyLinesAndNoUserIdSkipsTheLogIn)
@@ -112,17 +110,17 @@ TEST_F(SmtpClientTest, EmptyUserIdStillLogsInWithTwoEmptyLinesAndNoUserIdSkipsTh
     SmtpTestServer server({"", ""}, false);
     ASSERT_TRUE(server.start()) << server.log();
     {
-        CSmtpClient client(boxes, environment);
+        CSmtpClient client(environment);
         EXPECT_TRUE(client.connect(serverAt(server), std::string(), ""));
         EXPECT_TRUE(client.isAuthenticated());
         client.disconnect();
     }
     EXPECT_EQ(server.recorded(), "HELO TAVRIKTEST\r\nAUTH LOGIN\r\n\r\n\r\nQUIT\r\n");
     {
-        CSmtpClient client(boxes, environment);
+        CSmtpClient client(environment);
         EXPECT_TRUE(client.connect(serverAt(server), std::nullopt, "unused"));
         EXPECT_FALSE(client.isAuthenticated());
-        EXPECT_EQ(client.send(kMessage), 1);
+        EXPECT_TRUE(client.send(kMessage).ok);
         client.disconnect();
     }
     EXPECT_EQ(server.recorded(),
@@ -135,17 +133,16 @@ TEST_F(SmtpClientTest, FieldThatWouldInjectACommandIsRefusedBeforeAnythingIsSent
 {
     SmtpTestServer server(kAccount, false);
     ASSERT_TRUE(server.start()) << server.log();
-    CSmtpClient client(boxes, environment);
+    CSmtpClient client(environment);
     ASSERT_TRUE(client.connect(serverAt(server), kAccount.userId, kAccount.password));
     SmtpMessage injected = kMessage;
     injected.from = "ann@example.org>\r\nRCPT TO:<eve@example.org";
-    EXPECT_EQ(client.send(injected), 0);
+    const MailResult refused = client.send(injected);
     client.disconnect();
     EXPECT_EQ(server.recorded(), logInLines(kAccount) + "QUIT\r\n");
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].caption, "Error");
-    EXPECT_EQ(boxes.shown[0].text, RefusalText(RefusedField::From));
-    EXPECT_EQ(boxes.shown[0].text.find(kAccount.password), std::string::npos);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.failure, RefusalText(RefusedField::From));
+    EXPECT_EQ(refused.failure.find(kAccount.password), std::string::npos);
 }
 
 TEST_F(SmtpClientTest, UseSslSpeaksTlsToATrustedCertificateForTheServerName)
@@ -153,15 +150,14 @@ TEST_F(SmtpClientTest, UseSslSpeaksTlsToATrustedCertificateForTheServerName)
     SmtpTestServer server(kAccount, true);
     ASSERT_TRUE(server.start()) << server.log();
     for (const char *host : {"127.0.0.1", "localhost"}) {
-        CSmtpClient client(boxes, environment, {{}, server.certificateFile()});
+        CSmtpClient client(environment, {{}, server.certificateFile()});
         ASSERT_TRUE(client.connect({host, server.port(), true}, kAccount.userId, kAccount.password)) << host;
-        EXPECT_EQ(client.send(kMessage), 1);
+        EXPECT_TRUE(client.send(kMessage).ok);
         client.disconnect();
     }
     const std::string session = logInLines(kAccount) + kMessageLines + "QUIT\r\n";
     EXPECT_EQ(server.recorded(), session + session);
     EXPECT_EQ(server.messages().size(), 2U);
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmtpClientTest, UseSslRefusesAnUntrustedCertificateOrOneForAnotherName)
@@ -169,47 +165,50 @@ TEST_F(SmtpClientTest, UseSslRefusesAnUntrustedCertificateOrOneForAnotherName)
     SmtpTestServer server(kAccount, true, "DNS:mail.example.org");
     ASSERT_TRUE(server.start()) << server.log();
     {
-        CSmtpClient untrusted(boxes, environment);
+        CSmtpClient untrusted(environment);
         EXPECT_FALSE(untrusted.connect(serverAt(server, true), kAccount.userId, kAccount.password));
     }
     {
-        CSmtpClient otherName(boxes, environment, {{}, server.certificateFile()});
+        CSmtpClient otherName(environment, {{}, server.certificateFile()});
         EXPECT_FALSE(otherName.connect(serverAt(server, true), kAccount.userId, kAccount.password));
     }
     {
-        CSmtpClient plainToTls(boxes, environment, {{2s, 2s}, {}});
+        CSmtpClient plainToTls(environment, {{2s, 2s}, {}});
         EXPECT_FALSE(plainToTls.connect(serverAt(server, false), kAccount.userId, kAccount.password));
     }
     EXPECT_EQ(server.recorded(), "");
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmtpClientTest, RefusedConnectionShowsNoMessage)
 {
-    CSmtpClient client(boxes, environment);
-    EXPECT_FALSE(client.connect({"127.0.0.1", testing::FreeLoopbackPort(), false}, kAccount.userId, "x"));
-    EXPECT_EQ(client.send(kMessage), 0);
+    CSmtpClient client(environment);
+    const MailResult connected =
+        client.connect({"127.0.0.1", testing::FreeLoopbackPort(), false}, kAccount.userId, "x");
+    EXPECT_FALSE(connected.ok);
+    EXPECT_TRUE(connected.failure.empty());
+    EXPECT_FALSE(client.send(kMessage).ok);
     client.disconnect();
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmtpClientTest, SilentServerIsGivenUpAfterTheReplyLimit)
 {
     testing::SilentServer server;
-    CSmtpClient client(boxes, environment, {{5s, 1s}, {}});
+    CSmtpClient client(environment, {{5s, 1s}, {}});
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(client.connect({"127.0.0.1", server.port(), false}, kAccount.userId, kAccount.password));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 900ms);
     EXPECT_LT(waited, 3s);
     EXPECT_FALSE(client.isConnected());
-    EXPECT_EQ(client.send(kMessage), 0);
+    const MailResult sent = client.send(kMessage);
+    EXPECT_FALSE(sent.ok);
+    EXPECT_EQ(sent.failure, DialogueEndingText(ConnectionEnding::TimedOut));
 }
 
 TEST_F(SmtpClientTest, SilentServerIsGivenUpWithinTheDefaultLimit)
 {
     testing::SilentServer server;
-    CSmtpClient client(boxes, environment);
+    CSmtpClient client(environment);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(client.connect({"127.0.0.1", server.port(), false}, kAccount.userId, kAccount.password));
     const auto waited = std::chrono::steady_clock::now() - start;

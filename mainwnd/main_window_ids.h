@@ -18,6 +18,8 @@ constexpr int Restore = 32801, QuickRecord = 32812, DisableAll = 32813;
 } // namespace Id
 
 inline constexpr const char *kWebSite = "https://quorvane.example/";
+// The program's icon as a file of the program folder, for desktop entries.
+inline constexpr const char *kProgramIconFile = "tavrik.svg";
 
 // A picture of resources/icons by its file name without ".svg".
 inline QIcon Picture(const char *name)

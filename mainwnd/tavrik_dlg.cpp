@@ -151,8 +151,9 @@ void CTavrikDlg::buildWindow()
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
     }
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_document.commands().sortByColumn(static_cast<size_t>(column));
-        refreshList();
+        const std::optional<size_t> selected =
+            m_document.commands().sortByColumn(static_cast<size_t>(column), selectedRow());
+        refreshList(selected);
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
@@ -196,8 +197,7 @@ bool CTavrikDlg::startUp()
             ? *argument
             : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
     }
-    m_document.list().setFileName(fileName);
-    macros::LoadMacroFile(m_document.list(), fileName, m_document.programFolder(), m_boxes);
+    (void)m_document.openAtStartUp(fileName);
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
@@ -244,8 +244,10 @@ void CTavrikDlg::offerSampleMacros()
 void CTavrikDlg::runCommandLineMacro()
 {
     const std::string &trigger = *m_document.commandLine().runTrigger;
+    // A process started to run one macro ends whenever it has nothing to play, so that no
+    // windowless instance stays behind holding the stop key.
     if (trigger.empty())
-        return;
+        return exitProgram();
     for (size_t row = 0; row < m_document.list().size(); ++row) {
         if (m_document.list().row(row).record->trigger == trigger) {
             m_document.commands().setCloseAfterRun(true);
@@ -259,20 +261,34 @@ void CTavrikDlg::runCommandLineMacro()
 
 void CTavrikDlg::checkHandOver()
 {
-    // A file handed over while the wizard is open waits until it closes.
-    if (wizardOpen())
+    if (std::optional<std::string> handed = m_document.instance().takeHandOver())
+        m_document.receiveHandOver(std::move(*handed));
+    // The wizard, or any dialog or menu that is up, may be about a row of the open list:
+    // the file waits.
+    if (wizardOpen() || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
         return;
-    const std::optional<std::string> handed = m_document.instance().takeHandOver();
-    if (!handed)
-        return;
-    if (m_document.commands().openByName(*handed))
+    switch (m_document.applyHandOver()) {
+    case model::HandOverOutcome::Opened:
         refreshList();
-    restore();
+        restore();
+        break;
+    case model::HandOverOutcome::AlreadyOpen:
+    case model::HandOverOutcome::Ignored:
+        restore();
+        break;
+    case model::HandOverOutcome::None:
+    case model::HandOverOutcome::Held:
+        break;
+    }
 }
 
 void CTavrikDlg::refreshList()
 {
-    const std::optional<size_t> selected = selectedRow();
+    refreshList(selectedRow());
+}
+
+void CTavrikDlg::refreshList(std::optional<size_t> selected)
+{
     m_tree->clear();
     const QFontMetrics metrics = m_tree->fontMetrics();
     QList<QTreeWidgetItem *> items;

@@ -103,6 +103,8 @@ private:
     QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)());
 
     void refreshList();
+    // Fills the list again with row `selected` selected.
+    void refreshList(std::optional<size_t> selected);
     void updateTitleAndStatus();
     void updateButtons();
     [[nodiscard]] std::optional<size_t> selectedRow() const;

@@ -2,12 +2,15 @@
 // shortcuts and the logon entry.
 #include "tavrik_dlg.h"
 
+#include "main_window_ids.h"
 #include "print_macro_list.h"
 
 #include "macros/desktop_shortcut.h"
 
 #include <QAction>
 #include <QApplication>
+
+#include <filesystem>
 
 namespace tavrik::mainwnd {
 
@@ -21,8 +24,9 @@ void CTavrikDlg::onCreateShortcut()
     if (!m_services.desktop)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const macros::DesktopShortcutServices services{
-        m_boxes, [this] { onSaveAs(); }, *m_services.desktop, m_document.programPath()};
+    const macros::DesktopShortcutServices services{m_boxes, [this] { onSaveAs(); }, *m_services.desktop,
+        m_document.programPath(), macros::AskXdgUserDir, m_document.sampleFolder(),
+        (std::filesystem::path(m_document.programFolder()) / kProgramIconFile).string()};
     (void)macros::CreateDesktopShortcut(m_document.list(), selectedRow(), services);
     QApplication::restoreOverrideCursor();
 }

@@ -187,8 +187,7 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
     EXPECT_EQ(preferences.values.at("Path").bytes, "/opt/tavrik/tavrik");
     EXPECT_EQ(preferences.values.at("Secure Password").bytes, "sealed:kept safe");
     macros::MacroList back;
-    ScriptedMessageBoxes quiet;
-    macros::LoadMacroFile(back, mine.string(), "", quiet);
+    ASSERT_TRUE(macros::LoadMacroFile(back, mine.string(), "").ok());
     ASSERT_EQ(back.size(), 6u);
     EXPECT_EQ(back.row(0).state, macros::MacroState::Disabled); // the change made before Exit
 }

@@ -41,9 +41,14 @@ bool IsFileArgument(std::string_view argument)
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 {
     CommandLine line;
-    for (const std::string &argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
         if (argument == "/m" || argument == "-m") {
             line.startHidden = true;
+        } else if (!line.runTrigger && (argument == "-r" || argument == "/r")) {
+            // Desktop launchers split `-r "Ctrl + K"` into two arguments: the next one is
+            // the trigger, whatever it looks like.
+            line.runTrigger = i + 1 < arguments.size() ? arguments[++i] : std::string();
         } else if (IsFileArgument(argument)) {
             if (!line.fileName)
                 line.fileName = argument;

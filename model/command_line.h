@@ -17,7 +17,8 @@ RunMode RunModeFromExecutable(std::string_view argv0);
 
 struct CommandLine {
     bool startHidden = false; // "/m" or "-m", exactly
-    std::optional<std::string> runTrigger; // the rest of the first "-r..." or "/r..."
+    // The rest of the first "-r..." or "/r...", or the argument after a bare "-r" or "/r".
+    std::optional<std::string> runTrigger;
     std::optional<std::string> fileName; // the first argument beginning with neither '-' nor '/'
 };
 

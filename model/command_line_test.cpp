@@ -45,5 +45,30 @@ TEST(CommandLineTest, SwitchesAndTheFileArgument)
     EXPECT_FALSE(ParseCommandLine({"-x"}).fileName);
 }
 
+TEST(CommandLineTest, TheTriggerJoinedToTheSwitchOrAsTheNextArgument)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::string> trigger;
+        std::optional<std::string> file;
+    } cases[] = {
+        // What a desktop shortcut's Exec line gives after the launcher split it.
+        {{"-r", "Ctrl + Alt + K", "/home/u/My Macros.tvx"}, "Ctrl + Alt + K", "/home/u/My Macros.tvx"},
+        {{"-rCtrl + Alt + K", "/home/u/My Macros.tvx"}, "Ctrl + Alt + K", "/home/u/My Macros.tvx"},
+        {{"/r", "F5", "work.tvx"}, "F5", "work.tvx"},
+        // A trigger that looks like a switch or a path is still the trigger.
+        {{"-r", "-m", "work.tvx"}, "-m", "work.tvx"},
+        {{"-r", "/usr/bin/xterm", "work.tvx"}, "/usr/bin/xterm", "work.tvx"},
+        {{"work.tvx", "-r", "sig;"}, "sig;", "work.tvx"},
+        {{"-r"}, "", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.runTrigger, c.trigger) << c.arguments.front();
+        EXPECT_EQ(line.fileName, c.file) << c.arguments.front();
+        EXPECT_FALSE(line.startHidden) << c.arguments.front();
+    }
+}
+
 } // namespace
 } // namespace tavrik::model

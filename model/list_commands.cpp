@@ -1,11 +1,13 @@
 #include "list_commands.h"
 
+#include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
 #include "schedule_command.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 
 namespace tavrik::model {
 
@@ -38,11 +40,16 @@ bool IsEnabled(MacroState state)
 // Import asks for a new hot key for each macro whose key is taken.
 class AskingConflicts final : public macros::HotKeyConflicts {
 public:
-    explicit AskingConflicts(CommandDialogs &dialogs) : m_dialogs(dialogs) { }
-    std::optional<std::string> chooseNewHotKey(const MacroList &) override { return m_dialogs.askNewHotKey({}); }
+    AskingConflicts(CommandDialogs &dialogs, platform::MessageBoxes &boxes) : m_dialogs(dialogs), m_boxes(boxes) { }
+    std::optional<std::string> chooseNewHotKey(const MacroList &, std::string_view notice) override
+    {
+        m_boxes.show(platform::kProductName, notice, MessageIcon::Error, MessageButtons::Ok);
+        return m_dialogs.askNewHotKey({});
+    }
 
 private:
     CommandDialogs &m_dialogs;
+    platform::MessageBoxes &m_boxes;
 };
 
 } // namespace
@@ -64,14 +71,16 @@ std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
     }
 }
 
+std::string DateColumnText(const std::tm &day)
+{
+    // English month names whatever the process locale: the Date column is stored in the
+    // macro file, which other machines read back.
+    return editor::DateTimeText(day, {}, "%B %d, %Y");
+}
+
 std::string TodayText()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const size_t length = std::strftime(text, sizeof text, "%B %d, %Y", &local);
-    return std::string(text, length);
+    return DateColumnText(editor::LocalTime(std::time(nullptr)));
 }
 
 MacroListCommands::MacroListCommands(Services services) : m_s(std::move(services))
@@ -94,12 +103,17 @@ bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
         if (!m_viewSecure)
             return false;
     }
+    const MacroRow *asked = &m_s.list.row(*selected);
     if (m_s.boxes.show("Question", "Are you sure you want to delete this macro?", MessageIcon::Question,
             MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
+    // The row the question was about, wherever it is now; nothing when it is gone.
+    const std::optional<size_t> row = indexOf(asked);
+    if (!row)
+        return false;
     leaveHotKeyMode();
-    DeleteScheduleOf(m_s.list.row(*selected), m_scheduler);
-    m_s.list.erase(*selected);
+    DeleteScheduleOf(m_s.list.row(*row), m_scheduler);
+    m_s.list.erase(*row);
     return true;
 }
 
@@ -127,10 +141,14 @@ bool MacroListCommands::copyMacro(std::optional<size_t> selected)
 {
     if (needsSelection(selected, "Please select a macro to copy."))
         return false;
-    const MacroRow &source = m_s.list.row(*selected);
-    const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(source.record->trigger);
+    const MacroRow *asked = &m_s.list.row(*selected);
+    const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(asked->record->trigger);
     if (!hotKey)
         return false;
+    const std::optional<size_t> sourceRow = indexOf(asked);
+    if (!sourceRow)
+        return false;
+    const MacroRow &source = m_s.list.row(*sourceRow);
     std::unique_ptr<macros::MacroRecord> record = source.record->clone();
     if (!record) {
         platform::ShowErrorBox(m_s.boxes, "There is not enough memory to copy this macro.");
@@ -168,15 +186,44 @@ void MacroListCommands::newList()
     enterHotKeyMode();
 }
 
+std::optional<size_t> MacroListCommands::indexOf(const MacroRow *row) const
+{
+    for (size_t index = 0; index < m_s.list.size(); ++index) {
+        if (&m_s.list.row(index) == row)
+            return index;
+    }
+    return std::nullopt;
+}
+
 bool MacroListCommands::openByName(const std::string &fileName)
 {
     if (!HasTvxExtension(fileName))
         return false;
+    // Read aside first: a file that cannot be read as a macro file never takes the
+    // place of the open list, so its name is never saved over.
+    MacroList opened;
+    opened.setFileName(fileName);
+    const macros::LoadResult loaded = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder);
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (!loaded.ok())
+        return false;
     leaveHotKeyMode();
-    m_s.list.clear();
-    m_s.list.setFileName(fileName);
-    macros::LoadMacroFile(m_s.list, fileName, m_s.programFolder, m_s.boxes);
+    opened.setFileName(fileName);
+    m_s.list = std::move(opened);
     return true;
+}
+
+bool MacroListCommands::isOpenFile(const std::string &fileName) const
+{
+    const std::string open = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
+    const std::string other = macros::ResolveMacroFilePath(fileName, m_s.sampleFolder);
+    if (m_s.list.fileName() == macros::kUntitledName || fileName == macros::kUntitledName)
+        return false;
+    if (open == other)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(open, other, error) && !error;
 }
 
 void MacroListCommands::open()
@@ -189,7 +236,7 @@ bool MacroListCommands::saveTo(bool releaseEvents)
 {
     if (m_closeAfterRun)
         return false;
-    const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.programFolder);
+    const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
     if (macros::SaveMacroFile(m_s.list, path, {releaseEvents}))
         return true;
     // The previous file is still whole; say so rather than let the user think it is saved.
@@ -219,11 +266,12 @@ void MacroListCommands::importFile()
     if (!chosen)
         return;
     leaveHotKeyMode();
-    AskingConflicts conflicts(m_s.dialogs);
+    AskingConflicts conflicts(m_s.dialogs, m_s.boxes);
     const std::string current = m_s.list.fileName();
-    const macros::LoadReport report =
-        macros::LoadMacroFile(m_s.list, *chosen, m_s.programFolder, m_s.boxes, {&conflicts});
-    if (report.result != macros::LoadResult::CannotOpen)
+    const macros::LoadResult loaded = macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, {&conflicts});
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (loaded.status != macros::LoadStatus::CannotOpen)
         m_s.list.setFileName(current);
 }
 
@@ -247,13 +295,15 @@ bool MacroListCommands::toggleViewSecureMacros()
     return true;
 }
 
-void MacroListCommands::sortByColumn(size_t column)
+std::optional<size_t> MacroListCommands::sortByColumn(size_t column, std::optional<size_t> selected)
 {
-    if (column >= kColumnCount)
-        return;
-    m_s.list.stableSort([this, column](const MacroRow &a, const MacroRow &b) {
-        return ColumnText(a, column, m_viewSecure) < ColumnText(b, column, m_viewSecure);
-    });
+    const MacroRow *kept = selected && *selected < m_s.list.size() ? &m_s.list.row(*selected) : nullptr;
+    if (column < kColumnCount) {
+        m_s.list.stableSort([this, column](const MacroRow &a, const MacroRow &b) {
+            return ColumnText(a, column, m_viewSecure) < ColumnText(b, column, m_viewSecure);
+        });
+    }
+    return kept != nullptr ? indexOf(kept) : std::nullopt;
 }
 
 std::string MacroListCommands::columnText(size_t row, size_t column) const

@@ -9,6 +9,7 @@
 #include "schedule/scheduler.h"
 
 #include <array>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,7 +47,9 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnHeadings = {
 // The text of one of the five columns of a row.
 std::string ColumnText(const macros::MacroRow &row, size_t column, bool viewSecure);
 
-// "%B %d, %Y" of today in the local time zone.
+// The Date column's text of a day: "%B %d, %Y" with English month names ("May 05, 2026").
+std::string DateColumnText(const std::tm &day);
+// DateColumnText of today in the local time zone.
 std::string TodayText();
 
 class MacroListCommands {
@@ -58,7 +61,8 @@ public:
         engine::TriggerControl &triggers;
         CommandDialogs &dialogs;
         WindowActions &window;
-        std::string programFolder;
+        // The folder the sample file's name stands for a file in.
+        std::string sampleFolder;
         std::function<std::string()> today = TodayText;
     };
 
@@ -78,8 +82,11 @@ public:
     void setScheduler(schedule::Scheduler *scheduler, std::string programPath);
 
     void newList();
-    // Opens a ".tvx" file by name (any other extension is ignored). True when opened.
+    // Opens a ".tvx" file by name (any other extension is ignored). True when opened; a
+    // file that cannot be read as macros leaves the open list and its name as they were.
     bool openByName(const std::string &fileName);
+    // Whether `fileName` names the file the open list came from.
+    [[nodiscard]] bool isOpenFile(const std::string &fileName) const;
     void open();
     // False when nothing was saved (no name chosen, or the file could not be written;
     // the user was told).
@@ -88,7 +95,8 @@ public:
     void importFile();
     // True when the view-secure flag changed.
     bool toggleViewSecureMacros();
-    void sortByColumn(size_t column);
+    // Sorts by a column; the row the selected macro moved to.
+    std::optional<size_t> sortByColumn(size_t column, std::optional<size_t> selected);
 
     // Hot-key mode and the tray.
     void activateHotKeysAndHide();
@@ -113,6 +121,8 @@ public:
 
 private:
     bool needsSelection(std::optional<size_t> selected, std::string_view message) const;
+    // Where a row is now, found by its identity; nothing once it left the list.
+    [[nodiscard]] std::optional<size_t> indexOf(const macros::MacroRow *row) const;
     bool saveTo(bool releaseEvents);
     void setAllStates(bool enable);
 

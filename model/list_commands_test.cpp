@@ -1,13 +1,19 @@
 #include "model/list_commands.h"
 
+#include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
+#include "platform/testing/file_text.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace tavrik::model {
@@ -39,6 +45,8 @@ public:
     std::optional<std::string> askNewHotKey(std::string_view preset) override
     {
         hotKeyPresets.emplace_back(preset);
+        if (onAsk)
+            onAsk();
         if (hotKeys.empty())
             return std::nullopt;
         std::optional<std::string> answer = hotKeys.front();
@@ -56,6 +64,8 @@ public:
         return saveAsAnswer;
     }
 
+    // Runs while the dialog is up, as anything else of the program could.
+    std::function<void()> onAsk;
     bool passwordAnswer = false;
     int passwordAsked = 0;
     std::deque<std::optional<std::string>> hotKeys;
@@ -291,13 +301,64 @@ TEST_F(ListCommandsTest, SortingIsAscendingAndSortingTwiceKeepsTheOrder)
             order += list.row(i).record->trigger;
         return order;
     };
-    commands.sortByColumn(0);
+    (void)commands.sortByColumn(0, std::nullopt);
     EXPECT_EQ(triggersInOrder(), "Bab"); // case-sensitive: capitals first
-    commands.sortByColumn(2);
+    (void)commands.sortByColumn(2, std::nullopt);
     const std::string once = triggersInOrder();
     EXPECT_EQ(once, "aBb");
-    commands.sortByColumn(2);
+    (void)commands.sortByColumn(2, std::nullopt);
     EXPECT_EQ(triggersInOrder(), once);
+}
+
+TEST_F(ListCommandsTest, SortingKeepsTheSelectedMacroSelected)
+{
+    list.append(RecordedRow("c", MacroState::Enabled, "third"));
+    list.append(RecordedRow("a", MacroState::Enabled, "first"));
+    list.append(RecordedRow("b", MacroState::Enabled, "second"));
+    // "third" (row 0) moves to the end; what the user acts on next is still "third".
+    const std::optional<size_t> selected = commands.sortByColumn(0, 0);
+    ASSERT_EQ(selected, 2u);
+    EXPECT_EQ(list.row(*selected).description, "third");
+
+    boxes.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(commands.deleteMacro(selected));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.row(0).description, "first");
+    EXPECT_EQ(list.row(1).description, "second");
+
+    EXPECT_EQ(commands.sortByColumn(2, std::nullopt), std::nullopt);
+    EXPECT_EQ(commands.sortByColumn(2, 7), std::nullopt) << "a stale index selects nothing";
+}
+
+TEST_F(ListCommandsTest, DateColumnHasEnglishMonthNamesInAnyLocale)
+{
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 11;
+    day.tm_mday = 5;
+    EXPECT_EQ(DateColumnText(day), "December 05, 2026");
+
+    // A process running in German: glibc builds the locale from its sources when they are
+    // there (the "locales" package).
+    const fs::path locales = folder / "locales";
+    fs::create_directories(locales);
+    const std::string build =
+        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0)
+        GTEST_SKIP() << "no German locale can be built here";
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    char german[64];
+    const size_t length = std::strftime(german, sizeof german, "%B", &day);
+    const std::string month(german, length);
+    const std::string text = DateColumnText(day);
+    const std::string today = TodayText();
+    std::setlocale(LC_ALL, before.c_str());
+    ::unsetenv("LOCPATH");
+    EXPECT_EQ(month, "Dezember") << "the locale did not take effect";
+    EXPECT_EQ(text, "December 05, 2026");
+    EXPECT_EQ(today, DateColumnText(editor::LocalTime(std::time(nullptr))));
 }
 
 TEST_F(ListCommandsTest, TitleAndStatusFollowTheFile)
@@ -353,6 +414,67 @@ TEST_F(ListCommandsTest, SaveOpenAndOnlyTvxNamesAreOpened)
     EXPECT_EQ(list.fileName(), (folder / "UPPER.TVX").string());
 }
 
+TEST_F(ListCommandsTest, AFileThatFailsToLoadIsNeverAdopted)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled, "mine"));
+    const std::string mine = (folder / "mine.tvx").string();
+    list.setFileName(mine);
+    ASSERT_TRUE(commands.save());
+    const std::string saved = platform::testing::ReadFileText(mine);
+
+    const std::string notes = (folder / "notes.tvx").string();
+    std::ofstream(notes) << "Shopping list\nmilk\n";
+    const struct {
+        const char *name;
+        std::string path;
+    } cases[] = {
+        {"a text file", notes},
+        {"a missing file", (folder / "gone.tvx").string()},
+        {"a folder", (folder / "folder.tvx").string()},
+    };
+    fs::create_directory(folder / "folder.tvx");
+    for (const auto &c : cases) {
+        EXPECT_FALSE(commands.openByName(c.path)) << c.name;
+        EXPECT_EQ(list.fileName(), mine) << c.name;
+        ASSERT_EQ(list.size(), 1u) << c.name;
+        EXPECT_EQ(list.row(0).description, "mine") << c.name;
+    }
+    // The text file is refused with the compatibility message; a missing file and a folder
+    // cannot be opened, which is quiet.
+    EXPECT_EQ(shownTexts().size(), 1u);
+
+    // Exit saves the list to its own file; the text file is as it was.
+    commands.saveAtShutDown();
+    EXPECT_EQ(platform::testing::ReadFileText(notes), "Shopping list\nmilk\n");
+    EXPECT_EQ(platform::testing::ReadFileText(mine), saved);
+}
+
+TEST_F(ListCommandsTest, DeleteAndCopyActOnTheRowTheyAskedAbout)
+{
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled, "first"));
+    list.append(RecordedRow("Ctrl + B", MacroState::Enabled, "second"));
+    // The row moves while the question is up: Yes deletes the macro asked about.
+    boxes.onShow = [this] { list.insert(0, RecordedRow("Ctrl + Z", MacroState::Enabled, "inserted")); };
+    boxes.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(commands.deleteMacro(1));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.row(0).description, "inserted");
+    EXPECT_EQ(list.row(1).description, "first");
+
+    // The row is gone when the question is answered: nothing is deleted.
+    boxes.onShow = [this] { list.erase(1); };
+    boxes.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(commands.deleteMacro(1));
+    ASSERT_EQ(list.size(), 1u);
+    boxes.onShow = nullptr;
+
+    // The source of a copy vanishes while its hot key is chosen: nothing is appended.
+    dialogs.hotKeys = {std::string("Ctrl + N")};
+    dialogs.onAsk = [this] { list.clear(); };
+    EXPECT_FALSE(commands.copyMacro(0));
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(ListCommandsTest, SaveThatFailsSaysSo)
 {
     list.append(RecordedRow("Ctrl + A", MacroState::Enabled));
@@ -381,8 +503,7 @@ TEST_F(ListCommandsTest, ClosingAnUntitledNonEmptyListAsksForAName)
     commands.saveAtShutDown();
     EXPECT_EQ(list.fileName(), path);
     MacroList back;
-    platform::testing::ScriptedMessageBoxes quiet;
-    macros::LoadMacroFile(back, path, "", quiet);
+    ASSERT_TRUE(macros::LoadMacroFile(back, path, "").ok());
     EXPECT_EQ(back.size(), 1u);
 
     // A run-one-macro instance saves nothing.

@@ -40,18 +40,22 @@ struct StoredPassword {
     bool olderForm = false;
 };
 
-void WriteProtected(SettingsBackend &store, PasswordProtector &protector, std::string_view name, std::string_view clear)
+// False when there is no usable key: the value is then left as it was rather than
+// written in the clear.
+bool WriteProtected(SettingsBackend &store, PasswordProtector &protector, std::string_view name, std::string_view clear)
 {
-    // Without a key the value is left as it was rather than written in the clear.
-    if (std::optional<std::string> sealed = protector.protect(name, clear))
-        store.write(name, StoredValue::Binary(std::move(*sealed)));
+    std::optional<std::string> sealed = protector.protect(name, clear);
+    if (!sealed)
+        return false;
+    store.write(name, StoredValue::Binary(std::move(*sealed)));
+    return true;
 }
 
 StoredPassword ReadPassword(SettingsBackend &store, PasswordProtector &protector, std::string_view name)
 {
     const std::optional<StoredValue> stored = store.read(name);
     if (!stored) {
-        WriteProtected(store, protector, name, {});
+        (void)WriteProtected(store, protector, name, {});
         return {};
     }
     if (stored->kind == StoredValue::Kind::Binary)
@@ -76,8 +80,9 @@ int32_t Colour(uint32_t value)
     return static_cast<int32_t>(value);
 }
 
-// Every value of the table but "Path", in the table's order.
-void WriteValues(SettingsBackend &store, PasswordProtector &protector, const Settings &s, const WindowRect &window)
+// Every value of the table but "Path", in the table's order. False when a password could
+// not be protected and kept its previous stored form.
+bool WriteValues(SettingsBackend &store, PasswordProtector &protector, const Settings &s, const WindowRect &window)
 {
     WriteNumber(store, "Playback Speed", s.playbackSpeed);
     WriteNumber(store, "Record Mouse", s.recordMouse);
@@ -99,11 +104,14 @@ void WriteValues(SettingsBackend &store, PasswordProtector &protector, const Set
     WriteText(store, "Activation Hot Key", s.activationHotKey);
     WriteText(store, "Macro Stop Hot Key", s.stopHotKey);
     WriteText(store, "EnableDisableHotKey", s.enableDisableHotKey);
-    WriteProtected(store, protector, kSecurePasswordName, s.securePassword);
+    const bool secureProtected = WriteProtected(store, protector, kSecurePasswordName, s.securePassword);
     WriteText(store, "EmailServer", s.emailServer);
     WriteText(store, "EmailUserId", s.emailUserId);
-    WriteProtected(store, protector, kEmailPasswordName, s.emailPassword);
-    WriteNumber(store, "Encrypted", 1);
+    const bool emailProtected = WriteProtected(store, protector, kEmailPasswordName, s.emailPassword);
+    // "Encrypted" says how the stored "EmailPwd" reads: it may only claim the form that
+    // was written, so a password kept in its older form keeps its flag too.
+    if (emailProtected)
+        WriteNumber(store, "Encrypted", 1);
     WriteText(store, "EmailPort", s.emailPort);
     WriteNumber(store, "EmailSSL", s.emailSsl);
     WriteText(store, "SMTPServer", s.smtpServer);
@@ -118,6 +126,7 @@ void WriteValues(SettingsBackend &store, PasswordProtector &protector, const Set
     WriteNumber(store, "SpecialBold", s.specialBold);
     WriteNumber(store, "EventBold", s.eventBold);
     WriteNumber(store, "TextBold", s.textBold);
+    return secureProtected && emailProtected;
 }
 
 } // namespace
@@ -170,7 +179,7 @@ ReadResult ReadAllSettings(SettingsBackend &store, PasswordProtector &protector,
     }
     if (ReadNumber(store, "Playback Speed", -1) == -1) {
         result.firstRun = true;
-        WriteValues(store, protector, Settings{}, currentWindow);
+        (void)WriteValues(store, protector, Settings{}, currentWindow);
     }
     Settings &s = result.settings;
     s.playbackSpeed = ReadNumber(store, "Playback Speed", -1);
@@ -223,14 +232,16 @@ ReadResult ReadAllSettings(SettingsBackend &store, PasswordProtector &protector,
     return result;
 }
 
-bool WriteAllSettings(SettingsBackend &store, PasswordProtector &protector, const Settings &settings,
+WriteReport WriteAllSettings(SettingsBackend &store, PasswordProtector &protector, const Settings &settings,
     const WindowRect &currentWindow, std::string_view programPath)
 {
+    WriteReport report;
     if (!store.ensureKey())
-        return false;
-    WriteValues(store, protector, settings, currentWindow);
+        return report;
+    report.passwordsKept = !WriteValues(store, protector, settings, currentWindow);
     WriteText(store, "Path", programPath);
-    return store.flush();
+    report.durable = store.flush();
+    return report;
 }
 
 } // namespace tavrik::model

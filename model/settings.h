@@ -80,11 +80,18 @@ struct ReadResult {
 // written from the initial values, with `currentWindow` as the window's rectangle.
 ReadResult ReadAllSettings(SettingsBackend &store, PasswordProtector &protector, const WindowRect &currentWindow);
 
+struct WriteReport {
+    bool durable = false; // everything written and made durable
+    // A password could not be protected (no usable key): its previous stored form, and
+    // the "Encrypted" flag that goes with it, were kept as they were.
+    bool passwordsKept = false;
+    explicit operator bool() const { return durable; }
+};
+
 // Writes every value: "Last File Name" empty for the sample file, the window's rectangle
-// as it is now, the passwords protected, and "Path" last. False when the store could not
-// be made durable.
-bool WriteAllSettings(SettingsBackend &store, PasswordProtector &protector, const Settings &settings,
-    const WindowRect &currentWindow, std::string_view programPath);
+// as it is now, the passwords protected, and "Path" last.
+[[nodiscard]] WriteReport WriteAllSettings(SettingsBackend &store, PasswordProtector &protector,
+    const Settings &settings, const WindowRect &currentWindow, std::string_view programPath);
 
 // The older scrambled form of the two passwords (each character exclusive-or a one-byte
 // key, one key per value); applying it twice gives the text back.

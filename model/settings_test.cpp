@@ -213,6 +213,47 @@ TEST_F(SettingsTest, OlderScrambledPasswordsAreReadAndWrittenBackProtected)
     EXPECT_EQ(read().settings.emailPassword, "plainpw");
 }
 
+TEST_F(SettingsTest, UnusableKeyKeepsEachPasswordInItsPreviousFormAndSaysSo)
+{
+    read();
+    ASSERT_TRUE(m_protector->protect("Secure Password", "x")); // makes the key file
+    ASSERT_EQ(::chmod(keyPath().c_str(), 0644), 0);
+    SodiumProtector careless(keyPath());
+
+    const struct {
+        const char *name;
+        StoredValue stored;
+        int32_t encrypted;
+    } cases[] = {
+        {"plain older form", StoredValue::Text("plainpw"), 0},
+        {"scrambled older form", StoredValue::Text(ScrambleEmailPassword("mailpw")), 1},
+        {"protected form", StoredValue::Binary("sealed-bytes"), 1},
+    };
+    for (const auto &c : cases) {
+        store.values["EmailPwd"] = c.stored;
+        store.values["Encrypted"] = StoredValue::Number(c.encrypted);
+        Settings s = ReadAllSettings(store, careless, {}).settings;
+        s.emailPassword = "changed";
+        const WriteReport report = WriteAllSettings(store, careless, s, {}, "/p");
+        EXPECT_TRUE(report.durable) << c.name;
+        EXPECT_TRUE(report.passwordsKept) << c.name;
+        EXPECT_EQ(store.values.at("EmailPwd").kind, c.stored.kind) << c.name;
+        EXPECT_EQ(store.values.at("EmailPwd").bytes, c.stored.bytes) << c.name;
+        EXPECT_EQ(store.values.at("Encrypted").number, c.encrypted) << c.name << ": the flag claims another form";
+    }
+    // The older plain password still reads as itself after the failed save.
+    store.values["EmailPwd"] = StoredValue::Text("plainpw");
+    store.values["Encrypted"] = StoredValue::Number(0);
+    Settings s = ReadAllSettings(store, careless, {}).settings;
+    ASSERT_TRUE(WriteAllSettings(store, careless, s, {}, "/p").passwordsKept);
+    EXPECT_EQ(ReadAllSettings(store, careless, {}).settings.emailPassword, "plainpw");
+
+    // With a usable key both are written protected and nothing is reported.
+    const WriteReport good = WriteAllSettings(store, *m_protector, s, {}, "/p");
+    EXPECT_FALSE(good.passwordsKept);
+    EXPECT_EQ(store.values.at("Encrypted").number, 1);
+}
+
 TEST_F(SettingsTest, UnavailableStoreRunsOnInitialValuesAndWritesNothing)
 {
     store.available = false;

@@ -1,8 +1,63 @@
 #include "tavrik_document.h"
 
+#include "macros/macro_file.h"
+
 #include <cassert>
+#include <filesystem>
+#include <system_error>
 
 namespace tavrik::model {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The list commands' dialogs, each asked under a hold of the document.
+class HeldDialogs final : public CommandDialogs {
+public:
+    HeldDialogs(CommandDialogs &dialogs, DocumentHolds &holds) : m_dialogs(dialogs), m_holds(holds) { }
+    bool askSecurePassword() override
+    {
+        const DocumentHold hold = m_holds.hold();
+        return m_dialogs.askSecurePassword();
+    }
+    std::optional<std::string> askNewHotKey(std::string_view preset) override
+    {
+        const DocumentHold hold = m_holds.hold();
+        return m_dialogs.askNewHotKey(preset);
+    }
+    std::optional<std::string> chooseFileToOpen(std::string_view title) override
+    {
+        const DocumentHold hold = m_holds.hold();
+        return m_dialogs.chooseFileToOpen(title);
+    }
+    std::optional<std::string> chooseFileToSaveAs() override
+    {
+        const DocumentHold hold = m_holds.hold();
+        return m_dialogs.chooseFileToSaveAs();
+    }
+
+private:
+    CommandDialogs &m_dialogs;
+    DocumentHolds &m_holds;
+};
+
+class HeldBoxes final : public platform::MessageBoxes {
+public:
+    HeldBoxes(platform::MessageBoxes &boxes, DocumentHolds &holds) : m_boxes(boxes), m_holds(holds) { }
+    platform::MessageAnswer show(std::string_view caption, std::string_view text, platform::MessageIcon icon,
+        platform::MessageButtons buttons) override
+    {
+        const DocumentHold hold = m_holds.hold();
+        return m_boxes.show(caption, text, icon, buttons);
+    }
+
+private:
+    platform::MessageBoxes &m_boxes;
+    DocumentHolds &m_holds;
+};
+
+} // namespace
 
 TavrikDocument::TavrikDocument(DocumentServices services) : m_s(std::move(services))
 { }
@@ -14,8 +69,13 @@ void TavrikDocument::bindCommands(
 {
     assert(m_commands == nullptr);
     m_triggers = &triggers;
+    m_heldDialogs = std::make_unique<HeldDialogs>(dialogs, m_holds);
+    m_heldBoxes = std::make_unique<HeldBoxes>(boxes, m_holds);
+    m_boxes = m_heldBoxes.get();
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
-        m_list, m_settings, boxes, triggers, dialogs, window, m_s.programFolder, TodayText});
+        m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText});
+    // A program that runs one macro saves nothing, whether or not its macro is found.
+    m_commands->setCloseAfterRun(runsOneMacro());
     m_commands->setScheduler(m_scheduler, m_s.programPath);
 }
 
@@ -45,10 +105,75 @@ bool TavrikDocument::readSettings(const WindowRect &window)
     return result.firstRun;
 }
 
-bool TavrikDocument::writeSettings(const WindowRect &window)
+WriteReport TavrikDocument::writeSettings(const WindowRect &window)
 {
+    if (runsOneMacro())
+        return {};
     m_settings.lastFileName = m_list.fileName();
-    return WriteAllSettings(m_s.preferences, m_s.protector, m_settings, window, m_s.programPath);
+    const WriteReport report = WriteAllSettings(m_s.preferences, m_s.protector, m_settings, window, m_s.programPath);
+    if (report.passwordsKept && !m_toldPasswordsKept && m_boxes != nullptr) {
+        m_toldPasswordsKept = true;
+        platform::ShowErrorBox(*m_boxes,
+            "Tavrik was not able to use its key to protect your passwords, so they were not saved.  The passwords "
+            "saved before are kept.");
+    }
+    return report;
+}
+
+bool TavrikDocument::prepareSampleCopy()
+{
+    const fs::path copy = macros::ResolveMacroFilePath(macros::kSampleMacrosName, sampleFolder());
+    std::error_code error;
+    if (fs::exists(copy, error))
+        return true;
+    const fs::path shipped = macros::ResolveMacroFilePath(macros::kSampleMacrosName, m_s.programFolder);
+    if (copy == shipped || !fs::is_regular_file(shipped, error))
+        return false;
+    fs::create_directories(copy.parent_path(), error);
+    // The copy is the user's to change; it does not keep the program folder's read-only mode.
+    fs::copy_file(shipped, copy, fs::copy_options::skip_existing, error);
+    if (!error)
+        fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+    return fs::exists(copy, error);
+}
+
+macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
+{
+    assert(m_boxes != nullptr);
+    if (fileName == macros::kSampleMacrosName)
+        (void)prepareSampleCopy();
+    m_list.clear();
+    m_list.setFileName(fileName);
+    macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
+    if (!loaded.message.empty())
+        platform::ShowErrorBox(*m_boxes, loaded.message);
+    if (!loaded.ok()) {
+        m_list.clear();
+        m_list.setFileName(std::string(macros::kUntitledName));
+    }
+    return loaded;
+}
+
+bool TavrikDocument::busy() const
+{
+    return m_holds.held() || (m_triggers != nullptr && m_triggers->RunInProgress());
+}
+
+HandOverOutcome TavrikDocument::applyHandOver()
+{
+    if (!m_pendingHandOver)
+        return HandOverOutcome::None;
+    if (busy() || m_commands == nullptr)
+        return HandOverOutcome::Held;
+    const std::string fileName = std::move(*m_pendingHandOver);
+    m_pendingHandOver.reset();
+    // Starting the program again names the open file: reloading it would lose what was
+    // not saved yet.
+    if (m_commands->isOpenFile(fileName))
+        return HandOverOutcome::AlreadyOpen;
+    if (fileName == macros::kSampleMacrosName)
+        (void)prepareSampleCopy();
+    return m_commands->openByName(fileName) ? HandOverOutcome::Opened : HandOverOutcome::Ignored;
 }
 
 } // namespace tavrik::model

@@ -5,8 +5,10 @@
 
 #include "engine/trigger_control.h"
 #include "list_commands.h"
+#include "macros/macro_file.h"
 #include "macros/macro_list.h"
 #include "model/command_line.h"
+#include "model/document_holds.h"
 #include "model/settings.h"
 #include "platform/message_boxes.h"
 #include "platform/password_protector.h"
@@ -14,7 +16,9 @@
 #include "platform/settings_backend.h"
 #include "schedule/scheduler.h"
 
+#include <cassert>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tavrik::model {
@@ -27,6 +31,15 @@ struct DocumentServices {
     CommandLine commandLine;
     std::string programFolder;
     std::string programPath;
+};
+
+// What became of a file handed over by a second instance.
+enum class HandOverOutcome {
+    None, // nothing was waiting
+    Held, // the document is busy: it waits until nothing holds the list
+    AlreadyOpen, // the file is the open one: nothing reloaded, the window only comes forward
+    Opened, // the file replaced the open list
+    Ignored, // not a macro file (or unreadable): the open list stays
 };
 
 class TavrikDocument {
@@ -44,6 +57,42 @@ public:
     MacroListCommands &commands();
     engine::TriggerControl &triggers();
 
+    // The folder where "Sample Macros.tvx" is the user's own copy, made on first use from
+    // the one in the program folder (which the program only ever reads). Until it is set
+    // the name stands for the program folder's file. Set before the commands are bound.
+    void setSampleFolder(std::string folder)
+    {
+        assert(m_commands == nullptr);
+        m_sampleFolder = std::move(folder);
+    }
+    [[nodiscard]] const std::string &sampleFolder() const
+    {
+        return m_sampleFolder.empty() ? m_s.programFolder : m_sampleFolder;
+    }
+    // Copies the program folder's samples into the sample folder when the user has no
+    // copy yet. False when there is still no copy to open.
+    bool prepareSampleCopy();
+
+    // The start-up load of `fileName` (the last file or the command line's). A file that
+    // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever
+    // saved over it. Needs the commands bound (their message boxes show the errors).
+    macros::LoadResult openAtStartUp(const std::string &fileName);
+
+    // While a hold is alive nothing may replace the list: the wizard, the preferences, a
+    // recording and every dialog of the list commands take one.
+    [[nodiscard]] DocumentHold hold() { return m_holds.hold(); }
+    // A hold is alive or a macro is playing.
+    [[nodiscard]] bool busy() const;
+
+    // A second instance handed `fileName` over: kept (the latest wins) until it is applied.
+    void receiveHandOver(std::string fileName) { m_pendingHandOver = std::move(fileName); }
+    [[nodiscard]] bool handOverPending() const { return m_pendingHandOver.has_value(); }
+    // Applies the waiting hand-over unless the document is busy.
+    HandOverOutcome applyHandOver();
+
+    // A program started to run one macro: it never saves the list or the settings.
+    [[nodiscard]] bool runsOneMacro() const { return m_s.commandLine.runTrigger.has_value(); }
+
     macros::MacroList &list() { return m_list; }
     const macros::MacroList &list() const { return m_list; }
     Settings &settings() { return m_settings; }
@@ -52,8 +101,10 @@ public:
     // Reads every setting (first run: written from the initial values with `window` as the
     // main window's rectangle). True on a first run.
     bool readSettings(const WindowRect &window);
-    // Writes every setting back, the last file name and `window` included.
-    bool writeSettings(const WindowRect &window);
+    // Writes every setting back, the last file name and `window` included. Writes nothing
+    // in a program that runs one macro. When a password could not be protected the user is
+    // told, once per run, through the commands' message boxes.
+    WriteReport writeSettings(const WindowRect &window);
 
     [[nodiscard]] const CommandLine &commandLine() const { return m_s.commandLine; }
     [[nodiscard]] const std::string &programFolder() const { return m_s.programFolder; }
@@ -72,7 +123,15 @@ private:
     Settings m_settings;
     engine::TriggerControl *m_triggers = nullptr;
     schedule::Scheduler *m_scheduler = nullptr;
+    platform::MessageBoxes *m_boxes = nullptr;
+    // The commands ask through these, so that each of their dialogs holds the list.
+    std::unique_ptr<CommandDialogs> m_heldDialogs;
+    std::unique_ptr<platform::MessageBoxes> m_heldBoxes;
     std::unique_ptr<MacroListCommands> m_commands;
+    DocumentHolds m_holds;
+    std::string m_sampleFolder;
+    std::optional<std::string> m_pendingHandOver;
+    bool m_toldPasswordsKept = false;
 };
 
 } // namespace tavrik::model

@@ -14,6 +14,9 @@ namespace HotKeyFlag {
 inline constexpr uint32_t Shift = 1;
 inline constexpr uint32_t Ctrl = 2;
 inline constexpr uint32_t Alt = 4;
+// Only when registering a hot key: it fires whatever further modifiers are held (by the
+// user or by a playing macro), and also while another program holds it. For the stop key.
+inline constexpr uint32_t AnyOtherModifiers = 0x100;
 } // namespace HotKeyFlag
 
 struct HotKey {

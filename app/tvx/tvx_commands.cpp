@@ -32,15 +32,18 @@ void PrintUsage(std::ostream &err)
 }
 
 // Loads a whole file for a command; false (with the reason on `err`) when it cannot be.
-bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::LoadReport &report, std::ostream &err)
+bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::LoadResult &report, std::ostream &err)
 {
-    StreamMessageBoxes boxes(err);
-    report = macros::LoadMacroFile(list, path, {}, boxes);
-    if (report.result == macros::LoadResult::CannotOpen) {
-        err << "tvx: " << path << ": " << std::strerror(errno) << '\n';
+    report = macros::LoadMacroFile(list, path, {});
+    if (report.status == macros::LoadStatus::CannotOpen) {
+        err << "tvx: " << path << ": " << report.detail << '\n';
         return false;
     }
-    return report.result == macros::LoadResult::Loaded;
+    if (!report.message.empty()) {
+        StreamMessageBoxes boxes(err);
+        platform::ShowErrorBox(boxes, report.message);
+    }
+    return report.ok();
 }
 
 } // namespace
@@ -48,7 +51,7 @@ bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::Lo
 int RunDump(CommandArgs args, std::istream &, std::ostream &out, std::ostream &err)
 {
     macros::MacroList list;
-    macros::LoadReport report;
+    macros::LoadResult report;
     if (!LoadForCommand(args[0], list, report, err))
         return 1;
     out << macros::MacroListJson(list, report.versionLine) << '\n';
@@ -58,7 +61,7 @@ int RunDump(CommandArgs args, std::istream &, std::ostream &out, std::ostream &e
 int RunConvert(CommandArgs args, std::istream &, std::ostream &, std::ostream &err)
 {
     macros::MacroList list;
-    macros::LoadReport report;
+    macros::LoadResult report;
     if (!LoadForCommand(args[0], list, report, err))
         return 1;
     if (!macros::SaveMacroFile(list, args[1])) {
@@ -71,7 +74,7 @@ int RunConvert(CommandArgs args, std::istream &, std::ostream &, std::ostream &e
 int RunText(CommandArgs args, std::istream &, std::ostream &out, std::ostream &err)
 {
     macros::MacroList list;
-    macros::LoadReport report;
+    macros::LoadResult report;
     if (!LoadForCommand(args[0], list, report, err))
         return 1;
     out << editor::RecordedMacrosText(platform::UsEnglishKeyNames(), list);

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <ctime>
+#include <memory>
 
 namespace tavrik::engine::gui {
 
@@ -154,11 +155,46 @@ std::optional<size_t> QtEngineHost::showMenu(const macros::MenuMacro &menu)
     return m_links.showMenu ? m_links.showMenu(menu) : std::nullopt;
 }
 
-void QtEngineHost::sendEmail(const std::array<std::string, 4> &fields)
+void QtEngineHost::startEmail(const std::array<std::string, 4> &fields, unsigned number)
 {
     const mail::MailSettings settings = m_links.mailSettings ? m_links.mailSettings() : mail::MailSettings{};
-    const mail::SystemMailEnvironment environment;
-    (void)mail::SendMail(settings, {fields[0], fields[1], fields[2], fields[3]}, m_boxes, environment);
+    auto outcome = std::make_shared<MailOutcome>();
+    m_mail.start(
+        [settings, fields, outcome](const std::atomic<bool> &cancel) {
+            mail::ConnectionOptions options;
+            options.cancel = &cancel;
+            const mail::SystemMailEnvironment environment;
+            const mail::MailResult sent =
+                mail::SendMail(settings, {fields[0], fields[1], fields[2], fields[3]}, environment, options);
+            outcome->sent = sent.ok;
+            outcome->failure = sent.failure;
+        },
+        [this, number, outcome] {
+            m_mailOutcomes[number] = *outcome;
+            // Handled at once, as the posted message it stands for would be next.
+            if (m_engine != nullptr)
+                m_engine->handleMessage(EngineMessage::MailDone, number, 0);
+        });
+}
+
+void QtEngineHost::cancelEmail()
+{
+    m_mail.cancel();
+}
+
+MailOutcome QtEngineHost::takeMailOutcome(unsigned number)
+{
+    const auto found = m_mailOutcomes.find(number);
+    if (found == m_mailOutcomes.end())
+        return {};
+    MailOutcome outcome = std::move(found->second);
+    m_mailOutcomes.erase(found);
+    return outcome;
+}
+
+void QtEngineHost::showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon)
+{
+    (void)m_boxes.show(caption, text, icon, platform::MessageButtons::Ok);
 }
 
 void QtEngineHost::showEmailList()

@@ -4,6 +4,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/playback_engine.h"
+#include "mail/gui/background_task.h"
 #include "mail/mail_settings.h"
 #include "platform/message_boxes.h"
 #include "platform/window_services.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace tavrik::engine::gui {
@@ -59,8 +61,11 @@ public:
     bool showPause(int32_t x, int32_t y, const std::string &message) override;
     std::optional<std::string> askEnterData(const std::string &label) override;
     std::optional<size_t> showMenu(const macros::MenuMacro &menu) override;
-    void sendEmail(const std::array<std::string, 4> &fields) override;
+    void startEmail(const std::array<std::string, 4> &fields, unsigned number) override;
+    void cancelEmail() override;
+    [[nodiscard]] MailOutcome takeMailOutcome(unsigned number) override;
     void showEmailList() override;
+    void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) override;
 
 private:
     MainWindowLinks m_links;
@@ -69,6 +74,8 @@ private:
     PlaybackEngine *m_engine = nullptr;
     QTimer m_windowTimer; // timer 2
     std::unique_ptr<CMacroProgressDlg> m_progress;
+    mail::BackgroundTask m_mail{this};
+    std::map<unsigned, MailOutcome> m_mailOutcomes;
 };
 
 } // namespace tavrik::engine::gui

@@ -15,6 +15,11 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace tavrik::engine::gui {
 namespace {
 
@@ -100,6 +105,85 @@ TEST_F(QtEngineHostTest, MessagesPostedFromAnotherThreadReachTheEngineOnItsOwn)
     std::thread([sink] { sink.post(sink.context, TK_WM_PLAYBACK_EVENT, 0, 0); }).join();
     ASSERT_TRUE(RunUntil([this] { return !engine.playing() && engine.triggersArmed(); }));
     EXPECT_EQ(host.progressWindow(), nullptr);
+}
+
+// A mail server that takes connections and never says a word.
+class SilentMailServer {
+public:
+    SilentMailServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length);
+        ::listen(m_socket, 4);
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentMailServer() { ::close(m_socket); }
+    SilentMailServer(const SilentMailServer &) = delete;
+    SilentMailServer &operator=(const SilentMailServer &) = delete;
+    [[nodiscard]] uint16_t port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+};
+
+// The mail of an Email event goes out on a thread of its own: the event loop runs on and
+// the stop key ends the run at once, although the server never answers.
+TEST(QtEngineHostMail, TheStopKeyEndsARunWhileItsMailIsBeingSent)
+{
+    const SilentMailServer server;
+    MainWindowLinks links = Links();
+    links.mailSettings = [&server] {
+        mail::MailSettings settings;
+        settings.smtpServer = "127.0.0.1";
+        settings.smtpPort = std::to_string(server.port());
+        return settings;
+    };
+    platform::testing::ScriptedMessageBoxes boxes;
+    platform::testing::FakeWindowServices windows;
+    platform::testing::FakeJournalHooks hooks;
+    platform::testing::FakeHotKeys hotKeys;
+    platform::testing::FakeProgramLauncher launcher;
+    platform::UsKeyNames keys;
+    testing::FakeSession session;
+    macros::MacroList list;
+    auto row = std::make_unique<macros::MacroRow>();
+    row->record->trigger = "Ctrl + A";
+    auto &events = *(row->record->eventList = std::make_unique<macros::EventList>());
+    events.repeatType = macros::RepeatType::UntilStopped;
+    events.append(macros::MakeTextEvent(macros::EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    row->typeText = "Macro";
+    list.append(std::move(row));
+    QtEngineHost host{links, boxes, windows};
+    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
+    host.setEngine(&engine);
+    hotKeys.setHandler(
+        [&host](int id) { host.post(EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0); });
+    engine.registerFixedHotKeys();
+
+    engine.PlayRow(0);
+    ASSERT_TRUE(RunUntil([&] { return !hooks.playbacks.empty(); }));
+    const TkMessageSink sink = hooks.playbacks.back().mainWindow;
+    sink.post(sink.context, TK_WM_PLAYBACK_EVENT, macros::EventCode::Email, 8);
+    ASSERT_TRUE(RunUntil([&] { return engine.mailing(); }));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    ASSERT_TRUE(RunUntil([&] { return ticks >= 10; })); // the loop runs while the mail waits
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(hotKeys.press(19, platform::HotKeyFlag::Ctrl)); // Pause, with Ctrl held
+    ASSERT_TRUE(RunUntil([&] { return !engine.mailing() && engine.triggersArmed(); }));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(hooks.playbacks.size(), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
+    host.setEngine(nullptr);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #   - a global hot key pressed with xdotool plays its macro;
 #   - typing a Type-A-Macro sequence replaces it with the macro's text;
 #   - a window whose title matches comes to the front and its macro plays into it;
-#   - the stop hot key (Pause) ends a macro that repeats until stopped.
+#   - the stop hot key (Pause) ends a macro that repeats until stopped, also while Shift
+#     is held;
+#   - "tavrik -r" beside the running program plays into the client window (no box of
+#     Tavrik's takes its keys), the stop key ends it and the process ends.
 # Usage: playback_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -126,4 +129,41 @@ kill -0 "$main" 2>/dev/null || fail "the program ended"
 # The program plays again after the stop.
 xdotool key --clearmodifiers ctrl+alt+k
 wait_typed "$scratch/target.log" "${after}hello" || fail "no playback after the stop"
+
+# Waits up to 10 s for the text of log $1 to have grown by at least $2 characters.
+wait_grown() {
+  local start
+  start=$(typed "$1")
+  for _ in $(seq 100); do
+    [ "$(($(typed "$1" | wc -c) - ${#start} - 1))" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Succeeds when the text of log $1 stays the same for a second.
+stays_still() {
+  local now
+  now=$(typed "$1")
+  sleep 1
+  [ "$now" = "$(typed "$1")" ]
+}
+
+# 6. The stop hot key ends a playback while Shift is held.
+sleep 0.5
+xdotool key --clearmodifiers ctrl+alt+u
+wait_grown "$scratch/target.log" 3 || fail "the until-stopped macro did not start again"
+xdotool keydown shift key Pause keyup shift
+sleep 0.5
+stays_still "$scratch/target.log" || fail "the stop key with Shift held did not stop the macro"
+
+# 7. A run-one-macro start beside the running program, which holds the stop key.
+"$tavrik" "-rCtrl + Alt + U" "$macros" >"$scratch/run2.log" 2>&1 &
+run2=$!
+pids+=($run2)
+wait_grown "$scratch/target.log" 3 || fail "the run-one-macro start did not play into the client window"
+[ -z "$(xdotool search --name '^Error$' 2>/dev/null || true)" ] || fail "a box of Tavrik's appeared"
+xdotool key Pause
+wait_exit "$run2" || fail "the run-one-macro process did not end after the stop key"
+stays_still "$scratch/target.log" || fail "typing went on after the stop key"
+kill -0 "$main" 2>/dev/null || fail "the program ended"
 echo "PASS"

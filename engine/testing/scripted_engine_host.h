@@ -79,8 +79,25 @@ public:
         menusShown.push_back(menu.title);
         return menuAnswer;
     }
-    void sendEmail(const std::array<std::string, 4> &fields) override { mails.push_back(fields); }
+    // A mail is only recorded; the test ends it with finishMail.
+    void startEmail(const std::array<std::string, 4> &fields, unsigned number) override
+    {
+        mails.push_back(fields);
+        mailNumber = number;
+    }
+    void cancelEmail() override { ++mailsCancelled; }
+    [[nodiscard]] MailOutcome takeMailOutcome(unsigned) override { return mailOutcome; }
+    // The mail dialogue in progress ends with `outcome`, as the host reports it.
+    void finishMail(MailOutcome outcome = {true, {}})
+    {
+        mailOutcome = std::move(outcome);
+        post(EngineMessage::MailDone, mailNumber, 0);
+    }
     void showEmailList() override { ++emailLists; }
+    void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) override
+    {
+        notices.push_back({std::string(caption), std::string(text), icon});
+    }
 
     // Moves the clock on, running what falls due.
     void advance(int milliseconds)
@@ -122,7 +139,16 @@ public:
     std::vector<std::string> menusShown;
     std::optional<size_t> menuAnswer;
     std::vector<std::array<std::string, 4>> mails;
+    unsigned mailNumber = 0;
+    int mailsCancelled = 0;
+    MailOutcome mailOutcome;
     int emailLists = 0;
+    struct Notice {
+        std::string caption;
+        std::string text;
+        platform::MessageIcon icon;
+    };
+    std::vector<Notice> notices;
 };
 
 class FakeSession final : public SessionControl {

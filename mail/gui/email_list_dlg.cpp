@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tavrik::mail {
 namespace {
 
@@ -17,14 +19,6 @@ QString fromBytes(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -68,6 +62,12 @@ CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &mess
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CEmailListDlg::doYourEmail);
 }
 
+CEmailListDlg::~CEmailListDlg()
+{
+    if (m_checking)
+        QApplication::restoreOverrideCursor();
+}
+
 void CEmailListDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -85,20 +85,43 @@ void CEmailListDlg::checkEmail()
     m_checkTimer.stop();
     if (m_checking)
         return;
-    // Rows are added with the event loop running, so nothing may start a second check.
     m_checking = true;
     m_checkAgainButton->setEnabled(false);
-    CheckOutcome outcome = CheckOutcome::RetrievalFailed;
-    {
-        const WaitCursor waitCursor;
-        outcome = CheckEmail(m_settings, m_messageBoxes, m_options, *this);
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto result = std::make_shared<CheckResult>();
+    m_check.start(
+        [this, result, settings = m_settings, options = m_options](const std::atomic<bool> &cancel) {
+            ConnectionOptions withCancel = options;
+            withCancel.cancel = &cancel;
+            *result = CheckEmail(settings, withCancel, [this](long count) {
+                QMetaObject::invokeMethod(
+                    this, [this, count] { showMessageCount(count); }, Qt::QueuedConnection);
+            });
+        },
+        [this, result] { checkFinished(*result); });
+}
+
+void CEmailListDlg::checkFinished(const CheckResult &result)
+{
+    QApplication::restoreOverrideCursor();
     m_checking = false;
     m_checkAgainButton->setEnabled(true);
-    if (outcome == CheckOutcome::HaveMail)
+    if (!result.failure.empty())
+        platform::ShowErrorBox(m_messageBoxes, result.failure);
+    if (result.outcome == CheckOutcome::RetrievalFailed) {
+        m_messageBoxes.show(
+            platform::kProductName, RetrievalFailureText(), platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        return;
+    }
+    for (const EMAILHEADER_STRUCT &header : result.headers)
+        addRow(header);
+    if (result.outcome == CheckOutcome::HaveMail) {
         setWindowTitle(QStringLiteral("You have mail"));
-    else if (outcome == CheckOutcome::NoMail)
-        reject();
+        return;
+    }
+    m_messageBoxes.show(
+        platform::kProductName, kNoMailText, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    reject();
 }
 
 void CEmailListDlg::checkEmailAgain()
@@ -117,18 +140,14 @@ void CEmailListDlg::showMessageCount(long count)
     m_countText->setText(fromBytes(MessageCountText(count)));
 }
 
-bool CEmailListDlg::addRow(const EMAILHEADER_STRUCT &header)
+void CEmailListDlg::addRow(const EMAILHEADER_STRUCT &header)
 {
-    if (!isVisible())
-        return false;
     auto *row = new QTreeWidgetItem(m_list);
     row->setText(0, fromBytes(header.from));
     row->setText(1, fromBytes(header.subject));
     row->setText(2, fromBytes(header.date));
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->resizeColumnToContents(column);
-    QCoreApplication::processEvents();
-    return isVisible();
 }
 
 } // namespace tavrik::mail

@@ -1,9 +1,13 @@
 // The "Checking Email..." window: checks the incoming server right after it opens, lists
-// the waiting messages, and starts the user's mail program on request.
+// the waiting messages, and starts the user's mail program on request. The check runs on
+// a thread of its own, so the window (and the rest of the program) stays responsive
+// however the server behaves.
 #pragma once
 
+#include "background_task.h"
 #include "mail/email_check.h"
 #include "mail/mail_program.h"
+#include "platform/message_boxes.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -14,22 +18,26 @@ class QTreeWidget;
 
 namespace tavrik::mail {
 
-class CEmailListDlg final : public QDialog, private EmailListView {
+class CEmailListDlg final : public QDialog {
     Q_OBJECT
 
 public:
     CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, QWidget *parent = nullptr,
         ConnectionOptions options = {}, XdgFolders desktop = XdgFoldersFromEnvironment());
+    ~CEmailListDlg() override;
+
+    [[nodiscard]] bool checking() const { return m_checking; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void checkEmail();
+    void checkFinished(const CheckResult &result);
     void checkEmailAgain();
     void doYourEmail();
-    void showMessageCount(long count) override;
-    bool addRow(const EMAILHEADER_STRUCT &header) override;
+    void showMessageCount(long count);
+    void addRow(const EMAILHEADER_STRUCT &header);
 
     MailSettings m_settings;
     platform::MessageBoxes &m_messageBoxes;
@@ -39,6 +47,7 @@ private:
     QLabel *m_countText;
     QPushButton *m_checkAgainButton;
     QTimer m_checkTimer;
+    BackgroundTask m_check{this};
     bool m_checking = false;
     bool m_shown = false;
 };

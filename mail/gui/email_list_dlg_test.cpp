@@ -4,9 +4,11 @@
 #include "platform/testing/scripted_message_boxes.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -130,6 +132,45 @@ TEST_F(EmailListDlgTest, RetrievalFailureKeepsTheWindowOpenWithAnEmptyList)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChild<QTreeWidget *>("1059")->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.windowTitle(), "Checking Email...");
+}
+
+// A server that never answers: the window keeps handling events while it waits, and the
+// check ends at its limit with the reason shown.
+TEST_F(EmailListDlgTest, ASilentServerNeverFreezesTheWindow)
+{
+    testing::SilentServer server;
+    ConnectionOptions options;
+    options.limits.reply = std::chrono::seconds(1);
+    options.limits.dialogue = std::chrono::seconds(2);
+    CEmailListDlg dialog(settingsFor(server.port()), boxes, nullptr, options);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    dialog.show();
+    ASSERT_TRUE(processUntil([&] { return dialog.checking(); }));
+    ASSERT_TRUE(processUntil([&] { return !boxes.shown.empty(); }));
+    EXPECT_GE(ticks, 25); // the loop ran on through the wait
+    ASSERT_EQ(boxes.shown.size(), 2U);
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].text, DialogueEndingText(ConnectionEnding::TimedOut));
+    EXPECT_EQ(boxes.shown[1].text, RetrievalFailureText());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// Closing the window while it checks ends the check at once.
+TEST_F(EmailListDlgTest, ClosingTheWindowDuringACheckEndsIt)
+{
+    testing::SilentServer server;
+    QElapsedTimer clock;
+    {
+        CEmailListDlg dialog(settingsFor(server.port()), boxes);
+        dialog.show();
+        ASSERT_TRUE(processUntil([&] { return dialog.checking(); }));
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(EmailListDlgTest, DoYourEmailStartsTheRegisteredMailProgram)

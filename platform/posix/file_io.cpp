@@ -65,6 +65,42 @@ bool ReadWholeFile(int fd, std::string &text)
     }
 }
 
+bool IsRegularFile(int fd)
+{
+    struct stat info { };
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+ReadStatus ReadRegularFile(int fd, uint64_t limit, std::string &text)
+{
+    text.clear();
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return ReadStatus::Failed;
+    if (!S_ISREG(info.st_mode))
+        return ReadStatus::NotRegular;
+    if (static_cast<uint64_t>(info.st_size) > limit)
+        return ReadStatus::TooLarge;
+    text.reserve(static_cast<size_t>(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            return ReadStatus::Failed;
+        if (got == 0)
+            return ReadStatus::Read;
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<uint64_t>(got) > limit) {
+            text.clear();
+            text.shrink_to_fit();
+            return ReadStatus::TooLarge;
+        }
+        text.append(chunk, static_cast<size_t>(got));
+    }
+}
+
 AtomicFile::~AtomicFile()
 {
     discard();

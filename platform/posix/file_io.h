@@ -1,6 +1,7 @@
 // Small POSIX file helpers shared by the macro file reader and writer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ private:
 
 // Reads the rest of a regular file into `text`; false on a read error or a directory.
 [[nodiscard]] bool ReadWholeFile(int fd, std::string &text);
+
+// Whether `fd` is open on a regular file.
+[[nodiscard]] bool IsRegularFile(int fd);
+
+enum class ReadStatus { Read, NotRegular, TooLarge, Failed };
+
+// Reads a regular file of at most `limit` bytes into `text`. A file that is not regular
+// (a folder, a FIFO, a device) or that is or grows larger than `limit` is refused before
+// more than `limit` bytes are held; Failed leaves the reason in errno.
+[[nodiscard]] ReadStatus ReadRegularFile(int fd, uint64_t limit, std::string &text);
 
 // Where written bytes go.
 class ByteSink {

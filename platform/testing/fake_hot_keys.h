@@ -32,7 +32,10 @@ public:
     bool press(uint32_t virtualKey, uint32_t flags)
     {
         for (const auto &[id, key] : registered) {
-            if (key == std::pair{virtualKey, flags}) {
+            // A key that ignores further modifiers fires when its own are among those held.
+            const uint32_t own = key.second & ~HotKeyFlag::AnyOtherModifiers;
+            const bool anyOthers = (key.second & HotKeyFlag::AnyOtherModifiers) != 0;
+            if (key.first == virtualKey && (anyOthers ? (flags & own) == own : key.second == flags)) {
                 if (m_handler)
                     m_handler(id);
                 return true;

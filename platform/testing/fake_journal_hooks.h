@@ -17,6 +17,9 @@ public:
         const TkEventList *list;
         uint32_t start;
         bool withProgress;
+        // The number of events when playback started (the list itself lives only as
+        // long as its pass).
+        uint32_t count;
     };
 
     [[nodiscard]] bool isKeyboardMsg(uint32_t message) const override { return contract::IsKeyboardMessage(message); }
@@ -56,7 +59,7 @@ public:
     {
         if (!allowPlayback)
             return false;
-        playbacks.push_back({mainWindow, &list, start, progress != nullptr});
+        playbacks.push_back({mainWindow, &list, start, progress != nullptr, list.count});
         return true;
     }
     void unhookPlaybackHook() override

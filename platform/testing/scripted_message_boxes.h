@@ -4,6 +4,7 @@
 #include "platform/message_boxes.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         std::string_view caption, std::string_view text, MessageIcon icon, MessageButtons buttons) override
     {
         shown.push_back({std::string(caption), std::string(text), icon, buttons});
+        if (onShow)
+            onShow();
         if (answers.empty())
             return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
                                                                                               : MessageAnswer::Ok;
@@ -32,6 +35,8 @@ public:
 
     std::vector<ShownBox> shown;
     std::deque<MessageAnswer> answers;
+    // Runs while the box is up, as anything else of the program could.
+    std::function<void()> onShow;
 };
 
 } // namespace tavrik::platform::testing

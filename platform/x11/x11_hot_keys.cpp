@@ -5,6 +5,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace tavrik::platform::x11 {
 
 namespace {
-
-constexpr int kLockCombinations = 4;
 
 unsigned int MaskOfKeysym(Display *display, XModifierKeymap *map, KeySym keysym)
 {
@@ -45,12 +44,34 @@ X11HotKeys::X11HotKeys(DisplayPtr display) : m_display(std::move(display))
     // the repeated presses; with it only presses repeat.
     XkbSetDetectableAutoRepeat(m_display.get(), True, nullptr);
     readModifierMasks();
+    watchRawKeys();
+}
+
+void X11HotKeys::watchRawKeys()
+{
+    int event = 0;
+    int error = 0;
+    int opcode = 0;
+    // Raw events reach every client regardless of grabs from version 2.1 on.
+    int major = 2;
+    int minor = 2;
+    if (XQueryExtension(m_display.get(), "XInputExtension", &opcode, &event, &error) == 0 ||
+        XIQueryVersion(m_display.get(), &major, &minor) != Success || (major == 2 && minor < 1))
+        return;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    ErrorTrap trap(m_display.get());
+    XISelectEvents(m_display.get(), DefaultRootWindow(m_display.get()), &mask, 1);
+    if (trap.sync())
+        m_inputOpcode = opcode;
 }
 
 X11HotKeys::~X11HotKeys()
 {
     for (const auto &[id, grab] : m_grabs)
-        ungrab(grab, kLockCombinations);
+        ungrab(grab);
     XSync(m_display.get(), False);
 }
 
@@ -63,27 +84,67 @@ void X11HotKeys::readModifierMasks()
     m_altMask = MaskOfKeysym(m_display.get(), map, XK_Alt_L);
     if (m_altMask == 0)
         m_altMask = Mod1Mask;
+    m_superMask = MaskOfKeysym(m_display.get(), map, XK_Super_L);
+    m_modifierOfKey.fill(0);
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            const KeyCode key = map->modifiermap[modifier * map->max_keypermod + i];
+            if (key != 0)
+                m_modifierOfKey[key] |= 1U << modifier;
+        }
+    }
     XFreeModifiermap(map);
 }
 
-unsigned int X11HotKeys::lockCombination(int index) const
+// The modifier masks a key is grabbed under: its own modifiers with every combination of
+// Caps Lock and Num Lock, and for a key that ignores further modifiers with every
+// combination of Shift, Ctrl, Alt and Super too.
+std::vector<unsigned int> X11HotKeys::combinations(const Grab &grab) const
 {
-    unsigned int mask = 0;
-    if ((index & 1) != 0)
-        mask |= LockMask;
-    if ((index & 2) != 0)
-        mask |= m_numLockMask;
-    return mask;
+    std::vector<unsigned int> optional{LockMask};
+    if (m_numLockMask != 0)
+        optional.push_back(m_numLockMask);
+    if (grab.anyOthers) {
+        for (const unsigned int mask :
+            {static_cast<unsigned int>(ShiftMask), static_cast<unsigned int>(ControlMask), m_altMask, m_superMask}) {
+            if (mask != 0 && (grab.modifiers & mask) == 0 &&
+                std::find(optional.begin(), optional.end(), mask) == optional.end())
+                optional.push_back(mask);
+        }
+    }
+    std::vector<unsigned int> masks;
+    for (unsigned int subset = 0; subset < (1U << optional.size()); ++subset) {
+        unsigned int mask = grab.modifiers;
+        for (size_t bit = 0; bit < optional.size(); ++bit) {
+            if ((subset & (1U << bit)) != 0)
+                mask |= optional[bit];
+        }
+        masks.push_back(mask);
+    }
+    return masks;
 }
 
-void X11HotKeys::ungrab(const Grab &grab, int combinations)
+// Grabs every combination; false (with nothing grabbed) when another program holds one.
+bool X11HotKeys::grabAll(Grab &grab)
 {
-    for (int i = 0; i < combinations; ++i) {
-        if (i >= 2 && m_numLockMask == 0)
-            break;
-        XUngrabKey(
-            m_display.get(), grab.keycode, grab.modifiers | lockCombination(i), DefaultRootWindow(m_display.get()));
+    const Window root = DefaultRootWindow(m_display.get());
+    for (const unsigned int mask : combinations(grab)) {
+        ErrorTrap trap(m_display.get());
+        XGrabKey(m_display.get(), grab.keycode, mask, root, False, GrabModeAsync, GrabModeAsync);
+        if (!trap.sync()) {
+            ungrab(grab);
+            grab.grabbed.clear();
+            return false;
+        }
+        grab.grabbed.push_back(mask);
     }
+    return true;
+}
+
+void X11HotKeys::ungrab(const Grab &grab)
+{
+    for (const unsigned int mask : grab.grabbed)
+        XUngrabKey(m_display.get(), grab.keycode, mask, DefaultRootWindow(m_display.get()));
 }
 
 HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t flags)
@@ -107,20 +168,14 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
             return {false, "The key " + keyText + " is already registered as a hot key."};
     }
 
-    const Window root = DefaultRootWindow(m_display.get());
-    int grabbed = 0;
-    for (; grabbed < kLockCombinations; ++grabbed) {
-        if (grabbed >= 2 && m_numLockMask == 0)
-            break;
-        ErrorTrap trap(m_display.get());
-        XGrabKey(m_display.get(), grab.keycode, grab.modifiers | lockCombination(grabbed), root, False, GrabModeAsync,
-            GrabModeAsync);
-        if (!trap.sync()) {
-            ungrab(grab, grabbed);
-            return {false, "The key " + keyText + " is held by another program (" + trap.errorText() + ")."};
-        }
+    grab.anyOthers = (flags & HotKeyFlag::AnyOtherModifiers) != 0;
+    if (!grabAll(grab)) {
+        // Another program holds the key. A key that is watched raw still works; it just
+        // also reaches that program.
+        if (!grab.anyOthers || m_inputOpcode < 0)
+            return {false, "The key " + keyText + " is held by another program (BadAccess)."};
     }
-    m_grabs[id] = grab;
+    m_grabs[id] = std::move(grab);
     return {true, {}};
 }
 
@@ -129,7 +184,7 @@ void X11HotKeys::unregisterHotKey(int id)
     const auto found = m_grabs.find(id);
     if (found == m_grabs.end())
         return;
-    ungrab(found->second, kLockCombinations);
+    ungrab(found->second);
     m_grabs.erase(found);
     // Synced, so that the key is free for others as soon as this returns.
     XSync(m_display.get(), False);
@@ -151,12 +206,27 @@ void X11HotKeys::processEvents()
             readModifierMasks();
             continue;
         }
+        if (event.type == GenericEvent && event.xcookie.extension == m_inputOpcode &&
+            XGetEventData(m_display.get(), &event.xcookie)) {
+            const auto *raw = static_cast<const XIRawEvent *>(event.xcookie.data);
+            const bool press = event.xcookie.evtype == XI_RawKeyPress;
+            const bool repeat = (raw->flags & XIKeyRepeat) != 0;
+            const auto keycode = static_cast<uint8_t>(raw->detail);
+            XFreeEventData(m_display.get(), &event.xcookie);
+            if (press && !repeat)
+                rawKeyPressed(keycode);
+            m_rawHeld.set(keycode, press);
+            continue;
+        }
         if (event.type != KeyPress)
             continue;
         // The handler may register or unregister keys, so the search ends before it runs.
         const auto pressed = std::find_if(m_grabs.begin(), m_grabs.end(), [&](const auto &entry) {
-            return entry.second.keycode == event.xkey.keycode &&
-                entry.second.modifiers == (event.xkey.state & relevant);
+            const Grab &grab = entry.second;
+            if (grab.keycode != event.xkey.keycode)
+                return false;
+            const unsigned int held = event.xkey.state & relevant;
+            return grab.anyOthers ? (held & grab.modifiers) == grab.modifiers : held == grab.modifiers;
         });
         if (pressed == m_grabs.end())
             continue;
@@ -164,9 +234,41 @@ void X11HotKeys::processEvents()
         // macro plays in the meantime must reach the focused window, not this connection.
         XUngrabKeyboard(m_display.get(), event.xkey.time);
         XFlush(m_display.get());
+        // A raw-watched key is reported by its raw event, which comes as well.
+        if (pressed->second.anyOthers && m_inputOpcode >= 0)
+            continue;
         if (m_handler)
             m_handler(pressed->first);
     }
+}
+
+unsigned int X11HotKeys::rawModifiers() const
+{
+    unsigned int held = 0;
+    for (size_t key = 0; key < m_rawHeld.size(); ++key) {
+        if (m_rawHeld.test(key))
+            held |= m_modifierOfKey[key];
+    }
+    return held;
+}
+
+// A raw press of a key that ignores further modifiers: it fires when the modifiers it
+// names are held (with anything else besides).
+void X11HotKeys::rawKeyPressed(uint8_t keycode)
+{
+    int id = 0;
+    bool found = false;
+    for (const auto &[gid, grab] : m_grabs) {
+        if (!grab.anyOthers || grab.keycode != keycode)
+            continue;
+        if ((rawModifiers() & grab.modifiers) == grab.modifiers) {
+            id = gid;
+            found = true;
+            break;
+        }
+    }
+    if (found && m_handler)
+        m_handler(id);
 }
 
 } // namespace tavrik::platform::x11

@@ -5,12 +5,21 @@
 // server's modifier mapping). Presses arrive on the connection; the owner watches
 // connectionFd() (a socket notifier in the program) and calls processEvents() on its own
 // thread, which calls the handler with the key's id.
+//
+// A key registered with HotKeyFlag::AnyOtherModifiers (the stop key) must work whatever
+// else is held, by the user or by a playing macro, and also while another program (a
+// second Tavrik) holds its grab. It is grabbed under every combination of the other
+// modifiers where that is possible, and its presses are taken from the raw key events
+// of the input extension, which reach every client that asks for them, grabs or not.
 #pragma once
 
 #include "platform/hot_keys.h"
 #include "x11_connection.h"
 
+#include <array>
+#include <bitset>
 #include <map>
+#include <vector>
 
 namespace tavrik::platform::x11 {
 
@@ -32,18 +41,30 @@ private:
     struct Grab {
         uint8_t keycode;
         unsigned int modifiers; // X modifier mask
+        bool anyOthers = false; // fires with any further modifiers held
+        std::vector<unsigned int> grabbed{}; // the modifier masks actually grabbed
     };
 
     explicit X11HotKeys(DisplayPtr display);
     void readModifierMasks();
-    [[nodiscard]] unsigned int lockCombination(int index) const;
-    void ungrab(const Grab &grab, int combinations);
+    void watchRawKeys();
+    [[nodiscard]] std::vector<unsigned int> combinations(const Grab &grab) const;
+    [[nodiscard]] bool grabAll(Grab &grab);
+    void ungrab(const Grab &grab);
+    void rawKeyPressed(uint8_t keycode);
+    [[nodiscard]] unsigned int rawModifiers() const;
 
     DisplayPtr m_display;
     std::map<int, Grab> m_grabs;
     Handler m_handler;
     unsigned int m_numLockMask = 0;
     unsigned int m_altMask = 0;
+    unsigned int m_superMask = 0;
+    int m_inputOpcode = -1; // of the input extension when raw keys are watched
+    // From the raw events: the keys held down now, and the modifier each key stands for,
+    // so that a raw press is judged by the modifiers held when it happened.
+    std::bitset<256> m_rawHeld;
+    std::array<unsigned int, 256> m_modifierOfKey{};
 };
 
 } // namespace tavrik::platform::x11

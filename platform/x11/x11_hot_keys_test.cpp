@@ -76,5 +76,57 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     EXPECT_TRUE(other->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
 }
 
+// The stop key: whatever modifiers are held, and also in a second process while the
+// first one holds its grab (a run-one-macro start beside a running Tavrik).
+TEST_F(X11PlatformTest, AKeyForAnyModifiersFiresWithModifiersHeldAndWhileAnotherClientHoldsIt)
+{
+    std::unique_ptr<X11HotKeys> first = X11HotKeys::open();
+    ASSERT_NE(first, nullptr);
+    std::vector<int> firstPressed;
+    first->setHandler([&](int id) { firstPressed.push_back(id); });
+    ASSERT_TRUE(first->registerHotKey(-2, vk::Pause, HotKeyFlag::AnyOtherModifiers).registered);
+
+    std::unique_ptr<X11HotKeys> second = X11HotKeys::open();
+    ASSERT_NE(second, nullptr);
+    std::vector<int> pressed;
+    second->setHandler([&](int id) { pressed.push_back(id); });
+    const HotKeyResult held = second->registerHotKey(-2, vk::Pause, HotKeyFlag::AnyOtherModifiers);
+    EXPECT_TRUE(held.registered) << held.reason;
+    // A key with exact modifiers that another client holds is still refused.
+    EXPECT_FALSE(second->registerHotKey(3, vk::Pause, 0).registered);
+
+    auto pump = [&](size_t count) {
+        return WaitUntil([&] {
+            first->processEvents();
+            second->processEvents();
+            return pressed.size() >= count && firstPressed.size() >= count;
+        });
+    };
+    ASSERT_TRUE(RunXdotool({"key", "Pause"}));
+    ASSERT_TRUE(pump(1));
+    ASSERT_TRUE(RunXdotool({"key", "shift+Pause"}));
+    ASSERT_TRUE(pump(2));
+    ASSERT_TRUE(RunXdotool({"keydown", "ctrl", "keydown", "alt", "key", "Pause", "keyup", "alt", "keyup", "ctrl"}));
+    ASSERT_TRUE(pump(3));
+    // One report per press, in both processes.
+    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2}));
+    EXPECT_EQ(firstPressed, (std::vector<int>{-2, -2, -2}));
+
+    // Modifiers that are part of such a key must be held; others may be held besides.
+    ASSERT_TRUE(second->registerHotKey(9, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::AnyOtherModifiers).registered);
+    ASSERT_TRUE(RunXdotool({"key", "j"}));
+    ASSERT_TRUE(RunXdotool({"key", "ctrl+shift+j"}));
+    ASSERT_TRUE(WaitUntil([&] {
+        second->processEvents();
+        return pressed.size() >= 4;
+    }));
+    ASSERT_TRUE(RunXdotool({"key", "Pause"})); // a marker: nothing else came in between
+    ASSERT_TRUE(WaitUntil([&] {
+        second->processEvents();
+        return pressed.size() >= 5;
+    }));
+    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2, 9, -2}));
+}
+
 } // namespace
 } // namespace tavrik::platform::x11

@@ -1,0 +1,138 @@
+// Memory taken per byte of input: a macro file, a program list, a menu list, macro text
+// and an Include file, each read in a child process of its own whose peak resident size
+// is compared with that of a child that reads nothing. Prints one line per case.
+#include "editor/macro_text_reader.h"
+#include "macros/macro_file.h"
+#include "platform/us_key_names.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using tavrik::macros::MacroList;
+
+constexpr size_t kInputBytes = size_t{32} << 20;
+
+std::string TempPath(const char *name)
+{
+    const char *folder = std::getenv("TMPDIR");
+    return std::string(folder != nullptr ? folder : "/tmp") + "/tavrik_memory_bench_" + name;
+}
+
+void WriteFile(const std::string &path, const std::string &text)
+{
+    FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    std::fclose(file);
+}
+
+// One macro's header in the newest file version, followed by `body`.
+std::string MacroFile(const std::string &type, const std::string &body)
+{
+    return "Tavrik 5.0, Data Stream Version 1.6\r\nCtrl + A\r\n0\r\n0\r\nd\r\n" + type + "\r\n12/15/26\r\n1\r\n" + body;
+}
+
+std::string RecordedMacroFile()
+{
+    std::string settings = "\r\n0\r\n1205\r\n1\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    const std::string event = "256\r\n65\r\n0\r\n0\r\n";
+    const size_t count = kInputBytes / event.size();
+    std::string body = settings + std::to_string(count) + "\r\n";
+    body.reserve(body.size() + count * event.size());
+    for (size_t i = 0; i < count; ++i)
+        body += event;
+    return MacroFile("Macro", body + "0\r\n");
+}
+
+std::string ListFile(const std::string &type, const std::string &entry, bool withTitle)
+{
+    std::string body = "2000000000\r\n";
+    if (withTitle)
+        body += "Title\r\n";
+    body.reserve(kInputBytes + body.size());
+    while (body.size() < kInputBytes)
+        body += entry;
+    return MacroFile(type, body);
+}
+
+std::string MacroText()
+{
+    std::string text;
+    text.reserve(kInputBytes);
+    const std::string line = "The quick brown fox jumps over the lazy dog 0123456789.\r";
+    while (text.size() < kInputBytes)
+        text += line;
+    return text;
+}
+
+// Peak resident kilobytes of a child that runs `work`.
+long PeakKilobytes(const std::function<void()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+void Report(const char *name, const std::string &path, long baseline, const std::function<void()> &work)
+{
+    const long peak = PeakKilobytes(work);
+    const double bytes = static_cast<double>(peak - baseline) * 1024.0;
+    const auto input = static_cast<double>(kInputBytes);
+    std::printf("%-34s input %5.1f MB  memory %7.1f MB  %6.1f bytes per input byte\n", name, input / 1048576.0,
+        bytes / 1048576.0, bytes / input);
+    std::remove(path.c_str());
+}
+
+} // namespace
+
+int main()
+{
+    const tavrik::platform::UsKeyNames keys;
+    const long baseline = PeakKilobytes([] {});
+    auto load = [](const std::string &path) {
+        return [path] {
+            MacroList list;
+            if (!tavrik::macros::LoadMacroFile(list, path, {}).ok())
+                std::exit(1);
+        };
+    };
+
+    const std::string recorded = TempPath("recorded.tvx");
+    WriteFile(recorded, RecordedMacroFile());
+    Report("macro file, recorded events", recorded, baseline, load(recorded));
+
+    const std::string programs = TempPath("programs.tvx");
+    WriteFile(programs, ListFile("Program", "/usr/bin/true\r\n\r\n1\r\n", false));
+    Report("macro file, program list", programs, baseline, load(programs));
+
+    const std::string menu = TempPath("menu.tvx");
+    WriteFile(menu, ListFile("Menu", "\r\n\r\n\r\n", true));
+    Report("macro file, menu list (empty lines)", menu, baseline, load(menu));
+
+    const std::string text = TempPath("text.txt");
+    WriteFile(text, MacroText());
+    Report("macro text, parsed to events", text, baseline, [&] {
+        const tavrik::macros::IncludeResult read = tavrik::macros::ReadIncludeFile(text, text);
+        tavrik::macros::EventList events;
+        if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, events))
+            std::exit(1);
+    });
+    return 0;
+}
