@@ -18,7 +18,7 @@ namespace {
 
 using tavrik::macros::MacroList;
 
-constexpr size_t kInputBytes = size_t{32} << 20;
+constexpr size_t kInputBytes = size_t{8} << 20;
 
 std::string TempPath(const char *name)
 {
@@ -95,7 +95,7 @@ void Report(const char *name, const std::string &path, long baseline, const std:
     const long peak = PeakKilobytes(work);
     const double bytes = static_cast<double>(peak - baseline) * 1024.0;
     const auto input = static_cast<double>(kInputBytes);
-    std::printf("%-34s input %5.1f MB  memory %7.1f MB  %6.1f bytes per input byte\n", name, input / 1048576.0,
+    std::printf("%-36s input %5.1f MB  memory %7.1f MB  %6.1f bytes per input byte\n", name, input / 1048576.0,
         bytes / 1048576.0, bytes / input);
     std::remove(path.c_str());
 }
