@@ -44,18 +44,18 @@ using playback::SoundParams;
 namespace {
 
 // Codes the program carries out: the player posts them and stops.
-constexpr uint32_t kPause = 1040;
-constexpr uint32_t kEnterData = 1047;
-constexpr uint32_t kReboot = 1048;
-constexpr uint32_t kEmail = 1049;
-constexpr uint32_t kGetEmail = 1051;
+constexpr uint32_t kPause = TK_EV_PAUSE;
+constexpr uint32_t kEnterData = TK_EV_ENTERDATA;
+constexpr uint32_t kReboot = TK_EV_REBOOT;
+constexpr uint32_t kEmail = TK_EV_EMAIL;
+constexpr uint32_t kGetEmail = TK_EV_GETEMAIL;
 // Codes the player carries out.
-constexpr uint32_t kDelay = 1035;
-constexpr uint32_t kSound = 1036;
-constexpr uint32_t kActivate = 1038;
-constexpr uint32_t kCallLibrary = 1045;
-constexpr uint32_t kFileIO = 1050;
-constexpr uint32_t kMouseClick = 1053;
+constexpr uint32_t kDelay = TK_EV_DELAY;
+constexpr uint32_t kSound = TK_EV_SOUND;
+constexpr uint32_t kActivate = TK_EV_ACTIVATE;
+constexpr uint32_t kCallLibrary = TK_EV_CALLDLL;
+constexpr uint32_t kFileIO = TK_EV_FILEIO;
+constexpr uint32_t kMouseClick = TK_EV_MOUSECLICK;
 
 // At the fastest speed the player waits for the server after this many events, so that it
 // never runs ahead of what the display has taken in.
