@@ -195,7 +195,7 @@ fs::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &qu
         return *answer;
     if (const std::optional<fs::path> configured = DesktopFromUserDirs(folders); configured && IsFolder(*configured))
         return *configured;
-    const fs::path fallback = folders.home / "Desktop";
+    fs::path fallback = folders.home / "Desktop";
     std::error_code error;
     fs::create_directories(fallback, error);
     return fallback;

@@ -101,7 +101,8 @@ int CreateLockedTemporary(const std::string &target, std::string &temporary)
 {
     const auto [folder, name] = FolderAndName(target);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = folder + "." + name + ".XXXXXX";
+        temporary = folder;
+        temporary.append(".").append(name).append(".XXXXXX");
         const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
