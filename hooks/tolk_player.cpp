@@ -40,15 +40,6 @@ using playback::SoundParams;
 
 namespace {
 
-<<<<<<< HEAD
-// Codes the program carries out: the player posts them and stops.
-constexpr uint32_t kPause = TK_EV_PAUSE;
-constexpr uint32_t kEnterData = TK_EV_ENTERDATA;
-constexpr uint32_t kReboot = TK_EV_REBOOT;
-constexpr uint32_t kEmail = TK_EV_EMAIL;
-constexpr uint32_t kGetEmail = TK_EV_GETEMAIL;
-=======
->>>>>>> main
 // Codes the player carries out.
 constexpr uint32_t kDelay = TK_EV_DELAY;
 constexpr uint32_t kSound = TK_EV_SOUND;
