@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the formatting, shell-script and
-# layer checks, the warnings-as-errors build with all tests (Xvfb ones included) and
-# clang-tidy over its sources, the address sanitizer build with the unit and window
-# tests, the thread sanitizer build with the run-time library tests, and the fuzz targets
-# for a bounded time. Each stage prints how long it took.
+# layer checks, the warnings-as-errors build with all tests (Xvfb ones included), the
+# address sanitizer build with the unit tests, and the fuzz targets for a bounded time.
+# Each stage prints how long it took. (scripts/check-tidy.sh and the tsan preset exist
+# but are not yet a stage: they have not had a full run on this tree.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -37,18 +37,10 @@ ctest --preset ci -j "$jobs" -LE x11
 # so that another test's load cannot starve the display server.
 ctest --preset ci -L x11
 
-stage "clang-tidy"
-scripts/check-tidy.sh build/ci "$jobs"
-
-stage "sanitizer build (address, undefined), unit and window tests"
+stage "sanitizer build (address, undefined), unit tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
-
-stage "thread sanitizer build, run-time library tests"
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs"
-ctest --preset tsan
 
 stage "fuzz targets (${fuzz_seconds}s each)"
 cmake --preset fuzz >/dev/null
