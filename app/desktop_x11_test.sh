@@ -25,11 +25,14 @@ EOF_MACROS
 # The frame of window $1 (title bar and borders included) lies inside the 1024x768 screen.
 frame_on_screen() {
   local x y width height left right top bottom
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p' | tr 'A-Z' 'a-z')"
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p' | tr '[:upper:]' '[:lower:]')"
   read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le 1024 ] &&
-    [ $((y + height + bottom)) -le 768 ] ||
-    { echo "frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))" >&2; return 1; }
+  if [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le 1024 ] &&
+    [ $((y + height + bottom)) -le 768 ]; then
+    return 0
+  fi
+  echo "frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))" >&2
+  return 1
 }
 window_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 wait_state() {
@@ -41,7 +44,7 @@ wait_state() {
 # At scale factor 2 the first start still fits the screen.
 QT_SCALE_FACTOR=2 "$tavrik" "$macros" >"$scratch/scaled.log" 2>&1 &
 scaled=$!
-pids+=($scaled)
+pids+=("$scaled")
 window=$(wait_window "Desktop - Tavrik") || fail "the main window did not appear at scale 2"
 sleep 0.5
 frame_on_screen "$window" || fail "the window does not fit the screen at scale 2"
@@ -51,7 +54,7 @@ rm -rf "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf"
 
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 window=$(wait_window "Desktop - Tavrik") || fail "the main window did not appear"
 sleep 0.5
 frame_on_screen "$window" || fail "the window's frame is not on the screen"

@@ -1,9 +1,10 @@
 #include "qsettings_backend.h"
 
+#include "platform/posix/xdg_folders.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -66,7 +67,7 @@ bool QSettingsBackend::flush()
 
 QString UserConfigFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvane");
+    return QString::fromStdString((platform::posix::XdgConfigHome() / "Quorvane").string());
 }
 
 QString PreferencesFilePath()

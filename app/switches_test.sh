@@ -32,7 +32,7 @@ expect 2 err "unknown option '-q'" -- -q work.tvx
 expect 1 err "tavrik: cannot open the display: DISPLAY is not set" --
 DISPLAY=:97531 expect 1 err "cannot open the display" -- -m
 # Nothing of the user's is written when the program cannot start.
-if [ -n "$(ls -A "$scratch" | grep -v -e '^out$' -e '^err$')" ]; then
+if find "$scratch" -mindepth 1 -maxdepth 1 ! -name out ! -name err | grep -q .; then
   echo "FAILED: files left in HOME: $(ls -A "$scratch")"
   failures=$((failures + 1))
 fi

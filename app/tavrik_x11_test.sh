@@ -16,19 +16,10 @@ begin_test tavrik-x11
 start_x_session
 use_scratch_home
 
-# Waits up to 10 s for process $1 to end; gives its exit status.
-wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
-
 sample="$program_dir/Sample Macros.tvx"
 "$tavrik" "$sample" >"$scratch/first.log" 2>&1 &
 first=$!
-pids+=($first)
+pids+=("$first")
 window=$(wait_window "Sample Macros - Tavrik") || fail "main window on the sample macros did not appear"
 sleep 0.5
 shot=${TAVRIK_SCREENSHOT:-$scratch/main-window.png}
@@ -56,7 +47,7 @@ kill -9 "$first"
 wait "$first" 2>/dev/null || true
 "$tavrik" "$scratch/Other List.tvx" >"$scratch/fourth.log" 2>&1 &
 fourth=$!
-pids+=($fourth)
+pids+=("$fourth")
 window=$(wait_window "Other List - Tavrik") || fail "start after a killed instance did not show its window"
 
 # File > Exit ends the program and writes the settings.

@@ -9,12 +9,18 @@ build=${1:-build/release}
 runs=${2:-7}
 tavrik="$build/bin/tavrik"
 probe="$build/tests/startup_probe"
-[ -x "$tavrik" ] && [ -x "$probe" ] || { echo "build $build first (targets tavrik, startup_probe)" >&2; exit 1; }
+if [ ! -x "$tavrik" ] || [ ! -x "$probe" ]; then
+  echo "build $build first (targets tavrik, startup_probe)" >&2
+  exit 1
+fi
 
 scratch=$(mktemp -d /tmp/tavrik-bench-XXXXXX)
 xvfb=
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -51,6 +51,26 @@ enum {
     TK_WM_TYPED_KEY = 1124
 };
 
+/* Special event codes: an event `message` from 1035 upward is a command of the macro.
+ * Macro files keep these numbers. 1041, 1042, 1044 and 1052 are no commands. */
+enum {
+    TK_EV_DELAY = 1035,
+    TK_EV_SOUND = 1036,
+    TK_EV_DATETIME = 1037,
+    TK_EV_ACTIVATE = 1038,
+    TK_EV_INCLUDE = 1039,
+    TK_EV_PAUSE = 1040,
+    TK_EV_COMMENT = 1043,
+    TK_EV_CALLDLL = 1045,
+    TK_EV_CALLMACRO = 1046,
+    TK_EV_ENTERDATA = 1047,
+    TK_EV_REBOOT = 1048,
+    TK_EV_EMAIL = 1049,
+    TK_EV_FILEIO = 1050,
+    TK_EV_GETEMAIL = 1051,
+    TK_EV_MOUSECLICK = 1053
+};
+
 /*
  * One event of a macro. `message` is a window message (a recorded key or mouse action)
  * or a special event code (1035 upward). Integer data lives in `paramH`; the string of

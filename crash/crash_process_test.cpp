@@ -3,6 +3,7 @@
 #include "exception_report.h"
 
 #include "platform/testing/file_text.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,10 @@ class CrashProcessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tavrik-crash-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         m_recorder = m_dir / "record-report";
         std::ofstream(m_recorder) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.txt\"\n";
         fs::permissions(m_recorder, fs::perms::owner_all);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     // The probe's wait status; bounded in time, the probe is killed after 30 s.
     int runProbe(const std::vector<std::string> &arguments)
@@ -66,7 +63,8 @@ protected:
     [[nodiscard]] std::string shownReport() const { return ReadFileText(m_dir / "record-report.txt"); }
     [[nodiscard]] bool reportShown() const { return fs::exists(m_dir / "record-report.txt"); }
 
-    fs::path m_dir;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-crash"};
+    fs::path m_dir = m_temporaryFolder.path();
     fs::path m_recorder;
 };
 

@@ -23,14 +23,9 @@ press_ok() {
 # Waits up to 10 s for process $1 to end and sets $status to its exit status. (Not in a
 # subshell: only this shell can wait for its children.)
 wait_end() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$1" 2>/dev/null; then fail "process $1 did not end after its box was closed"; fi
   status=0
-  wait "$1" || status=$?
-  return 0
+  wait_exit "$1" 10 || status=$?
+  [ "$status" != 124 ] || fail "process $1 did not end after its box was closed"
 }
 
 "$probe" write-null "$report" >"$scratch/probe.log" 2>&1 &

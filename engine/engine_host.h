@@ -3,6 +3,8 @@
 // that belong to other parts. The Qt program implements it; unit tests use a script.
 #pragma once
 
+#include "contract/tavrik_hooks.h"
+#include "macros/event_codes.h"
 #include "macros/macro_record.h"
 #include "platform/message_boxes.h"
 
@@ -17,16 +19,21 @@ namespace tavrik::engine {
 
 // Messages of the main window that the engine handles, with Windows numbering.
 namespace EngineMessage {
-inline constexpr uint32_t CancelJournal = 0x004B;
-inline constexpr uint32_t HotKey = 786;
-inline constexpr uint32_t PlaybackEvent = 1034;
+inline constexpr uint32_t CancelJournal = TK_WM_CANCELJOURNAL;
+inline constexpr uint32_t HotKey = TK_WM_HOTKEY;
+inline constexpr uint32_t PlaybackEvent = TK_WM_PLAYBACK_EVENT;
+// Posted by the program to itself; no library sends it.
 inline constexpr uint32_t RunMacro = 1041;
-inline constexpr uint32_t PlaybackProgress = 1042;
-inline constexpr uint32_t PlaybackMouse = 1044;
-inline constexpr uint32_t TypedKey = 1124;
+inline constexpr uint32_t PlaybackProgress = TK_WM_PLAYBACK_PROGRESS;
+inline constexpr uint32_t PlaybackMouse = TK_WM_PLAYBACK_MOUSE;
+inline constexpr uint32_t TypedKey = TK_WM_TYPED_KEY;
 // A mail dialogue started by EngineHost::startEmail has ended; wParam is its number.
 inline constexpr uint32_t MailDone = 1125;
 } // namespace EngineMessage
+
+// The program's own message takes a number that is no special event and no message of
+// the libraries.
+static_assert(EngineMessage::RunMacro == macros::EventCode::Unused1041);
 
 // Hot-key ids of the main window besides the row indexes.
 namespace FixedHotKey {

@@ -4,26 +4,21 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavrik::engine {
 
 inline constexpr std::string_view kRunOnceEntryName = "tavrik-run-once.desktop";
 
-// The autostart folder: $XDG_CONFIG_HOME/autostart, else $HOME/.config/autostart; empty
-// when neither is known.
+// The autostart folder: $XDG_CONFIG_HOME/autostart, else ~/.config/autostart.
 std::string AutostartFolder();
-
-// One argument of a desktop entry's Exec line, quoted when it needs it and escaped for
-// the entry file.
-std::string ExecArgument(std::string_view argument);
 
 // The desktop entry's text. The arguments text is split into words as a command line
 // (never run by a shell); the fixed shell script only deletes the entry and then starts
 // the program with those words.
 std::string RunOnceEntryText(const std::string &programPath, const std::string &entryPath, std::string_view arguments);
 
-// Writes the entry; false when it could not be written.
+// Writes the entry in one piece (a logon never sees half of it); false when it could
+// not be written.
 bool WriteRunOnceEntry(const std::string &programPath, std::string_view arguments);
 
 } // namespace tavrik::engine

@@ -41,12 +41,12 @@ using playback::SoundParams;
 namespace {
 
 // Codes the player carries out.
-constexpr uint32_t kDelay = 1035;
-constexpr uint32_t kSound = 1036;
-constexpr uint32_t kActivate = 1038;
-constexpr uint32_t kCallLibrary = 1045;
-constexpr uint32_t kFileIO = 1050;
-constexpr uint32_t kMouseClick = 1053;
+constexpr uint32_t kDelay = TK_EV_DELAY;
+constexpr uint32_t kSound = TK_EV_SOUND;
+constexpr uint32_t kActivate = TK_EV_ACTIVATE;
+constexpr uint32_t kCallLibrary = TK_EV_CALLDLL;
+constexpr uint32_t kFileIO = TK_EV_FILEIO;
+constexpr uint32_t kMouseClick = TK_EV_MOUSECLICK;
 
 // How long an activated window is given to take the focus before keys follow.
 constexpr int64_t kFocusWaitMs = 1000;

@@ -5,6 +5,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/file_text.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,15 @@ class WelkinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tavrik-welkin-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         // A stand-in for the main program in a folder with a space: it saves its arguments.
         fs::create_directories(m_dir / "Tavrik 5");
         m_program = m_dir / "Tavrik 5" / "tavrik";
         std::ofstream(m_program) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n";
         fs::permissions(m_program, fs::perms::owner_all);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    fs::path m_dir;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-welkin"};
+    fs::path m_dir = m_temporaryFolder.path();
     fs::path m_program;
     ScriptedMessageBoxes m_boxes;
 };

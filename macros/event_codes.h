@@ -2,31 +2,38 @@
 // window message. The tag words are those of the macro text.
 #pragma once
 
+#include "contract/tavrik_hooks.h"
+
 #include <cstdint>
 
 namespace tavrik::macros {
 
 namespace EventCode {
-inline constexpr uint32_t Delay = 1035;
-inline constexpr uint32_t Sound = 1036;
-inline constexpr uint32_t Datetime = 1037;
-inline constexpr uint32_t Activate = 1038;
-inline constexpr uint32_t Include = 1039;
-inline constexpr uint32_t Pause = 1040;
+inline constexpr uint32_t Delay = TK_EV_DELAY;
+inline constexpr uint32_t Sound = TK_EV_SOUND;
+inline constexpr uint32_t Datetime = TK_EV_DATETIME;
+inline constexpr uint32_t Activate = TK_EV_ACTIVATE;
+inline constexpr uint32_t Include = TK_EV_INCLUDE;
+inline constexpr uint32_t Pause = TK_EV_PAUSE;
 inline constexpr uint32_t Unused1041 = 1041;
 inline constexpr uint32_t Unused1042 = 1042;
-inline constexpr uint32_t Comment = 1043;
+inline constexpr uint32_t Comment = TK_EV_COMMENT;
 inline constexpr uint32_t Unused1044 = 1044;
-inline constexpr uint32_t CallDll = 1045;
-inline constexpr uint32_t CallMacro = 1046;
-inline constexpr uint32_t EnterData = 1047;
-inline constexpr uint32_t Reboot = 1048;
-inline constexpr uint32_t Email = 1049;
-inline constexpr uint32_t FileIO = 1050;
-inline constexpr uint32_t GetEmail = 1051;
+inline constexpr uint32_t CallDll = TK_EV_CALLDLL;
+inline constexpr uint32_t CallMacro = TK_EV_CALLMACRO;
+inline constexpr uint32_t EnterData = TK_EV_ENTERDATA;
+inline constexpr uint32_t Reboot = TK_EV_REBOOT;
+inline constexpr uint32_t Email = TK_EV_EMAIL;
+inline constexpr uint32_t FileIO = TK_EV_FILEIO;
+inline constexpr uint32_t GetEmail = TK_EV_GETEMAIL;
 inline constexpr uint32_t Unused1052 = 1052;
-inline constexpr uint32_t MouseClick = 1053;
+inline constexpr uint32_t MouseClick = TK_EV_MOUSECLICK;
 } // namespace EventCode
+
+// The numbers between the codes are messages the libraries post to the program; a code
+// must never be read as one of them.
+static_assert(EventCode::Delay > TK_WM_PLAYBACK_EVENT);
+static_assert(EventCode::Unused1042 == TK_WM_PLAYBACK_PROGRESS && EventCode::Unused1044 == TK_WM_PLAYBACK_MOUSE);
 
 constexpr bool IsSpecialEvent(uint32_t message)
 {

@@ -2,6 +2,7 @@
 
 #include "macros/macro_json.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,6 @@ std::string Fixture(const std::string &name)
 
 class MacroFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() /
-            ("tavrik-macro-file-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     fs::path path(const std::string &name) const { return m_folder / name; }
 
     LoadResult load(MacroList &list, const std::string &file, const LoadOptions &options = {})
@@ -65,7 +56,8 @@ protected:
         return loaded;
     }
 
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-macro-file"};
+    fs::path m_folder = m_temporaryFolder.path();
     ScriptedMessageBoxes m_boxes;
 };
 

@@ -4,22 +4,13 @@
 #include "platform/posix/desktop_entry.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/program_files.h"
-
-#include <cstdlib>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/posix/xdg_folders.h"
 
 namespace tavrik::macros {
 
 using platform::posix::DesktopEntryText;
 using platform::posix::DesktopEntryValue;
 using platform::posix::QuoteExecArgument;
-
-using platform::posix::AtomicFile;
-using platform::posix::FileDescriptor;
-using platform::posix::ReadWholeFile;
 
 namespace fs = std::filesystem;
 
@@ -29,42 +20,16 @@ constexpr const char *kMimePackage = "tavrik.xml";
 constexpr const char *kApplicationEntry = "tavrik.desktop";
 constexpr const char *kAutoStartEntry = "tavrik.desktop";
 
-fs::path HomeFolder()
-{
-    if (const char *home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return home;
-    if (const passwd *user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
-        return user->pw_dir;
-    return "/";
-}
-
-// An XDG variable counts only when it holds an absolute path.
-fs::path XdgFolder(const char *variable, const fs::path &fallback)
-{
-    const char *value = std::getenv(variable);
-    if (value != nullptr && value[0] == '/')
-        return value;
-    return fallback;
-}
-
 std::string ReadText(const fs::path &path)
 {
-    const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::string text;
-    if (fd.get() < 0 || !ReadWholeFile(fd.get(), text))
-        return {};
-    return text;
+    return platform::posix::ReadFileOrEmpty(path.string(), platform::posix::LinkPolicy::Follow);
 }
 
 bool WriteText(const fs::path &path, std::string_view text)
 {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    AtomicFile file;
-    if (!file.open(path.string()))
-        return false;
-    file.write(text);
-    return file.commit();
+    return platform::posix::WriteFileAtomically(path.string(), text);
 }
 
 // True when the file now holds `text`; `changed` tells whether it had to be written.
@@ -127,9 +92,9 @@ bool IsFolder(const fs::path &path)
 ShellFolders ShellFoldersFromEnvironment()
 {
     ShellFolders folders;
-    folders.home = HomeFolder();
-    folders.dataHome = XdgFolder("XDG_DATA_HOME", folders.home / ".local/share");
-    folders.configHome = XdgFolder("XDG_CONFIG_HOME", folders.home / ".config");
+    folders.home = platform::posix::HomeFolder();
+    folders.dataHome = platform::posix::XdgDataHome();
+    folders.configHome = platform::posix::XdgConfigHome();
     return folders;
 }
 
@@ -230,7 +195,7 @@ fs::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &qu
         return *answer;
     if (const std::optional<fs::path> configured = DesktopFromUserDirs(folders); configured && IsFolder(*configured))
         return *configured;
-    const fs::path fallback = folders.home / "Desktop";
+    fs::path fallback = folders.home / "Desktop";
     std::error_code error;
     fs::create_directories(fallback, error);
     return fallback;

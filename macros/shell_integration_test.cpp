@@ -7,6 +7,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/file_text.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,32 +41,16 @@ class TemporaryHome : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tavrik-home-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
-        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-            const char *value = std::getenv(name);
-            m_saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("HOME", m_home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+        m_environment.set("HOME", m_home.string());
+        m_environment.set("XDG_DATA_HOME", (m_home / "data").string());
+        m_environment.set("XDG_CONFIG_HOME", (m_home / "config").string());
         m_folders = ShellFoldersFromEnvironment();
     }
-    void TearDown() override
-    {
-        for (const auto &[name, value] : m_saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        fs::remove_all(m_home);
-    }
 
-    fs::path m_home;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-home"};
+    fs::path m_home = m_temporaryFolder.path();
+    platform::testing::ScopedEnvironment m_environment;
     ShellFolders m_folders;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 TEST(DesktopEntryTest, ExecArgumentsAreQuotedAndEscapedTwice)

@@ -1,15 +1,14 @@
 #include "mail_program.h"
 
+#include "platform/posix/desktop_entry.h"
+#include "platform/posix/desktop_launcher.h"
+#include "platform/posix/file_io.h"
+#include "platform/posix/xdg_folders.h"
 #include "platform/shell_result_text.h"
 
-#include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tavrik::mail {
@@ -32,39 +31,20 @@ std::vector<std::string> splitList(std::string_view text, char separator)
     return parts;
 }
 
-std::string environmentOr(const char *name, const std::string &fallback)
-{
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(value) : fallback;
-}
-
-// The value of `key` in `section` of a desktop-style key file (its first occurrence).
+// The value of `key` in `section` of the key file at `path`.
 std::optional<std::string> keyFileValue(const std::string &path, std::string_view section, std::string_view key)
 {
-    std::ifstream file(path);
-    std::string line;
-    bool inSection = false;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.starts_with('[')) {
-            inSection = line == "[" + std::string(section) + "]";
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inSection || equals == std::string::npos)
-            continue;
-        std::string_view name = std::string_view(line).substr(0, equals);
-        while (!name.empty() && name.back() == ' ')
-            name.remove_suffix(1);
-        if (name == key) {
-            std::string_view value = std::string_view(line).substr(equals + 1);
-            while (!value.empty() && value.front() == ' ')
-                value.remove_prefix(1);
-            return std::string(value);
-        }
-    }
-    return std::nullopt;
+    return platform::posix::KeyFileValue(
+        platform::posix::ReadFileOrEmpty(path, platform::posix::LinkPolicy::Follow), section, key);
+}
+
+std::vector<std::string> pathStrings(const std::vector<std::filesystem::path> &paths)
+{
+    std::vector<std::string> strings;
+    strings.reserve(paths.size());
+    for (const std::filesystem::path &path : paths)
+        strings.push_back(path.string());
+    return strings;
 }
 
 std::vector<std::string> applicationFolders(const XdgFolders &folders)
@@ -164,42 +144,17 @@ bool isFieldCode(const std::string &word)
     return word.size() == 2 && word[0] == '%' && word[1] != '%';
 }
 
-int resultForErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return 2;
-    case ENOTDIR:
-    case ELOOP:
-    case ENAMETOOLONG:
-        return 3;
-    case EACCES:
-    case EPERM:
-        return 5;
-    case ENOMEM:
-    case E2BIG:
-        return 8;
-    case ENOEXEC:
-    case ELIBBAD:
-        return 11;
-    case EAGAIN:
-        return 0;
-    default:
-        return 1;
-    }
-}
-
 } // namespace
 
 XdgFolders XdgFoldersFromEnvironment()
 {
-    const std::string home = environmentOr("HOME", "");
     XdgFolders folders;
-    folders.configHome = environmentOr("XDG_CONFIG_HOME", home + "/.config");
-    folders.configDirs = splitList(environmentOr("XDG_CONFIG_DIRS", "/etc/xdg"), ':');
-    folders.dataHome = environmentOr("XDG_DATA_HOME", home + "/.local/share");
-    folders.dataDirs = splitList(environmentOr("XDG_DATA_DIRS", "/usr/local/share:/usr/share"), ':');
-    for (std::string desktop : splitList(environmentOr("XDG_CURRENT_DESKTOP", ""), ':')) {
+    folders.configHome = platform::posix::XdgConfigHome().string();
+    folders.configDirs = pathStrings(platform::posix::XdgConfigDirs());
+    folders.dataHome = platform::posix::XdgDataHome().string();
+    folders.dataDirs = pathStrings(platform::posix::XdgDataDirs());
+    const char *currentDesktop = std::getenv("XDG_CURRENT_DESKTOP");
+    for (std::string desktop : splitList(currentDesktop != nullptr ? currentDesktop : "", ':')) {
         for (char &character : desktop)
             character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
         folders.desktops.push_back(std::move(desktop));
@@ -229,46 +184,9 @@ std::vector<std::string> MailProgramArguments(std::string_view command)
     return arguments;
 }
 
-// Starts the program in its own session through a short-lived middle process, so that
-// it outlives us and leaves no zombie behind; the exec error comes back through a pipe
-// that closes by itself when the exec succeeds.
 int StartDetachedProgram(const std::vector<std::string> &arguments)
 {
-    if (arguments.empty() || arguments.front().empty())
-        return 2;
-    std::vector<char *> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    std::array<int, 2> errorPipe{};
-    if (pipe2(errorPipe.data(), O_CLOEXEC) != 0)
-        return 0;
-    const pid_t middle = fork();
-    if (middle < 0) {
-        ::close(errorPipe[0]);
-        ::close(errorPipe[1]);
-        return 0;
-    }
-    if (middle == 0) {
-        setsid();
-        const pid_t program = fork();
-        if (program == 0)
-            execvp(argv[0], argv.data());
-        if (program <= 0) {
-            const int error = program == 0 ? errno : EAGAIN;
-            [[maybe_unused]] const ssize_t written = ::write(errorPipe[1], &error, sizeof(error));
-        }
-        _exit(0);
-    }
-    ::close(errorPipe[1]);
-    int status = 0;
-    waitpid(middle, &status, 0);
-    int error = 0;
-    const ssize_t count = ::read(errorPipe[0], &error, sizeof(error));
-    ::close(errorPipe[0]);
-    return count == static_cast<ssize_t>(sizeof(error)) ? resultForErrno(error) : kStartedProgram;
+    return platform::posix::StartDetachedOnPath(arguments).code;
 }
 
 std::string MailProgramFailureText(int result, std::string_view command)

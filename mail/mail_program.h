@@ -30,9 +30,8 @@ std::optional<std::string> RegisteredMailCommand(const XdgFolders &folders);
 // are kept without the field codes (%u, %U, ...) that would carry a link.
 std::vector<std::string> MailProgramArguments(std::string_view command);
 
-// Result codes of starting a program, as the shell's "open" reports them: above 32 is
-// success; 0 out of resources, 2 not found, 3 path not found, 5 access denied, 8 out of
-// memory, 11 not a program; 1 any other failure.
+// Starts the program detached; the result code as the shell's "open" reports it (above
+// 32 is success, see platform::LaunchCode).
 inline constexpr int kStartedProgram = 33;
 int StartDetachedProgram(const std::vector<std::string> &arguments);
 

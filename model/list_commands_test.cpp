@@ -4,6 +4,7 @@
 #include "macros/macro_file.h"
 #include "platform/testing/file_text.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,14 +113,7 @@ std::unique_ptr<MacroRow> ProgramRow(std::string trigger)
 
 class ListCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tavrik-list-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        list.setFileName(std::string(macros::kUntitledName));
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { list.setFileName(std::string(macros::kUntitledName)); }
 
     [[nodiscard]] std::vector<std::string> shownTexts() const
     {
@@ -129,7 +123,8 @@ protected:
         return texts;
     }
 
-    fs::path folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-list"};
+    fs::path folder = m_temporaryFolder.path();
     MacroList list;
     model::Settings settings;
     platform::testing::ScriptedMessageBoxes boxes;

@@ -1,6 +1,7 @@
 #include "model/settings.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/testing/memory_settings_backend.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,13 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tavrik-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_protector = std::make_unique<SodiumProtector>(keyPath());
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void SetUp() override { m_protector = std::make_unique<SodiumProtector>(keyPath()); }
 
     [[nodiscard]] std::string keyPath() const { return (m_folder / "keys" / "secret.key").string(); }
     ReadResult read() { return ReadAllSettings(store, *m_protector, {10, 20, 300, 400}); }
 
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-settings"};
+    fs::path m_folder = m_temporaryFolder.path();
     MemorySettingsBackend store;
     std::unique_ptr<SodiumProtector> m_protector;
 };

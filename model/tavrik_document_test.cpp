@@ -2,6 +2,7 @@
 
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +63,12 @@ public:
 class TavrikDocumentTest : public ::testing::Test {
 protected:
     TavrikDocumentTest()
-        : m_folder(fs::temp_directory_path() / ("tavrik-document-" + std::to_string(getpid()))), m_instance(""),
+        : m_instance(""),
           m_document({m_preferences, m_profile, m_protector, m_instance, {}, "/opt/tavrik", "/opt/tavrik/tavrik"})
-    {
-        fs::create_directories(m_folder);
-    }
-    ~TavrikDocumentTest() override { fs::remove_all(m_folder); }
+    { }
 
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-document"};
+    fs::path m_folder = m_temporaryFolder.path();
     platform::testing::MemorySettingsBackend m_preferences;
     platform::testing::MemorySettingsBackend m_profile;
     PlainProtector m_protector;

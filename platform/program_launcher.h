@@ -12,6 +12,7 @@ inline constexpr int OutOfResources = 0;
 inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
 inline constexpr int AccessDenied = 5;
+inline constexpr int OutOfMemory = 8;
 inline constexpr int BadFormat = 11;
 inline constexpr int NoAssociation = 31;
 inline constexpr int Success = 33;

@@ -50,13 +50,6 @@ wait_file_line() {
   for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }
-wait_exit() {
-  for _ in $(seq 150); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
 
 macros="$scratch/Playback.tvx"
 tab=$'\t'
@@ -85,14 +78,14 @@ wait_file_line "$scratch/target.log" ready || fail "the client window did not ge
 # 1. The command-line run plays its macro and the program ends.
 "$tavrik" "-rCtrl + Alt + K" "$macros" >"$scratch/run.log" 2>&1 &
 run=$!
-pids+=($run)
+pids+=("$run")
 wait_typed "$scratch/target.log" "hello" || fail "-r did not play its macro"
 wait_exit "$run" || fail "the program did not end after the -r run"
 
 # 2. The program in hot-key mode: a global hot key plays its macro.
 "$tavrik" -m "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 sleep 2
 focus_target || fail "the client window went away"
 sleep 0.3

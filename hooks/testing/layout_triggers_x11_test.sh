@@ -73,7 +73,7 @@ wait_file_line "$scratch/target.log" ready || fail "the client window did not ge
 
 "$tavrik" -m "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 sleep 2
 focus_target || fail "the client window went away"
 sleep 0.3

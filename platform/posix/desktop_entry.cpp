@@ -108,9 +108,9 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
-std::string DesktopEntryValue(std::string_view text, std::string_view key)
+std::optional<std::string> KeyFileValue(std::string_view text, std::string_view group, std::string_view key)
 {
-    bool inEntryGroup = false;
+    bool inGroup = false;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         // Blanks around the key and the equals sign do not count; the value keeps its own.
@@ -119,15 +119,22 @@ std::string DesktopEntryValue(std::string_view text, std::string_view key)
             line.remove_suffix(1);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.starts_with('[')) {
-            inEntryGroup = Trimmed(line) == "[Desktop Entry]";
+            const std::string_view header = Trimmed(line);
+            inGroup = header.ends_with(']') && header.substr(1, header.size() - 2) == group;
             continue;
         }
         const size_t equals = line.find('=');
-        if (!inEntryGroup || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key)
+        if (!inGroup || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key)
             continue;
-        return UnescapeDesktopValue(WithoutLeadingBlanks(line.substr(equals + 1)));
+        return std::string(WithoutLeadingBlanks(line.substr(equals + 1)));
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string DesktopEntryValue(std::string_view text, std::string_view key)
+{
+    const std::optional<std::string> value = KeyFileValue(text, "Desktop Entry", key);
+    return value ? UnescapeDesktopValue(*value) : std::string();
 }
 
 } // namespace tavrik::platform::posix

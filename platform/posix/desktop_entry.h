@@ -1,7 +1,9 @@
-// Desktop entry files (the freedesktop.org Desktop Entry format): the ".tvx" handler, the
-// logon entry and desktop shortcuts are all such files.
+// Key files: the freedesktop.org Desktop Entry format and the ini-style files that share
+// its shape (mimeapps.list, the hand-over file). The ".tvx" handler, the logon entries and
+// desktop shortcuts are all desktop entries.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,11 @@ using DesktopKeys = std::vector<std::pair<std::string, std::string>>;
 
 // "[Desktop Entry]" and one key=value line per key, the values escaped.
 std::string DesktopEntryText(const DesktopKeys &keys);
+
+// The value of the first `key` in group `group` of a key file's `text`, as it is written
+// (no escape sequences undone); blanks around the key and the equals sign do not count.
+// Nothing when the group has no such key.
+std::optional<std::string> KeyFileValue(std::string_view text, std::string_view group, std::string_view key);
 
 // The unescaped value of `key` in the [Desktop Entry] group of `text`, or empty.
 std::string DesktopEntryValue(std::string_view text, std::string_view key);

@@ -31,26 +31,6 @@ void Report(int fd, ChildReport::Kind kind, int value)
     [[maybe_unused]] const ssize_t written = ::write(fd, &report, sizeof report);
 }
 
-int CodeOfErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return LaunchCode::FileNotFound;
-    case ENOTDIR:
-        return LaunchCode::PathNotFound;
-    case EACCES:
-    case EPERM:
-        return LaunchCode::AccessDenied;
-    case ENOEXEC:
-        return LaunchCode::BadFormat;
-    case ENOMEM:
-    case EAGAIN:
-        return LaunchCode::OutOfResources;
-    default:
-        return LaunchCode::FileNotFound;
-    }
-}
-
 bool LooksLikeAddress(const std::string &program)
 {
     // "scheme:" with a scheme of letters, digits, '+', '-' or '.', starting with a letter.
@@ -75,6 +55,49 @@ LaunchOutcome OpenWithDefaultProgram(const std::string &target, const std::strin
 }
 
 } // namespace
+
+int LaunchCodeForErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return LaunchCode::FileNotFound;
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return LaunchCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+        return LaunchCode::AccessDenied;
+    case ENOMEM:
+    case E2BIG:
+        return LaunchCode::OutOfMemory;
+    case ENOEXEC:
+    case ELIBBAD:
+    case EISDIR:
+        return LaunchCode::BadFormat;
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE:
+        return LaunchCode::OutOfResources;
+    default:
+        // Still a failure the user is told about.
+        return LaunchCode::FileNotFound;
+    }
+}
+
+LaunchOutcome StartDetachedOnPath(const std::vector<std::string> &arguments)
+{
+    if (arguments.empty() || arguments.front().empty())
+        return {LaunchCode::FileNotFound, 0};
+    const std::string &program = arguments.front();
+    if (program.find('/') != std::string::npos)
+        return StartDetached(program, arguments, {});
+    const std::string path = SearchPath(program, SearchPathVariable(), true);
+    if (path.empty())
+        return {LaunchCode::FileNotFound, 0};
+    return StartDetached(path, arguments, {});
+}
 
 LaunchOutcome StartDetached(
     const std::string &path, const std::vector<std::string> &arguments, const std::string &folder)
@@ -136,7 +159,7 @@ LaunchOutcome StartDetached(
             outcome = {LaunchCode::Success, report.value};
             break;
         case ChildReport::ExecFailed:
-            outcome = {CodeOfErrno(report.value), 0};
+            outcome = {LaunchCodeForErrno(report.value), 0};
             break;
         case ChildReport::FolderFailed:
             outcome = {LaunchCode::PathNotFound, 0};
@@ -182,7 +205,7 @@ LaunchOutcome DesktopLauncher::launch(
             if (slash != std::string::npos && ::stat(parent.c_str(), &parentInfo) != 0)
                 return {LaunchCode::PathNotFound, 0};
         }
-        return {CodeOfErrno(error), 0};
+        return {LaunchCodeForErrno(error), 0};
     }
     if (path.front() != '/') {
         // The program starts in `folder`, where a relative name would mean another file.

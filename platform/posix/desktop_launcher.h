@@ -18,10 +18,17 @@ public:
         const std::string &program, const std::string &parameters, const std::string &folder, int show) override;
 };
 
+// The shell's failure number for a failed start with the system error `error`.
+int LaunchCodeForErrno(int error);
+
 // Starts the executable at `path` detached, with `arguments` (argv[0] first) in `folder`
 // (empty: the current one). The result code maps the system's failure as ShellExecute
 // numbers it.
 LaunchOutcome StartDetached(
     const std::string &path, const std::vector<std::string> &arguments, const std::string &folder);
+
+// Starts `arguments[0]` (searched along PATH when it has no slash) detached, in the
+// current folder, with `arguments` as its argument list.
+LaunchOutcome StartDetachedOnPath(const std::vector<std::string> &arguments);
 
 } // namespace tavrik::platform::posix

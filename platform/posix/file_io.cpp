@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tavrik::platform::posix {
 
@@ -101,35 +104,98 @@ ReadStatus ReadRegularFile(int fd, uint64_t limit, std::string &text)
     }
 }
 
+std::string ReadFileOrEmpty(const std::string &path, LinkPolicy links)
+{
+    const int noFollow = links == LinkPolicy::DoNotFollow ? O_NOFOLLOW : 0;
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | noFollow));
+    std::string text;
+    if (fd.get() < 0 || !ReadWholeFile(fd.get(), text))
+        return {};
+    return text;
+}
+
 AtomicFile::~AtomicFile()
 {
     discard();
 }
 
-bool AtomicFile::open(const std::string &path)
+namespace {
+
+// Splits a path into its folder ("" or ending in a slash) and its last name.
+std::pair<std::string, std::string> FolderAndName(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// A temporary file for `target`, created and locked; -1 when none could be made. The
+// lock tells a later cleanup that this file belongs to a save still running; a file
+// removed by such a cleanup before it was locked is noticed and made again.
+int CreateLockedTemporary(const std::string &target, std::string &temporary)
+{
+    const auto [folder, name] = FolderAndName(target);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = folder;
+        temporary.append(".").append(name).append(".XXXXXX");
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat info { };
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// The mode of the file being replaced, else what a newly created file gets.
+mode_t ModeForTarget(const std::string &target)
+{
+    struct stat info { };
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the rename itself survive a power cut.
+void SyncFolder(const std::string &folder)
+{
+    const FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        (void)::fsync(fd.get());
+}
+
+// ".<name>." followed by the six characters that mkostemp puts in.
+bool IsTemporaryNameOf(std::string_view candidate, std::string_view name)
+{
+    constexpr size_t kSuffix = 6;
+    if (candidate.size() != name.size() + 2 + kSuffix || candidate[0] != '.' ||
+        candidate.substr(1, name.size()) != name || candidate[1 + name.size()] != '.')
+        return false;
+    for (const char c : candidate.substr(candidate.size() - kSuffix)) {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alphanumeric)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AtomicFile::open(const std::string &path, LinkPolicy links)
 {
     discard();
-    m_target = FollowLinks(path);
-    const size_t slash = m_target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
-    m_temporary = folder + "." + name + ".XXXXXX";
-    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    m_target = links == LinkPolicy::Follow ? FollowLinks(path) : path;
+    m_fd = CreateLockedTemporary(m_target, m_temporary);
     if (m_fd < 0) {
         m_temporary.clear();
         return false;
     }
-    // Keep the mode of the file being replaced, else what a newly created file gets.
-    struct stat info { };
-    mode_t mode = 0;
-    if (::stat(m_target.c_str(), &info) == 0) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(m_fd, mode);
+    ::fchmod(m_fd, ModeForTarget(m_target));
     m_failed = false;
     m_buffer.reserve(kWriteBufferSize);
     return true;
@@ -162,28 +228,69 @@ bool AtomicFile::commit()
         discard();
         return false;
     }
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        ::unlink(m_temporary.c_str());
-        m_temporary.clear();
+    // rename() replaces the name itself: a link at the target is replaced, not followed.
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        discard();
         return false;
     }
     m_temporary.clear();
+    // The data is already synced: closing can no longer lose any of it.
+    (void)::close(m_fd);
+    m_fd = -1;
+    SyncFolder(FolderAndName(m_target).first);
+    RemoveStaleTemporaryFiles(m_target);
     return true;
 }
 
 void AtomicFile::discard()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
     if (!m_temporary.empty()) {
         ::unlink(m_temporary.c_str());
         m_temporary.clear();
     }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     m_buffer.clear();
+}
+
+bool WriteFileAtomically(const std::string &path, std::string_view text, LinkPolicy links)
+{
+    AtomicFile file;
+    if (!file.open(path, links))
+        return false;
+    file.write(text);
+    return file.commit();
+}
+
+void RemoveStaleTemporaryFiles(const std::string &target)
+{
+    const auto [folder, name] = FolderAndName(target);
+    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return;
+    DIR *entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        if (!IsTemporaryNameOf(entry->d_name, name))
+            continue;
+        const FileDescriptor candidate(
+            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info { };
+        struct stat named { };
+        // A save that still runs holds its lock; the name must still be the file locked.
+        if (candidate.get() < 0 || ::fstat(candidate.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || ::flock(candidate.get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != info.st_ino ||
+            named.st_dev != info.st_dev)
+            continue;
+        ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 } // namespace tavrik::platform::posix

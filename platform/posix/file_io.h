@@ -1,4 +1,4 @@
-// Small POSIX file helpers shared by the macro file reader and writer.
+// Small POSIX file helpers: reading whole files and the one way every file is written.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,14 @@ enum class ReadStatus { Read, NotRegular, TooLarge, Failed };
 // more than `limit` bytes are held; Failed leaves the reason in errno.
 [[nodiscard]] ReadStatus ReadRegularFile(int fd, uint64_t limit, std::string &text);
 
+// What a read or a save does when the path it is given is a symbolic link.
+enum class LinkPolicy {
+    Follow, // read or replace the file the link points at (the user's own files)
+    DoNotFollow, // refuse to read through it; a save replaces the link itself (private files)
+};
+// The whole file at `path`; empty when it cannot be read.
+[[nodiscard]] std::string ReadFileOrEmpty(const std::string &path, LinkPolicy links);
+
 // Where written bytes go.
 class ByteSink {
 public:
@@ -43,8 +51,11 @@ public:
 };
 
 // Writes a file under a temporary name in the target's folder and puts it in place in
-// one rename, so readers see either the old file or the whole new one. Output is
-// buffered; nothing reaches the target until commit() succeeds.
+// one rename, so readers see either the old file or the whole new one, even when the
+// process is killed half-way. Output is buffered; nothing reaches the target until
+// commit() succeeds. The temporary file is ".<name>.XXXXXX", locked while it is being
+// written; after a successful commit the unlocked ones of that pattern, left behind by
+// saves that were killed, are removed.
 class AtomicFile final : public ByteSink {
 public:
     AtomicFile() = default;
@@ -52,7 +63,7 @@ public:
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
-    [[nodiscard]] bool open(const std::string &path);
+    [[nodiscard]] bool open(const std::string &path, LinkPolicy links = LinkPolicy::Follow);
     void write(std::string_view bytes) override;
     // Flushes, syncs and renames over the target; false leaves the target untouched.
     [[nodiscard]] bool commit();
@@ -67,5 +78,13 @@ private:
     std::string m_temporary;
     std::string m_buffer;
 };
+
+// Replaces the file at `path` with `text` through an AtomicFile; false when it could not.
+[[nodiscard]] bool WriteFileAtomically(
+    const std::string &path, std::string_view text, LinkPolicy links = LinkPolicy::Follow);
+
+// Removes the temporary files of killed saves of `target` (see AtomicFile): those in its
+// folder named ".<name>.XXXXXX", owned by this user and locked by no running save.
+void RemoveStaleTemporaryFiles(const std::string &target);
 
 } // namespace tavrik::platform::posix

@@ -1,10 +1,13 @@
 #include "single_instance.h"
 
+#include "platform/posix/desktop_entry.h"
 #include "platform/posix/file_io.h"
+#include "platform/posix/xdg_folders.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,22 +30,10 @@ bool IsPrivateFolder(const std::string &folder)
         (info.st_mode & 077) == 0;
 }
 
-bool WriteWhole(const std::string &path, const std::string &text)
+// The folder when it is private to this user (made so when missing), else empty.
+std::string PrivateOrEmpty(const std::string &folder)
 {
-    platform::posix::AtomicFile file;
-    if (!file.open(path))
-        return false;
-    file.write(text);
-    return file.commit();
-}
-
-std::string ReadWhole(const std::string &path)
-{
-    std::string text;
-    const platform::posix::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0 || !platform::posix::ReadWholeFile(file.get(), text))
-        return {};
-    return text;
+    return IsPrivateFolder(folder) ? folder : std::string();
 }
 
 } // namespace
@@ -50,11 +41,18 @@ std::string ReadWhole(const std::string &path)
 std::string DefaultRuntimeFolder()
 {
     std::string folder;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
-        folder = std::string(runtime) + "/tavrik";
+    if (const std::optional<std::filesystem::path> runtime = XdgRuntimeDir())
+        folder = PrivateOrEmpty((*runtime / "tavrik").string());
     else
-        folder = "/tmp/tavrik-" + std::to_string(::geteuid());
-    return IsPrivateFolder(folder) ? folder : std::string();
+        folder = PrivateOrEmpty("/tmp/tavrik-" + std::to_string(::geteuid()));
+    if (!folder.empty())
+        return folder;
+    // Someone else's folder (or one open to others) is never used: the lock and the
+    // hand-over then live in the user's cache home instead.
+    const std::filesystem::path cache = XdgCacheHome();
+    std::error_code error;
+    std::filesystem::create_directories(cache, error);
+    return PrivateOrEmpty((cache / "tavrik").string());
 }
 
 std::string HandOverFileText(const std::string &fileName)
@@ -64,22 +62,7 @@ std::string HandOverFileText(const std::string &fileName)
 
 std::string FileNameFromHandOverText(const std::string &text)
 {
-    bool inSection = false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line.front() == '[')
-            inSection = line == "[Tavrik]";
-        else if (inSection && line.starts_with("FileName="))
-            return line.substr(9);
-        start = end + 1;
-    }
-    return {};
+    return KeyFileValue(text, "Tavrik", "FileName").value_or(std::string());
 }
 
 SingleInstance::SingleInstance(std::string folder) : m_folder(std::move(folder))
@@ -103,15 +86,18 @@ std::string SingleInstance::handOverFilePath() const
 
 bool SingleInstance::anotherIsRunning()
 {
-    if (m_lock >= 0 || m_folder.empty())
+    if (m_lock >= 0)
         return false;
+    // A lock that cannot be taken, for whatever reason, means another instance may run:
+    // two full instances would overwrite each other's files.
+    if (m_folder.empty())
+        return true;
     const int fd = ::open(pathOf(kRunningName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return held;
+        return true;
     }
     m_lock = fd;
     // A flag or file left by an instance that died is not a request for this one.
@@ -124,7 +110,8 @@ bool SingleInstance::handOver(const std::string &fileName)
 {
     if (m_folder.empty())
         return false;
-    if (!fileName.empty() && !WriteWhole(handOverFilePath(), HandOverFileText(fileName)))
+    if (!fileName.empty() &&
+        !WriteFileAtomically(handOverFilePath(), HandOverFileText(fileName), LinkPolicy::DoNotFollow))
         return false;
     // Raising a raised flag leaves it raised: a count of at most one.
     const int fd = ::open(pathOf(kRefreshName).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -139,7 +126,7 @@ std::optional<std::string> SingleInstance::takeHandOver()
     if (m_lock < 0 || ::unlink(pathOf(kRefreshName).c_str()) != 0)
         return std::nullopt;
     const std::string path = handOverFilePath();
-    std::string name = FileNameFromHandOverText(ReadWhole(path));
+    std::string name = FileNameFromHandOverText(ReadFileOrEmpty(path, LinkPolicy::DoNotFollow));
     ::unlink(path.c_str());
     return name;
 }

@@ -11,7 +11,8 @@
 namespace tavrik::platform::posix {
 
 // $XDG_RUNTIME_DIR/tavrik, or /tmp/tavrik-<uid> without one; created private to the user.
-// Empty when no such folder can be had safely (wrong owner or open to others).
+// When that folder belongs to someone else or is open to others, $XDG_CACHE_HOME/tavrik.
+// Empty when no such folder can be had safely.
 std::string DefaultRuntimeFolder();
 
 class SingleInstance {
@@ -21,9 +22,10 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // True when another instance holds the lock. Otherwise this instance takes it (and
-    // keeps it until it ends) with the refresh flag lowered, and the answer is false.
-    // Without a usable folder every instance counts as the first.
+    // False when this instance took the lock (and keeps it until it ends) with the refresh
+    // flag lowered. True when another instance holds it, and also whenever the lock
+    // cannot be taken at all (no usable folder, a lock file that cannot be opened): then
+    // another instance may run, and this one must not start as a second full instance.
     bool anotherIsRunning();
 
     // Second instance: leaves `fileName` for the first (when not empty) and raises the

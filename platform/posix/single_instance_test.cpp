@@ -1,5 +1,8 @@
 #include "platform/posix/single_instance.h"
 
+#include "platform/testing/file_text.h"
+#include "platform/testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,17 +21,15 @@ TEST(HandOverTextTest, RoundTripsAndIgnoresOtherSections)
     EXPECT_EQ(FileNameFromHandOverText(""), "");
 }
 
+using platform::testing::ReadFileText;
+using platform::testing::ScopedEnvironment;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteFileText;
+
 class SingleInstanceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tavrik-run-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string m_folder;
+    TemporaryFolder m_temporary{"tavrik-run"};
+    std::string m_folder = m_temporary.string();
 };
 
 TEST_F(SingleInstanceTest, SecondInstanceHandsItsFileToTheFirst)
@@ -68,33 +69,62 @@ TEST_F(SingleInstanceTest, AnInstanceThatDiedNeverBlocksTheNext)
     EXPECT_FALSE(next.takeHandOver()); // the dead instance's flag is not a request
 }
 
-TEST_F(SingleInstanceTest, WithoutAFolderEveryInstanceIsFirst)
+TEST_F(SingleInstanceTest, ALockThatCannotBeTakenCountsAsAnotherInstance)
 {
-    SingleInstance a(""), b("");
-    EXPECT_FALSE(a.anotherIsRunning());
-    EXPECT_FALSE(b.anotherIsRunning());
-    EXPECT_FALSE(b.handOver("x.tvx"));
+    SingleInstance withoutFolder("");
+    EXPECT_TRUE(withoutFolder.anotherIsRunning());
+    EXPECT_FALSE(withoutFolder.handOver("x.tvx"));
+
+    // The lock file replaced by a link: never followed, and no second full instance.
+    fs::create_symlink(m_folder + "/elsewhere", m_folder + "/Tavrik is Running");
+    SingleInstance linked(m_folder);
+    EXPECT_TRUE(linked.anotherIsRunning());
+    EXPECT_FALSE(linked.ownsLock());
+    EXPECT_FALSE(fs::exists(m_folder + "/elsewhere"));
 }
 
-TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateAndAnOpenOneIsRefused)
+TEST_F(SingleInstanceTest, HandOverReplacesALinkInsteadOfWritingThroughIt)
 {
-    const char *saved = std::getenv("XDG_RUNTIME_DIR");
-    const std::string savedValue = saved != nullptr ? saved : "";
-    ::setenv("XDG_RUNTIME_DIR", m_folder.c_str(), 1);
+    SingleInstance first(m_folder);
+    ASSERT_FALSE(first.anotherIsRunning());
+    const fs::path victim = m_temporary / "victim.txt";
+    WriteFileText(victim, "keep me");
+    fs::create_symlink(victim, first.handOverFilePath());
+
+    SingleInstance second(m_folder);
+    ASSERT_TRUE(second.anotherIsRunning());
+    ASSERT_TRUE(second.handOver("/home/u/other.tvx"));
+    EXPECT_EQ(ReadFileText(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(first.handOverFilePath()));
+    EXPECT_EQ(first.takeHandOver(), "/home/u/other.tvx");
+}
+
+TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateAndAnUnsafeOneGivesWayToTheCacheHome)
+{
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", m_folder);
+    environment.set("XDG_CACHE_HOME", m_folder + "/cache");
     const std::string folder = DefaultRuntimeFolder();
     EXPECT_EQ(folder, m_folder + "/tavrik");
     EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 
+    const std::string fallback = m_folder + "/cache/tavrik";
     fs::permissions(folder, fs::perms::owner_all | fs::perms::others_all);
-    EXPECT_EQ(DefaultRuntimeFolder(), "");
+    EXPECT_EQ(DefaultRuntimeFolder(), fallback);
+    EXPECT_EQ(fs::status(fallback).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
     fs::remove(folder);
     fs::create_directory_symlink(m_folder, folder);
-    EXPECT_EQ(DefaultRuntimeFolder(), "");
+    EXPECT_EQ(DefaultRuntimeFolder(), fallback);
 
-    if (saved != nullptr)
-        ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
+    // A folder that another user made first.
+    if (::geteuid() == 0) {
+        fs::remove(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(DefaultRuntimeFolder(), fallback);
+    }
 }
 
 } // namespace

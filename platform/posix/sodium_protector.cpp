@@ -1,6 +1,7 @@
 #include "sodium_protector.h"
 
 #include "platform/posix/file_io.h"
+#include "platform/posix/xdg_folders.h"
 
 #include <sodium.h>
 
@@ -37,14 +38,7 @@ bool MakeParentFolders(const std::string &path)
 
 std::string DefaultKeyFilePath()
 {
-    std::string base;
-    if (const char *data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
-        base = data;
-    else if (const char *home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        base = std::string(home) + "/.local/share";
-    else
-        return {};
-    return base + "/Quorvane/Tavrik/secret.key";
+    return (XdgDataHome() / "Quorvane/Tavrik/secret.key").string();
 }
 
 SodiumProtector::SodiumProtector(std::string keyFilePath) : m_keyFilePath(std::move(keyFilePath))

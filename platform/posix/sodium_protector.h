@@ -9,8 +9,7 @@
 
 namespace tavrik::platform::posix {
 
-// $XDG_DATA_HOME/Quorvane/Tavrik/secret.key (or ~/.local/share/...); empty when neither
-// XDG_DATA_HOME nor HOME is set.
+// $XDG_DATA_HOME/Quorvane/Tavrik/secret.key (or ~/.local/share/...).
 std::string DefaultKeyFilePath();
 
 class SodiumProtector final : public PasswordProtector {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end test scripts: a scratch folder, the processes a test started
 # (killed by their ids at exit), a private Xvfb display with openbox, and a scratch home
 # for the program's settings.
@@ -25,14 +26,15 @@ fail() {
 # openbox; sets DISPLAY.
 start_x_session() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
-  pids+=($!)
+  pids+=("$!")
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$scratch/display")"
+  DISPLAY=":$(head -n 1 "$scratch/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   # Windows mapped before the window manager runs may stay unmanaged; wait for it.
   openbox --startup "touch $scratch/openbox-ready" >"$scratch/openbox.out" 2>&1 &
-  pids+=($!)
+  pids+=("$!")
   for _ in $(seq 100); do [ -e "$scratch/openbox-ready" ] && break; sleep 0.1; done
   [ -e "$scratch/openbox-ready" ] || fail "openbox did not start"
 }
@@ -54,4 +56,15 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# Waits up to $2 seconds (default 15) for process $1, a child of this shell, to end;
+# gives its exit status, or 124 when it is still running.
+wait_exit() {
+  local tenths=$(( ${2:-15} * 10 ))
+  for _ in $(seq "$tenths"); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+    sleep 0.1
+  done
+  return 124
 }
