@@ -128,6 +128,11 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
+    if (std::getenv("EDITOR_BENCH_DETAIL") != nullptr) {
+        for (size_t i = 0; i < latencies.size(); ++i)
+            if (latencies[i] > 5)
+                std::printf("key %zu: %.2f ms\n", i, latencies[i]);
+    }
     std::printf("editor on %zu events (%zu characters of text)\n", events.size(), characters);
     std::printf("  first paint: %.1f ms   (goal < 1000)\n", firstPaint);
     std::printf("  keystroke to repaint, 200 keys in the middle: median %.2f ms, p99 %.2f ms, worst %.2f ms"
