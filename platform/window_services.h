@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual WindowId foregroundWindow() = 0;
     // Brings the window to the front and gives it the focus; false when it cannot.
     virtual bool activate(WindowId window) = 0;
+    // The process that owns the window, as far as the system says; 0 when unknown.
+    [[nodiscard]] virtual int64_t windowProcess(WindowId /*window*/) { return 0; }
 };
 
 } // namespace tavrik::platform

@@ -12,11 +12,12 @@ namespace tavrik::platform::testing {
 class FakeWindowServices final : public WindowServices {
 public:
     // Adds a window below the others; returns its id.
-    WindowId addWindow(std::string title)
+    WindowId addWindow(std::string title, int64_t process = 0)
     {
         const WindowId id = m_nextId++;
         m_order.push_back(id);
         m_titles[id] = std::move(title);
+        m_processes[id] = process;
         return id;
     }
     void removeWindow(WindowId window)
@@ -32,6 +33,11 @@ public:
         return found != m_titles.end() ? found->second : std::string();
     }
     [[nodiscard]] WindowId foregroundWindow() override { return m_foreground; }
+    [[nodiscard]] int64_t windowProcess(WindowId window) override
+    {
+        const auto found = m_processes.find(window);
+        return found != m_processes.end() ? found->second : 0;
+    }
     bool activate(WindowId window) override
     {
         activated.push_back(window);
@@ -50,6 +56,7 @@ private:
     WindowId m_nextId = 100;
     std::vector<WindowId> m_order;
     std::map<WindowId, std::string> m_titles;
+    std::map<WindowId, int64_t> m_processes;
     WindowId m_foreground = 0;
 };
 

@@ -1,0 +1,49 @@
+#include "input_line_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrik::widgets {
+
+CInputLineDlg::CInputLineDlg(QWidget *parent, const QString &caption, const QString &prompt, const QString &initialText)
+    : QDialog(parent), m_edit(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("155"));
+    setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(prompt, this);
+    label->setObjectName(QStringLiteral("1043"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    m_edit->setObjectName(QStringLiteral("1042"));
+    layout->addWidget(m_edit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    m_edit->setText(initialText);
+    m_edit->selectAll();
+    m_ok->setEnabled(!initialText.isEmpty());
+    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_ok->setEnabled(!text.isEmpty()); });
+    resize(380, sizeHint().height());
+}
+
+QString CInputLineDlg::text() const
+{
+    return m_edit->text();
+}
+
+std::optional<std::string> AskInputLine(
+    QWidget *parent, const QString &caption, const QString &prompt, const QString &initialText)
+{
+    CInputLineDlg dialog(parent, caption, prompt, initialText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text().toStdString();
+}
+
+} // namespace tavrik::widgets

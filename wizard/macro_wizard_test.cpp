@@ -1,0 +1,351 @@
+// The wizard's page flow and buttons, page by page, for new and edited macros of every
+// kind, and the trigger pages' checks.
+#include "testing/wizard_fixture.h"
+
+#include "activate_page.h"
+#include "menu_page.h"
+#include "program_list_page.h"
+#include "record_page.h"
+#include "trigger_pages.h"
+#include "type_pages.h"
+
+#include "widgets/hot_key_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace tavrik::wizard {
+namespace {
+
+using testing::WizardFixture;
+constexpr int Back = WizardButton::Back;
+constexpr int Next = WizardButton::Next;
+constexpr int Finish = WizardButton::Finish;
+
+// One step of a run: what to do, then the page and buttons expected.
+struct Move {
+    enum Kind { Start, Forward, Backward, Act } kind;
+    std::string page;
+    int buttons;
+    std::function<void(WizardFixture &)> act = {};
+};
+
+std::unique_ptr<macros::MacroRow> RecordedRow(
+    std::string trigger, int32_t triggerType, std::string filter = {}, std::string activateTitle = {})
+{
+    auto row = std::make_unique<macros::MacroRow>();
+    row->record->trigger = std::move(trigger);
+    row->record->triggerType = triggerType;
+    row->record->eventList = std::make_unique<macros::EventList>();
+    row->record->eventList->append(macros::MakeEvent(TK_WM_KEYDOWN, 0x41, 0));
+    row->record->eventList->windowFilter = filter;
+    row->record->eventList->activateTitle = std::move(activateTitle);
+    row->typeText = macros::RecordedTypeText(filter);
+    row->description = "recorded";
+    return row;
+}
+
+void Walk(WizardFixture &f, const std::vector<Move> &moves)
+{
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const Move &move = moves[i];
+        switch (move.kind) {
+        case Move::Start:
+            break;
+        case Move::Forward:
+            f.next();
+            break;
+        case Move::Backward:
+            f.back();
+            break;
+        case Move::Act:
+            move.act(f);
+            f.settle();
+            break;
+        }
+        EXPECT_EQ(f.current(), move.page) << "step " << i;
+        EXPECT_EQ(f.sheet->wizardButtons(), move.buttons) << "step " << i << " on page " << move.page;
+    }
+}
+
+void ChooseType(WizardFixture &f, int button)
+{
+    f.click(std::to_string(button).c_str());
+}
+
+const auto Record = [](WizardFixture &f) {
+    f.click("1012");
+    f.recorder.finish(3);
+};
+
+struct FlowCase {
+    const char *name;
+    std::function<void(WizardFixture &)> setUp;
+    std::vector<Move> moves;
+};
+
+class WizardFlowTest : public ::testing::TestWithParam<FlowCase> { };
+
+TEST_P(WizardFlowTest, PagesAndButtonsFollowTheTables)
+{
+    WizardFixture f;
+    GetParam().setUp(f);
+    Walk(f, GetParam().moves);
+}
+
+const FlowCase kFlows[] = {
+    {"NewRecordedHotKey", [](WizardFixture &f) { f.startAdd(); },
+        {
+            {Move::Start, "149", Next},
+            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1007); }},
+            {Move::Forward, "222", Back | Next},
+            {Move::Backward, "149", Next},
+            {Move::Forward, "222", Back | Next},
+            {Move::Forward, "147", Back | Next},
+            {Move::Backward, "222", Back | Next},
+            {Move::Forward, "147", Back | Next},
+            {Move::Forward, "146", Back},
+            {Move::Act, "146", Back | Next, Record},
+            {Move::Backward, "147", Back | Next},
+            {Move::Forward, "146", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+            {Move::Backward, "146", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+        }},
+    {"NewActivateTypeAMacro", [](WizardFixture &f) { f.startAdd(); },
+        {
+            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1176); }},
+            {Move::Forward, "222", Back | Next},
+            {Move::Act, "222", Back | Next, [](WizardFixture &f) { f.click("1006"); }},
+            {Move::Forward, "223", Back | Next},
+            {Move::Act, "223", Back | Next,
+                [](WizardFixture &f) { f.control<QLineEdit>("1243")->setText(QStringLiteral("nP")); }},
+            {Move::Forward, "186", Back | Next},
+            {Move::Backward, "223", Back | Next},
+            {Move::Forward, "186", Back | Next},
+            {Move::Act, "186", Back | Next,
+                [](WizardFixture &f) {
+                    f.control<QLineEdit>("1159")->setText(QStringLiteral("Editor"));
+                    f.boxes.answers = {platform::MessageAnswer::No};
+                }},
+            // With a window to activate the record page may be left without events.
+            {Move::Forward, "146", Back | Next},
+            {Move::Backward, "186", Back | Next},
+            {Move::Forward, "146", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+            {Move::Backward, "146", Back | Next},
+        }},
+    {"NewMenuWindow", [](WizardFixture &f) { f.startAdd(); },
+        {
+            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1261); }},
+            {Move::Forward, "222", Back | Next},
+            {Move::Act, "222", Back | Next, [](WizardFixture &f) { f.click("1007"); }},
+            {Move::Forward, "224", Back | Next},
+            {Move::Act, "224", Back | Next,
+                [](WizardFixture &f) { f.control<QLineEdit>("1179")->setText(QStringLiteral("Notes")); }},
+            {Move::Forward, "240", Back},
+            {Move::Backward, "224", Back | Next},
+            {Move::Forward, "240", Back},
+        }},
+    {"NewProgramHotKey", [](WizardFixture &f) { f.startAdd(); },
+        {
+            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1006); }},
+            {Move::Forward, "222", Back | Next},
+            {Move::Forward, "147", Back | Next},
+            {Move::Forward, "168", Back},
+            {Move::Backward, "147", Back | Next},
+            {Move::Forward, "168", Back},
+        }},
+    {"EditRecordedHotKey",
+        [](WizardFixture &f) {
+            f.list.append(RecordedRow("Ctrl + K", 1));
+            f.startEdit(0);
+        },
+        {
+            {Move::Start, "147", Next},
+            {Move::Backward, "147", Next},
+            // The activate page is skipped both ways when it holds nothing.
+            {Move::Forward, "146", Back | Next},
+            {Move::Backward, "147", Next},
+            {Move::Forward, "146", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+            {Move::Backward, "146", Back | Next},
+        }},
+    {"EditActivateTypeAMacro",
+        [](WizardFixture &f) {
+            f.list.append(RecordedRow("qz", 2, {}, "Editor"));
+            f.startEdit(0);
+            f.boxes.answers = {platform::MessageAnswer::No};
+        },
+        {
+            {Move::Start, "223", Next},
+            {Move::Forward, "186", Back | Next},
+            {Move::Backward, "223", Next},
+            {Move::Act, "223", Next, [](WizardFixture &f) { f.boxes.answers = {platform::MessageAnswer::No}; }},
+            {Move::Forward, "186", Back | Next},
+            {Move::Forward, "146", Back | Next},
+            {Move::Backward, "186", Back | Next},
+        }},
+    {"EditMenuWindow",
+        [](WizardFixture &f) {
+            auto row = std::make_unique<macros::MacroRow>();
+            row->record->trigger = "Notes";
+            row->record->triggerType = 3;
+            row->record->menu =
+                std::make_unique<macros::MenuMacro>(macros::MenuMacro{{{"one", "Ctrl + K", "first"}}, "Pick"});
+            row->typeText = "Menu";
+            f.list.append(std::move(row));
+            f.startEdit(0);
+        },
+        {
+            {Move::Start, "224", Next},
+            {Move::Forward, "240", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+            {Move::Backward, "240", Back | Next},
+            {Move::Backward, "224", Next},
+        }},
+    {"EditProgramHotKey",
+        [](WizardFixture &f) {
+            auto row = std::make_unique<macros::MacroRow>();
+            row->record->trigger = "Ctrl + P";
+            row->record->programs =
+                std::make_unique<std::vector<macros::CCmd>>(std::vector<macros::CCmd>{{"/bin/true", "", 1}});
+            row->typeText = "Program";
+            f.list.append(std::move(row));
+            f.startEdit(0);
+        },
+        {
+            {Move::Start, "147", Next},
+            {Move::Forward, "168", Back | Next},
+            {Move::Forward, "150", Back | Finish},
+            {Move::Backward, "168", Back | Next},
+            {Move::Backward, "147", Next},
+        }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, WizardFlowTest, ::testing::ValuesIn(kFlows), [](const auto &flow) { return std::string(flow.param.name); });
+
+TEST(WizardOutcomeOfPages, ANewRecordedMacroCarriesItsHotKeyWindowAndSettings)
+{
+    WizardFixture f;
+    f.settings.playbackSpeed = 0;
+    f.startAdd();
+    ChooseType(f, 1007);
+    f.next();
+    f.next();
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + A");
+    f.click("1178");
+    f.control<QLineEdit>("1179")->setText(QStringLiteral("Editor"));
+    f.next();
+    Record(f);
+    f.next();
+    f.control<QLineEdit>("1009")->setText(QStringLiteral("types a name"));
+    f.control<QCheckBox>("1184")->setChecked(true);
+    f.sheet->finish();
+    ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
+    auto row = NewRowFromOutcome(f.wizard->outcome(), "May 01, 2026");
+    EXPECT_EQ(row->record->trigger, "Ctrl + A");
+    EXPECT_EQ(row->record->triggerType, 1);
+    EXPECT_EQ(row->typeText, "Editor Macro");
+    ASSERT_NE(row->record->eventList, nullptr);
+    EXPECT_EQ(row->record->eventList->size(), 3u);
+    EXPECT_EQ(row->record->eventList->windowFilter, "Editor");
+    EXPECT_EQ(row->record->eventList->speed, 0);
+    EXPECT_EQ(row->state, macros::MacroState::SecureEnabled);
+    EXPECT_EQ(row->description, "types a name");
+}
+
+TEST(WizardOutcomeOfPages, ATypeAMacroTriggerNeverKeepsAWindowFromAnEarlierEdit)
+{
+    WizardFixture f;
+    f.list.append(RecordedRow("Ctrl + K", 1, "Editor"));
+    f.startEdit(0);
+    f.sheet.reset();
+    f.startAdd();
+    ChooseType(f, 1007);
+    f.next();
+    f.click("1006");
+    f.next();
+    f.control<QLineEdit>("1243")->setText(QStringLiteral(" nP"));
+    f.next();
+    EXPECT_EQ(f.current(), "146");
+    const WizardOutcome outcome = f.wizard->outcome();
+    EXPECT_EQ(outcome.trigger, " nP");
+    EXPECT_EQ(outcome.triggerType, 2);
+    EXPECT_TRUE(outcome.windowFilter.empty());
+}
+
+TEST(TriggerPages, RefuseOnlySpacesAndTakenHotKeys)
+{
+    WizardFixture f;
+    f.list.append(RecordedRow("Ctrl + A", 1));
+    f.startAdd();
+    ChooseType(f, 1007);
+    f.next();
+    f.next();
+    // Ctrl + A is taken: the suggestion offers the next free key.
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + B");
+    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + A");
+    f.next();
+    EXPECT_EQ(f.current(), "147");
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].text, "Hot key is already used.  Select another.");
+    EXPECT_EQ(f.boxes.shown[0].caption, "Error");
+    // A specific program needs its title.
+    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + B");
+    f.click("1178");
+    f.next();
+    EXPECT_EQ(f.current(), "147");
+    EXPECT_EQ(f.boxes.shown.back().text, "Please specify the title of the program you want this macro to work with.");
+    EXPECT_EQ(f.boxes.shown.back().caption, "Tavrik");
+    // Kept to a window, the key of a global recorded macro may be shared.
+    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + A");
+    f.control<QLineEdit>("1179")->setText(QStringLiteral("Editor"));
+    f.next();
+    EXPECT_EQ(f.current(), "146");
+
+    f.back();
+    f.back();
+    f.click("1006");
+    f.next();
+    f.control<QLineEdit>("1243")->setText(QStringLiteral("   "));
+    f.next();
+    EXPECT_EQ(f.current(), "223");
+    EXPECT_EQ(f.boxes.shown.back().text, "Your key sequence must contain something other than only spaces.");
+    EXPECT_EQ(f.control<QLineEdit>("1243")->maxLength(), 15);
+    f.back();
+    f.click("1007");
+    f.next();
+    f.control<QLineEdit>("1179")->setText(QStringLiteral(" "));
+    f.next();
+    EXPECT_EQ(f.current(), "224");
+    EXPECT_EQ(f.boxes.shown.back().text, "Your Window Title must contain something other than only spaces.");
+}
+
+TEST(TriggerPages, EditingWithoutChangingTheHotKeyNeedsNoTest)
+{
+    WizardFixture f;
+    f.list.append(RecordedRow("Ctrl + K", 1));
+    f.startEdit(0);
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + K");
+    f.next();
+    EXPECT_EQ(f.current(), "146");
+    EXPECT_TRUE(f.boxes.shown.empty());
+}
+
+TEST(TriggerPages, AProgramListCannotBeKeptToAWindow)
+{
+    WizardFixture f;
+    f.startAdd();
+    ChooseType(f, 1006);
+    f.next();
+    f.next();
+    for (const char *id : {"1177", "1178", "1179", "1180"})
+        EXPECT_FALSE(f.sheet->currentPage()->findChild<QWidget *>(QString::fromLatin1(id))->isEnabled()) << id;
+}
+
+} // namespace
+} // namespace tavrik::wizard

@@ -1,0 +1,245 @@
+#include "program_list_page.h"
+
+#include "macro_wizard.h"
+
+#include "playback/launching.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+namespace {
+
+QPushButton *IdButton(int id, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CProgramDlg::CProgramDlg(
+    QWidget *parent, platform::MessageBoxes &boxes, std::string searchPath, const macros::CCmd &entry)
+    : QDialog(parent), m_boxes(boxes), m_searchPath(std::move(searchPath)), m_program(new QLineEdit(this)),
+      m_parameters(new QLineEdit(this)), m_show(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("171"));
+    setWindowTitle(QStringLiteral("Select a program to run"));
+    auto *layout = new QGridLayout(this);
+    m_program->setObjectName(QStringLiteral("1067"));
+    m_parameters->setObjectName(QStringLiteral("1090"));
+    m_show->setObjectName(QStringLiteral("1084"));
+    m_show->addItems(
+        {QStringLiteral("Show Normal"), QStringLiteral("Show Minimized"), QStringLiteral("Show Maximized")});
+    auto *browse = IdButton(1068, QStringLiteral("&Browse"), this);
+    layout->addWidget(new QLabel(QStringLiteral("Program"), this), 0, 0);
+    layout->addWidget(m_program, 0, 1);
+    layout->addWidget(browse, 0, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Parameters"), this), 1, 0);
+    layout->addWidget(m_parameters, 1, 1, 1, 2);
+    layout->addWidget(m_show, 2, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CProgramDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 3, 0, 1, 3);
+    m_program->setText(QString::fromStdString(entry.program));
+    m_parameters->setText(QString::fromStdString(entry.parameters));
+    m_show->setCurrentIndex(entry.show >= 1 && entry.show <= 3 ? entry.show - 1 : 0);
+    m_program->installEventFilter(this);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Browse"), QString(),
+            QStringLiteral("Programs (*.exe *.bat *.com *.sh *.desktop);;All files (*)"), nullptr,
+            QFileDialog::DontUseNativeDialog);
+        if (!chosen.isEmpty())
+            m_program->setText(chosen);
+    });
+    resize(460, sizeHint().height());
+}
+
+bool CProgramDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_program && event->type() == QEvent::FocusOut)
+        locateProgram();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CProgramDlg::locateProgram()
+{
+    const std::string typed = m_program->text().toStdString();
+    if (typed.empty())
+        return;
+    const std::optional<std::string> found = playback::LocateProgramFile(typed, m_searchPath);
+    if (found && !QFileInfo(QString::fromStdString(*found)).isDir())
+        m_program->setText(QString::fromStdString(*found));
+}
+
+macros::CCmd CProgramDlg::entry() const
+{
+    return {m_program->text().toStdString(), m_parameters->text().toStdString(), m_show->currentIndex() + 1};
+}
+
+void CProgramDlg::accept()
+{
+    if (m_program->text().trimmed().isEmpty()) {
+        platform::ShowErrorBox(m_boxes, "Please enter a program in the command line field (or click browse).");
+        return;
+    }
+    QDialog::accept();
+}
+
+CCmdListPage::CCmdListPage(MacroWizard &wizard)
+    : WizardPage(168, QStringLiteral("List programs to launch")), m_wizard(wizard), m_list(new QListWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Commands to run (They will be run in the order they are listed)"), this));
+    auto *row = new QHBoxLayout;
+    m_list->setObjectName(QStringLiteral("1059"));
+    row->addWidget(m_list, 1);
+    auto *buttons = new QVBoxLayout;
+    const struct {
+        int id;
+        const char *text;
+        void (CCmdListPage::*handler)();
+    } commands[] = {
+        {1001, "&Add", &CCmdListPage::addEntry},
+        {1002, "&Edit", &CCmdListPage::editEntry},
+        {1003, "&Delete", &CCmdListPage::deleteEntry},
+        {1062, "Move &Up", &CCmdListPage::moveUp},
+        {1063, "Move D&own", &CCmdListPage::moveDown},
+    };
+    for (const auto &command : commands) {
+        QPushButton *button = IdButton(command.id, QString::fromUtf8(command.text), this);
+        connect(button, &QPushButton::clicked, this, command.handler);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    layout->addLayout(row);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CCmdListPage::editEntry);
+}
+
+void CCmdListPage::load(std::vector<macros::CCmd> entries)
+{
+    m_entries = std::move(entries);
+}
+
+void CCmdListPage::refill()
+{
+    m_list->clear();
+    for (const macros::CCmd &entry : m_entries)
+        m_list->addItem(QString::fromStdString(entry.program));
+}
+
+void CCmdListPage::onInitPage()
+{
+    refill();
+}
+
+void CCmdListPage::onSetActive()
+{
+    refill();
+    updateButtons();
+}
+
+void CCmdListPage::updateButtons()
+{
+    if (sheet() != nullptr)
+        sheet()->postWizardButtons(m_entries.empty() ? WizardButton::Back : WizardButton::Back | WizardButton::Next);
+}
+
+Step CCmdListPage::onNext()
+{
+    return Step::goTo(m_wizard.page(PageKind::Description));
+}
+
+Step CCmdListPage::onBack()
+{
+    return Step::goTo(m_wizard.triggerPageOfMacro());
+}
+
+bool CCmdListPage::runDialog(macros::CCmd &entry)
+{
+    CProgramDlg dialog(this, m_wizard.services().boxes, m_wizard.services().searchPath, entry);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    entry = dialog.entry();
+    return true;
+}
+
+void CCmdListPage::addEntry()
+{
+    macros::CCmd entry;
+    if (!runDialog(entry))
+        return;
+    m_entries.push_back(entry);
+    m_list->addItem(QString::fromStdString(entry.program));
+    updateButtons();
+}
+
+void CCmdListPage::editEntry()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || m_list->selectedItems().isEmpty())
+        return;
+    macros::CCmd entry = m_entries[static_cast<size_t>(row)];
+    if (!runDialog(entry))
+        return;
+    m_entries[static_cast<size_t>(row)] = entry;
+    m_list->item(row)->setText(QString::fromStdString(entry.program));
+    updateButtons();
+}
+
+void CCmdListPage::deleteEntry()
+{
+    platform::MessageBoxes &boxes = m_wizard.services().boxes;
+    const int row = m_list->currentRow();
+    if (row < 0 || m_list->selectedItems().isEmpty()) {
+        boxes.show(
+            "Error", "Please select a program to delete", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        return;
+    }
+    const std::string question = "Are you sure you want to delete '" + m_list->item(row)->text().toStdString() + "'?";
+    if (boxes.show("Question", question, platform::MessageIcon::Question, platform::MessageButtons::YesNo) !=
+        platform::MessageAnswer::Yes)
+        return;
+    m_entries.erase(m_entries.begin() + row);
+    delete m_list->takeItem(row);
+    updateButtons();
+}
+
+void CCmdListPage::moveUp()
+{
+    const int row = m_list->currentRow();
+    if (m_entries.size() < 2 || row <= 0 || m_list->selectedItems().isEmpty())
+        return;
+    std::swap(m_entries[static_cast<size_t>(row)], m_entries[static_cast<size_t>(row - 1)]);
+    refill();
+    m_list->setCurrentRow(row - 1);
+}
+
+void CCmdListPage::moveDown()
+{
+    const int row = m_list->currentRow();
+    if (m_entries.size() < 2 || row < 0 || row + 1 >= static_cast<int>(m_entries.size()) ||
+        m_list->selectedItems().isEmpty())
+        return;
+    std::swap(m_entries[static_cast<size_t>(row)], m_entries[static_cast<size_t>(row + 1)]);
+    refill();
+    m_list->setCurrentRow(row + 1);
+}
+
+} // namespace tavrik::wizard

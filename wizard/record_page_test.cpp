@@ -1,0 +1,217 @@
+// The record page and the recorder: recording through the journal hooks with the windows
+// hidden, the stop key and an interruption ending it, Clear, the speed and repeats.
+#include "testing/wizard_fixture.h"
+
+#include "record_page.h"
+#include "recording_service.h"
+
+#include "platform/testing/fake_journal_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace tavrik::wizard {
+namespace {
+
+using testing::WizardFixture;
+
+// Goes to the record page of a new recorded macro.
+void ToRecordPage(WizardFixture &f)
+{
+    f.startAdd();
+    f.click("1007");
+    f.next();
+    f.next();
+    f.next();
+    ASSERT_EQ(f.current(), "146");
+}
+
+TEST(RecordPage, RecordsWithTheChosenKindsAndReplacesAnEarlierRecording)
+{
+    WizardFixture f;
+    ToRecordPage(f);
+    f.control<QCheckBox>("1024")->setChecked(false);
+    f.click("1012");
+    EXPECT_FALSE(f.recorder.lastKeyboard);
+    EXPECT_TRUE(f.recorder.lastMouse);
+    EXPECT_FALSE(f.control<QWidget>("1012")->isEnabled());
+    f.recorder.finish(4);
+    EXPECT_TRUE(f.control<QWidget>("1012")->isEnabled());
+    EXPECT_TRUE(f.control<QWidget>("1021")->isEnabled());
+    EXPECT_EQ(f.wizard->recordPage().events().size(), 4u);
+    f.click("1012");
+    f.recorder.finish(2);
+    EXPECT_EQ(f.wizard->recordPage().events().size(), 2u);
+    EXPECT_TRUE(f.wizard->recordPage().recorded());
+
+    f.click("1021");
+    EXPECT_TRUE(f.wizard->recordPage().events().empty());
+    EXPECT_FALSE(f.control<QWidget>("1021")->isEnabled());
+    EXPECT_EQ(f.sheet->wizardButtons(), WizardButton::Back);
+}
+
+TEST(RecordPage, RefusesARecordingOfNothing)
+{
+    WizardFixture f;
+    ToRecordPage(f);
+    f.click("1012");
+    f.recorder.finish(1);
+    f.control<QCheckBox>("1024")->setChecked(false);
+    f.control<QCheckBox>("1023")->setChecked(false);
+    f.click("1012");
+    EXPECT_EQ(f.recorder.starts, 1);
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].text, "Please check the types of events to record, keyboard and/or mouse.");
+    EXPECT_EQ(f.wizard->recordPage().events().size(), 1u); // the earlier events stay
+}
+
+TEST(RecordPage, SpeedFollowsTheRecordedSpeedBox)
+{
+    for (const bool recordedSpeed : {true, false}) {
+        WizardFixture f;
+        ToRecordPage(f);
+        EXPECT_EQ(f.control<QSlider>("1093")->value(), 5); // the preferences' playback speed
+        f.click("1012");
+        f.recorder.finish(1);
+        f.control<QCheckBox>("1094")->setChecked(recordedSpeed);
+        EXPECT_EQ(f.control<QSlider>("1093")->isEnabled(), !recordedSpeed);
+        f.control<QSlider>("1093")->setValue(9);
+        f.next();
+        EXPECT_EQ(f.wizard->recordPage().events().speed, recordedSpeed ? 0 : 9);
+    }
+}
+
+TEST(RecordPage, RepeatDialogSetsTheSummary)
+{
+    WizardFixture f;
+    ToRecordPage(f);
+    EXPECT_EQ(f.control<QLabel>("1201")->text(), "1 time");
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QAbstractButton *>(QStringLiteral("1207"))->click();
+        dialog->accept(); // no time: refused, stays open
+        dialog->findChild<QSpinBox *>(QStringLiteral("1208"))->setValue(1);
+        dialog->findChild<QSpinBox *>(QStringLiteral("1211"))->setValue(5);
+        dialog->accept();
+    });
+    f.click("1058");
+    EXPECT_EQ(f.control<QLabel>("1201")->text(), "for  1:05:00");
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].text,
+        "You have selected to repeat your macro for a certain length of time.  But you did not specify how much time.");
+}
+
+// The real recorder over the hook double: windows, typed keys, stop key, interruption.
+struct RecorderRig {
+    platform::testing::FakeJournalHooks hooks;
+    platform::testing::ScriptedMessageBoxes boxes;
+    std::vector<std::string> log;
+    RecordingService service{{hooks, boxes, nullptr, [this](bool on) { log.push_back(on ? "keys on" : "keys off"); },
+        [this](bool hide) { log.push_back(hide ? "main hidden" : "main shown"); }, [] { return std::string("F12"); },
+        0}};
+};
+
+class LoggingWindow final : public model::RecordingWindow {
+public:
+    explicit LoggingWindow(std::vector<std::string> &log) : m_log(log) { }
+    void hideForRecording() override { m_log.push_back("window hidden"); }
+    void showAfterRecording() override { m_log.push_back("window shown"); }
+    void recordingStarted() override { m_log.push_back("started"); }
+    void recordingEnded() override { m_log.push_back("ended"); }
+
+private:
+    std::vector<std::string> &m_log;
+};
+
+void WaitFor(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 100 && !done(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(RecordingService, HidesRecordsAndComesBackOnTheStopKey)
+{
+    platform::testing::OffscreenApplication();
+    RecorderRig rig;
+    LoggingWindow window(rig.log);
+    macros::EventList events;
+    events.append(macros::MakeEvent(TK_WM_KEYDOWN, 1, 0));
+    rig.service.startRecording(window, events, true, false);
+    EXPECT_TRUE(events.empty());
+    WaitFor([&] { return rig.service.recording(); });
+    ASSERT_TRUE(rig.service.recording());
+    EXPECT_EQ(rig.hooks.recordStopKey, 0x13u);
+    EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYDOWN, 0x41, 0, 10));
+    EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYUP, 0x41, 0, 20));
+    EXPECT_TRUE(rig.service.stopByHotKey());
+    EXPECT_FALSE(rig.service.recording());
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(rig.log,
+        (std::vector<std::string>{
+            "window hidden", "main hidden", "keys off", "started", "keys on", "main shown", "window shown", "ended"}));
+    EXPECT_FALSE(rig.service.stopByHotKey());
+}
+
+TEST(RecordingService, AnInterruptionKeepsWhatWasRecorded)
+{
+    platform::testing::OffscreenApplication();
+    RecorderRig rig;
+    LoggingWindow window(rig.log);
+    macros::EventList events;
+    rig.service.startRecording(window, events, true, true);
+    WaitFor([&] { return rig.service.recording(); });
+    EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYDOWN, 0x41, 0, 10));
+    EXPECT_TRUE(rig.service.interrupted());
+    EXPECT_EQ(events.size(), 1u);
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].caption, "Tavrik");
+    EXPECT_NE(rig.boxes.shown[0].text.find("Your recording will be stopped."), std::string::npos);
+    EXPECT_EQ(rig.log.back(), "ended");
+}
+
+TEST(RecordingService, AHookThatCannotBeSetBringsTheWindowsBack)
+{
+    platform::testing::OffscreenApplication();
+    RecorderRig rig;
+    rig.hooks.allowRecording = false;
+    LoggingWindow window(rig.log);
+    macros::EventList events;
+    rig.service.startRecording(window, events, true, true);
+    WaitFor([&] { return !rig.boxes.shown.empty(); });
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].text, "Unable to set the hook.");
+    EXPECT_FALSE(rig.service.recording());
+    EXPECT_EQ(rig.log,
+        (std::vector<std::string>{
+            "window hidden", "main hidden", "keys off", "keys on", "main shown", "window shown"}));
+}
+
+TEST(EditorRecording, AsksFirstAndChecksTheKinds)
+{
+    platform::testing::OffscreenApplication();
+    RecorderRig rig;
+    LoggingWindow editor(rig.log);
+    macros::EventList events;
+    rig.boxes.answers = {platform::MessageAnswer::Cancel};
+    EXPECT_FALSE(model::StartEditorRecording(rig.service, rig.boxes, editor, events, true, true));
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].caption, "Start Recording");
+    EXPECT_NE(rig.boxes.shown[0].text.find("press the <F12> key"), std::string::npos);
+    EXPECT_FALSE(model::StartEditorRecording(rig.service, rig.boxes, editor, events, false, false));
+    EXPECT_EQ(rig.boxes.shown.back().text, "Please check the types of events to record, keyboard and/or mouse.");
+    EXPECT_TRUE(model::StartEditorRecording(rig.service, rig.boxes, editor, events, true, false));
+    WaitFor([&] { return rig.service.recording(); });
+    EXPECT_TRUE(rig.service.stopByHotKey());
+    EXPECT_EQ(rig.log.back(), "ended");
+}
+
+} // namespace
+} // namespace tavrik::wizard

@@ -1,0 +1,111 @@
+#include "repeat_dlg.h"
+
+#include "macros/event_list.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+namespace {
+
+QSpinBox *TimeSpin(QWidget *parent, int editId, int maximum, int value)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(QString::number(editId));
+    spin->setRange(0, maximum);
+    spin->setValue(value);
+    return spin;
+}
+
+} // namespace
+
+CRepeatDlg::CRepeatDlg(QWidget *parent, Services services, const RepeatValues &values)
+    : QDialog(parent), m_s(std::move(services)), m_mode(new QButtonGroup(this)), m_count(new QLineEdit(this)),
+      m_hours(TimeSpin(this, 1208, 30000, values.hours)), m_minutes(TimeSpin(this, 1211, 59, values.minutes)),
+      m_seconds(TimeSpin(this, 1098, 59, values.seconds))
+{
+    setObjectName(QStringLiteral("212"));
+    setWindowTitle(QStringLiteral("Repeat"));
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("I want the macro to:"), this), 0, 0, 1, 4);
+    const struct {
+        int id;
+        const char *text;
+    } modes[] = {
+        {macros::RepeatType::Count, "&Repeat "},
+        {macros::RepeatType::UntilStopped, "Repeat &forever until I stop it"},
+        {macros::RepeatType::ForTime, "Repeat for a certain length of time"},
+    };
+    int row = 1;
+    for (const auto &mode : modes) {
+        auto *radio = new QRadioButton(QString::fromUtf8(mode.text), this);
+        radio->setObjectName(QString::number(mode.id));
+        m_mode->addButton(radio, mode.id);
+        layout->addWidget(radio, row, 0);
+        if (mode.id == macros::RepeatType::Count) {
+            m_count->setObjectName(QStringLiteral("1058"));
+            m_count->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
+            m_count->setText(QString::number(values.count));
+            layout->addWidget(m_count, row, 1);
+            layout->addWidget(new QLabel(QStringLiteral("time(s)"), this), row, 2);
+        }
+        ++row;
+    }
+    auto *time = new QHBoxLayout;
+    time->addWidget(m_hours);
+    time->addWidget(new QLabel(QStringLiteral("Hour(s)"), this));
+    time->addWidget(m_minutes);
+    time->addWidget(new QLabel(QStringLiteral("Minute(s)"), this));
+    time->addWidget(m_seconds);
+    time->addWidget(new QLabel(QStringLiteral("Second(s)"), this));
+    layout->addLayout(time, row++, 0, 1, 4);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CRepeatDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, row, 0, 1, 4);
+    connect(m_mode, &QButtonGroup::idClicked, this, &CRepeatDlg::applyEnabling);
+    const int type = m_mode->button(values.type) != nullptr ? values.type : macros::RepeatType::Count;
+    m_mode->button(type)->setChecked(true);
+    applyEnabling(type);
+}
+
+void CRepeatDlg::applyEnabling(int type)
+{
+    m_count->setEnabled(type == macros::RepeatType::Count);
+    for (QSpinBox *spin : {m_hours, m_minutes, m_seconds})
+        spin->setEnabled(type == macros::RepeatType::ForTime);
+}
+
+RepeatValues CRepeatDlg::values() const
+{
+    return {m_mode->checkedId(), m_count->text().toInt(), m_hours->value(), m_minutes->value(), m_seconds->value()};
+}
+
+void CRepeatDlg::accept()
+{
+    const RepeatValues chosen = values();
+    if (chosen.type == macros::RepeatType::ForTime && chosen.hours == 0 && chosen.minutes == 0 && chosen.seconds == 0) {
+        m_s.boxes.show(platform::kProductName,
+            "You have selected to repeat your macro for a certain length of time.  But you did not specify how much "
+            "time.",
+            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        return;
+    }
+    if (chosen.type == macros::RepeatType::UntilStopped) {
+        platform::ShowUnlessSuppressed(m_s.suppressible, m_s.profile, "StopForever", platform::kProductName,
+            "You have selected to have your macro run forever.  When you are ready to stop your macro hit the <" +
+                m_s.stopKeyText + "> key on your keyboard.");
+    }
+    QDialog::accept();
+}
+
+} // namespace tavrik::wizard

@@ -1,0 +1,136 @@
+// A Macro Wizard over test doubles, on Qt's offscreen platform: scripted message boxes, a
+// recorder the test finishes by hand, a pretend desktop and launcher.
+#pragma once
+
+#include "wizard/macro_wizard.h"
+#include "wizard/wizard_sheet.h"
+
+#include "platform/testing/fake_program_launcher.h"
+#include "platform/testing/fake_window_services.h"
+#include "platform/testing/memory_settings_backend.h"
+#include "platform/testing/offscreen_application.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavrik::wizard::testing {
+
+// Records nothing by itself: the test captures events and ends the recording.
+class ManualRecorder final : public model::MacroRecorder {
+public:
+    void startRecording(model::RecordingWindow &window, macros::EventList &events, bool keyboard, bool mouse) override
+    {
+        events.clear();
+        m_window = &window;
+        m_events = &events;
+        lastKeyboard = keyboard;
+        lastMouse = mouse;
+        ++starts;
+        window.hideForRecording();
+        window.recordingStarted();
+    }
+    [[nodiscard]] bool recording() const override { return m_window != nullptr; }
+    [[nodiscard]] std::string stopKeyText() const override { return "Pause"; }
+
+    // Ends the recording with `count` key events captured.
+    void finish(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            m_events->append(macros::MakeEvent(TK_WM_KEYDOWN, 0x41, 0, static_cast<int32_t>(i)));
+        model::RecordingWindow *window = m_window;
+        m_window = nullptr;
+        window->showAfterRecording();
+        window->recordingEnded();
+    }
+
+    int starts = 0;
+    bool lastKeyboard = false;
+    bool lastMouse = false;
+
+private:
+    model::RecordingWindow *m_window = nullptr;
+    macros::EventList *m_events = nullptr;
+};
+
+class SilentSuppressible final : public platform::DoNotShowAgainBox {
+public:
+    bool show(std::string_view, std::string_view text, bool &doNotShowAgain) override
+    {
+        shown.emplace_back(text);
+        doNotShowAgain = false;
+        return true;
+    }
+    std::vector<std::string> shown;
+};
+
+struct WizardFixture {
+    WizardFixture()
+    {
+        platform::testing::OffscreenApplication();
+        wizard = std::make_unique<MacroWizard>(WizardServices{
+            list, settings, boxes, suppressible, profile, recorder, windows, launcher, [] { return false; }, {}, {}});
+    }
+
+    // Handles the queued button updates of the pages.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    [[nodiscard]] std::string current() const
+    {
+        return sheet->currentPage() != nullptr ? sheet->currentPage()->objectName().toStdString() : std::string();
+    }
+    void startAdd()
+    {
+        sheet = wizard->prepareAdd(nullptr);
+        settle();
+    }
+    void startEdit(size_t row)
+    {
+        sheet = wizard->prepareEdit(nullptr, list.row(row));
+        settle();
+    }
+    void next()
+    {
+        sheet->next();
+        settle();
+    }
+    void back()
+    {
+        sheet->back();
+        settle();
+    }
+    // Clicks the control with the object name `id` on the current page.
+    void click(const char *id)
+    {
+        auto *button = sheet->currentPage()->findChild<QAbstractButton *>(QString::fromLatin1(id));
+        if (button != nullptr)
+            button->click();
+        settle();
+    }
+    template <typename Widget>
+    Widget *control(const char *id)
+    {
+        return sheet->currentPage()->findChild<Widget *>(QString::fromLatin1(id));
+    }
+
+    macros::MacroList list;
+    model::Settings settings;
+    platform::testing::ScriptedMessageBoxes boxes;
+    SilentSuppressible suppressible;
+    platform::testing::MemorySettingsBackend profile;
+    ManualRecorder recorder;
+    platform::testing::FakeWindowServices windows;
+    platform::testing::FakeProgramLauncher launcher;
+    std::unique_ptr<MacroWizard> wizard;
+    std::unique_ptr<WizardSheet> sheet;
+};
+
+} // namespace tavrik::wizard::testing

@@ -1,0 +1,223 @@
+#include "trigger_pages.h"
+
+#include "macro_wizard.h"
+
+#include "model/hot_key_choice.h"
+#include "widgets/hot_key_edit.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+namespace {
+
+QLabel *WrappedLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+void ShowTavrikError(platform::MessageBoxes &boxes, std::string_view text)
+{
+    boxes.show(platform::kProductName, text, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+}
+
+int ButtonsOfTriggerPage(WizardMode mode)
+{
+    // In edit mode a trigger page is the first page of the sheet.
+    return mode == WizardMode::NewMacro ? WizardButton::Back | WizardButton::Next : WizardButton::Next;
+}
+
+} // namespace
+
+CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
+    : WizardPage(147, QStringLiteral("Select a hot key")), m_wizard(wizard), m_edit(new widgets::HotKeyEdit(this)),
+      m_anyButton(new QRadioButton(QStringLiteral("This macro works with any program"), this)),
+      m_specificButton(new QRadioButton(QStringLiteral("This macro works with a specific program"), this)),
+      m_titleLabel(new QLabel(QStringLiteral("Window title (may be part of the title)"), this)),
+      m_titleEdit(new QLineEdit(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(WrappedLabel(QStringLiteral("Select a hot key to launch your macro with.  Do this by pressing "
+                                                  "the key combination on your keyboard while the cursor is on the "
+                                                  "hot key field."),
+        this));
+    layout->addWidget(WrappedLabel(QStringLiteral("For example, if you want 'Ctrl + B' to be your hot key, place the "
+                                                  "cursor on the hot key field, then hold down the <Ctrl> key and "
+                                                  "the <B> key at the same time."),
+        this));
+    layout->addWidget(WrappedLabel(QStringLiteral("Tavrik will suggest a hot key that is available."), this));
+    layout->addWidget(new QLabel(QStringLiteral("Hot Key"), this));
+    m_edit->setObjectName(QStringLiteral("1005"));
+    layout->addWidget(m_edit);
+    layout->addSpacing(8);
+    auto *group = new QButtonGroup(this);
+    m_anyButton->setObjectName(QStringLiteral("1177"));
+    m_specificButton->setObjectName(QStringLiteral("1178"));
+    group->addButton(m_anyButton);
+    group->addButton(m_specificButton);
+    layout->addWidget(m_anyButton);
+    layout->addWidget(m_specificButton);
+    m_titleLabel->setObjectName(QStringLiteral("1180"));
+    m_titleEdit->setObjectName(QStringLiteral("1179"));
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_titleEdit);
+    layout->addStretch(1);
+    connect(m_anyButton, &QRadioButton::clicked, this, [this] { setAnyProgram(true); });
+    connect(m_specificButton, &QRadioButton::clicked, this, [this] { setAnyProgram(false); });
+}
+
+void CHotKeyPage::reset()
+{
+    m_hotKeyText.clear();
+    m_savedHotKeyText.clear();
+    m_windowTitle.clear();
+    m_savedWindowTitle.clear();
+}
+
+void CHotKeyPage::load(const std::string &hotKeyText, const std::string &windowTitle)
+{
+    m_hotKeyText = hotKeyText;
+    m_savedHotKeyText = hotKeyText;
+    m_windowTitle = windowTitle;
+}
+
+void CHotKeyPage::setAnyProgram(bool anyProgram)
+{
+    m_anyProgram = anyProgram;
+    m_anyButton->setChecked(anyProgram);
+    m_specificButton->setChecked(!anyProgram);
+    if (anyProgram)
+        m_titleEdit->clear();
+    m_titleLabel->setEnabled(!anyProgram);
+    m_titleEdit->setEnabled(!anyProgram);
+}
+
+void CHotKeyPage::onInitPage()
+{
+    if (m_hotKeyText.empty()) {
+        m_edit->setHotKeyText("Ctrl + A");
+        m_edit->setHotKeyText(model::SuggestFreeHotKey(m_wizard.services().list).value_or(std::string()));
+    } else {
+        m_edit->setHotKeyText(m_hotKeyText);
+    }
+    if (m_wizard.mode() == WizardMode::NewMacro)
+        m_windowTitle.clear();
+    else
+        m_savedWindowTitle = m_windowTitle;
+    m_titleEdit->setText(QString::fromStdString(m_windowTitle));
+    setAnyProgram(m_windowTitle.empty());
+    // A program list cannot be kept to one window.
+    const bool program = m_wizard.typeName() == kProgramType;
+    for (QWidget *control : {static_cast<QWidget *>(m_anyButton), static_cast<QWidget *>(m_specificButton),
+             static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_titleEdit)}) {
+        if (program)
+            control->setEnabled(false);
+    }
+}
+
+void CHotKeyPage::onSetActive()
+{
+    sheet()->postWizardButtons(ButtonsOfTriggerPage(m_wizard.mode()));
+    m_edit->setFocus();
+}
+
+Step CHotKeyPage::onNext()
+{
+    platform::MessageBoxes &boxes = m_wizard.services().boxes;
+    m_windowTitle = m_titleEdit->text().toStdString();
+    if (!m_anyProgram && m_windowTitle.empty()) {
+        ShowTavrikError(boxes, "Please specify the title of the program you want this macro to work with.");
+        m_titleEdit->setFocus();
+        return Step::stay();
+    }
+    m_hotKeyText = m_edit->hotKeyText();
+    const bool unchanged = m_wizard.mode() == WizardMode::EditMacro && m_hotKeyText == m_savedHotKeyText &&
+        m_windowTitle == m_savedWindowTitle;
+    if (!unchanged && !model::CheckHotKeyAvailable(m_wizard.services().list, m_hotKeyText, true, m_anyProgram, boxes)) {
+        m_edit->setFocus();
+        return Step::stay();
+    }
+    return m_wizard.typePageOfMacro();
+}
+
+Step CHotKeyPage::onBack()
+{
+    if (m_wizard.mode() == WizardMode::NewMacro)
+        return Step::goTo(m_wizard.page(PageKind::Trigger));
+    return Step::stay();
+}
+
+CTextTriggerPage::CTextTriggerPage(MacroWizard &wizard, int dialogId, const QString &caption, int editId,
+    const QString &prompt, const char *onlySpacesMessage)
+    : WizardPage(dialogId, caption), m_wizard(wizard), m_edit(new QLineEdit(this)),
+      m_onlySpacesMessage(onlySpacesMessage)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(WrappedLabel(prompt, this));
+    m_edit->setObjectName(QString::number(editId));
+    layout->addWidget(m_edit);
+}
+
+void CTextTriggerPage::onInitPage()
+{
+    m_edit->setText(QString::fromStdString(m_text));
+}
+
+void CTextTriggerPage::onSetActive()
+{
+    sheet()->postWizardButtons(ButtonsOfTriggerPage(m_wizard.mode()));
+    m_edit->setFocus();
+}
+
+Step CTextTriggerPage::onNext()
+{
+    const QString typed = m_edit->text();
+    if (typed.trimmed().isEmpty()) {
+        ShowTavrikError(m_wizard.services().boxes, m_onlySpacesMessage);
+        m_edit->setFocus();
+        return Step::stay();
+    }
+    m_text = typed.toStdString();
+    return m_wizard.typePageOfMacro();
+}
+
+Step CTextTriggerPage::onBack()
+{
+    if (m_wizard.mode() == WizardMode::NewMacro)
+        return Step::goTo(m_wizard.page(PageKind::Trigger));
+    return Step::stay();
+}
+
+CTypeAMacroPage::CTypeAMacroPage(MacroWizard &wizard)
+    : CTextTriggerPage(wizard, 223, QStringLiteral("Type-A-Macro"), 1243,
+          QStringLiteral("Type the key sequence you want to use to launch your macro."),
+          "Your key sequence must contain something other than only spaces.")
+{
+    edit()->setMaxLength(15);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addWidget(WrappedLabel(QStringLiteral("Hint:  Be sure you use a key sequence that you would not type "
+                                                  "otherwise, or the macro will play when you do not mean it to."),
+        this));
+    layout->addWidget(WrappedLabel(QStringLiteral("We recommend a sequence that mixes a lowercase and a capital "
+                                                  "letter, such as 'nP', because such sequences seldom occur in "
+                                                  "ordinary typing."),
+        this));
+    layout->addStretch(1);
+}
+
+CWait4WindowPage::CWait4WindowPage(MacroWizard &wizard)
+    : CTextTriggerPage(wizard, 224, QStringLiteral("Wait for a Window"), 1179,
+          QStringLiteral("You can set up a macro to launch when a certain window appears.  Specify that window by "
+                         "typing in the title of that window.  It can be part of the title if you like."),
+          "Your Window Title must contain something other than only spaces.")
+{
+    static_cast<QVBoxLayout *>(layout())->addStretch(1);
+}
+
+} // namespace tavrik::wizard

@@ -1,0 +1,216 @@
+#include "type_pages.h"
+
+#include "macro_wizard.h"
+#include "wizard_outcome.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tavrik::wizard {
+
+namespace {
+
+QLabel *WrappedLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QRadioButton *IdRadio(QButtonGroup *group, int id, const QString &text, QWidget *parent)
+{
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(QString::number(id));
+    group->addButton(button, id);
+    return button;
+}
+
+} // namespace
+
+CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
+    : WizardPage(149, QStringLiteral("Create Macro")), m_wizard(wizard), m_group(new QButtonGroup(this))
+{
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this), 0, 0, 1, 2);
+    const struct {
+        int id;
+        const char *text;
+        const char *explanation;
+    } types[] = {
+        {TypeButton::ProgramList, "&Launch a list of programs",
+            "With this option you can launch programs, documents, access web sites and send email  with just one key!"},
+        {TypeButton::Recorded, "&Remember mouse and keyboard events",
+            "With this option you can record your keystrokes and mouse clicks, or type them, and play them back "
+            "whenever you like."},
+        {TypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
+            "With this option you can launch a program and send it a macro after a specified time delay!"},
+        {TypeButton::Menu, "Display a &menu of macros to run",
+            "With this option you can pick from a menu of your macros with just one key."},
+    };
+    int row = 1;
+    for (const auto &type : types) {
+        QRadioButton *button = IdRadio(m_group, type.id, QString::fromUtf8(type.text), this);
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        layout->addWidget(button, row, 0);
+        layout->addWidget(WrappedLabel(QString::fromUtf8(type.explanation), this), row, 1);
+        ++row;
+    }
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(row, 1);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { m_selected = id; });
+}
+
+void CCreateMacroPage::select(int button)
+{
+    m_selected = button;
+    if (QAbstractButton *radio = m_group->button(button))
+        radio->setChecked(true);
+}
+
+void CCreateMacroPage::onInitPage()
+{
+    if (m_wizard.mode() == WizardMode::NewMacro)
+        select(m_wizard.defaultMacroType());
+}
+
+void CCreateMacroPage::onSetActive()
+{
+    sheet()->postWizardButtons(WizardButton::Next);
+    if (QAbstractButton *radio = m_group->button(m_selected))
+        radio->setFocus();
+}
+
+Step CCreateMacroPage::onNext()
+{
+    m_wizard.setTypeName(std::string(TypeNameOfButton(m_selected)));
+    return Step::goTo(m_wizard.page(PageKind::Trigger));
+}
+
+CTriggerPage::CTriggerPage(MacroWizard &wizard)
+    : WizardPage(222, QStringLiteral("Choose a Trigger")), m_wizard(wizard), m_group(new QButtonGroup(this)),
+      m_description(WrappedLabel(QString(), this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("How would you like to launch your macro?"), this));
+    layout->addWidget(
+        IdRadio(m_group, TriggerButton::HotKey, QStringLiteral("Press a Hot Key to launch the macro"), this));
+    layout->addWidget(
+        IdRadio(m_group, TriggerButton::TypeAMacro, QStringLiteral("Use Type-A-Macro to launch a macro"), this));
+    layout->addWidget(IdRadio(m_group, TriggerButton::Window,
+        QStringLiteral("Wait for a certain window to appear then launch the macro"), this));
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("Description"), this));
+    m_description->setObjectName(QStringLiteral("1242"));
+    m_description->setFrameShape(QFrame::StyledPanel);
+    m_description->setMinimumHeight(70);
+    m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(m_description);
+    layout->addStretch(1);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { select(id); });
+}
+
+void CTriggerPage::select(int button)
+{
+    m_selected = button;
+    if (QAbstractButton *radio = m_group->button(button))
+        radio->setChecked(true);
+    switch (button) {
+    case TriggerButton::HotKey:
+        m_description->setText(
+            QStringLiteral("For example, 'Ctrl + N' can type your name or launch your favorite program(s)."));
+        break;
+    case TriggerButton::TypeAMacro:
+        m_description->setText(QStringLiteral(
+            "For example, in your word processor if you type 'jd' you can have a macro that will replace 'jd' with "
+            "'John Doe'.  This is handy when you find yourself typing the same phrase, sentence, or paragraph in a "
+            "document again and again."));
+        break;
+    case TriggerButton::Window:
+        m_description->setText(QStringLiteral(
+            "For example, you can have macro set up to run when a window such as 'Notepad' displays.  This is handy "
+            "when you find yourself doing the same thing over and over again when you start a certain program or "
+            "window."));
+        break;
+    default:
+        break;
+    }
+}
+
+void CTriggerPage::onInitPage()
+{
+    select(TriggerButton::HotKey);
+    m_description->setText(QStringLiteral("For example, 'Ctrl + N' can type your name."));
+}
+
+void CTriggerPage::onSetActive()
+{
+    sheet()->postWizardButtons(WizardButton::Back | WizardButton::Next);
+    if (QAbstractButton *radio = m_group->button(m_selected))
+        radio->setFocus();
+}
+
+Step CTriggerPage::onNext()
+{
+    return Step::goTo(m_wizard.triggerPageOfMacro());
+}
+
+CDescPage::CDescPage(MacroWizard &wizard)
+    : WizardPage(150, QStringLiteral("Enter a description")), m_wizard(wizard), m_edit(new QLineEdit(this)),
+      m_secureBox(new QCheckBox(QStringLiteral("Make this a Se&cure macro"), this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("You may enter a description of this macro if you wish."), this));
+    m_edit->setObjectName(QStringLiteral("1009"));
+    layout->addWidget(m_edit);
+    m_secureBox->setObjectName(QStringLiteral("1184"));
+    layout->addWidget(m_secureBox);
+    layout->addStretch(1);
+}
+
+void CDescPage::load(std::string description, bool secure)
+{
+    m_description = std::move(description);
+    m_secure = secure;
+}
+
+void CDescPage::setDescription(std::string description)
+{
+    m_description = std::move(description);
+}
+
+void CDescPage::onInitPage()
+{
+    m_edit->setText(QString::fromStdString(m_description));
+    m_secureBox->setChecked(m_secure);
+}
+
+void CDescPage::onSetActive()
+{
+    sheet()->postWizardButtons(WizardButton::Back | WizardButton::Finish);
+    m_edit->setFocus();
+}
+
+Step CDescPage::onBack()
+{
+    if (m_wizard.typeName() == kProgramType)
+        return Step::goTo(m_wizard.page(PageKind::ProgramList));
+    if (m_wizard.typeName() == kMenuType)
+        return Step::goTo(m_wizard.page(PageKind::Menu));
+    return Step::goTo(m_wizard.page(PageKind::Record));
+}
+
+bool CDescPage::onFinish()
+{
+    m_description = m_edit->text().toStdString();
+    m_secure = m_secureBox->isChecked();
+    return true;
+}
+
+} // namespace tavrik::wizard

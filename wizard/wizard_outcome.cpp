@@ -1,0 +1,108 @@
+#include "wizard_outcome.h"
+
+#include <cstdio>
+
+namespace tavrik::wizard {
+
+std::string_view TypeNameOfButton(int button)
+{
+    switch (button) {
+    case TypeButton::ProgramList:
+        return kProgramType;
+    case TypeButton::Menu:
+        return kMenuType;
+    default:
+        return kMacroType;
+    }
+}
+
+int32_t TriggerTypeOfChoice(int choice)
+{
+    switch (choice) {
+    case macros::TriggerType::HotKey:
+    case TriggerButton::HotKey:
+        return macros::TriggerType::HotKey;
+    case macros::TriggerType::TypeAMacro:
+    case TriggerButton::TypeAMacro:
+        return macros::TriggerType::TypeAMacro;
+    case macros::TriggerType::WaitForWindow:
+    case TriggerButton::Window:
+        return macros::TriggerType::WaitForWindow;
+    default:
+        return 0;
+    }
+}
+
+std::string RepeatSummary(int32_t type, int32_t count, int32_t hours, int32_t minutes, int32_t seconds)
+{
+    char text[64] = {};
+    switch (type) {
+    case macros::RepeatType::Count:
+        std::snprintf(text, sizeof text, count < 2 ? "%d time" : "%d times", count);
+        break;
+    case macros::RepeatType::UntilStopped:
+        return "Forever";
+    case macros::RepeatType::ForTime:
+        std::snprintf(text, sizeof text, "for %2d:%02d:%02d", hours, minutes, seconds);
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+namespace {
+
+// Puts the outcome's data into the record by the macro's kind, and gives the Type text.
+std::string TakeData(macros::MacroRecord &record, WizardOutcome &outcome)
+{
+    record.eventList.reset();
+    record.programs.reset();
+    record.menu.reset();
+    switch (macros::KindOfTypeText(outcome.typeName)) {
+    case macros::MacroKind::Program:
+        record.programs = std::make_unique<std::vector<macros::CCmd>>(std::move(outcome.programs));
+        return std::string(kProgramType);
+    case macros::MacroKind::Menu:
+        record.menu = std::make_unique<macros::MenuMacro>(std::move(outcome.menu));
+        return std::string(kMenuType);
+    case macros::MacroKind::Recorded:
+        break;
+    }
+    auto events = std::make_unique<macros::EventList>(std::move(outcome.events));
+    events->windowFilter = outcome.windowFilter;
+    record.eventList = std::move(events);
+    record.notes = std::move(outcome.notes);
+    return macros::RecordedTypeText(outcome.windowFilter);
+}
+
+} // namespace
+
+std::unique_ptr<macros::MacroRow> NewRowFromOutcome(WizardOutcome outcome, std::string today)
+{
+    auto row = std::make_unique<macros::MacroRow>();
+    macros::MacroRecord &record = *row->record;
+    record.triggerType = outcome.triggerType;
+    record.trigger = outcome.trigger;
+    record.secure = outcome.secure ? 1 : 0;
+    row->typeText = TakeData(record, outcome);
+    row->description = std::move(outcome.description);
+    row->date = std::move(today);
+    row->state = outcome.secure ? macros::MacroState::SecureEnabled : macros::MacroState::Enabled;
+    return row;
+}
+
+void UpdateRowFromOutcome(macros::MacroRow &row, WizardOutcome outcome, std::string today)
+{
+    macros::MacroRecord &record = *row.record;
+    const bool disabled = macros::IsDisabled(row.state);
+    row.typeText = TakeData(record, outcome);
+    record.secure = outcome.secure ? 1 : 0;
+    record.trigger = outcome.trigger;
+    row.description = std::move(outcome.description);
+    row.date = std::move(today);
+    const int32_t state = (outcome.secure ? 2 : 0) | (disabled ? 1 : 0);
+    row.state = macros::MacroStateFromInt(state);
+}
+
+} // namespace tavrik::wizard
