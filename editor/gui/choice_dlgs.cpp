@@ -168,43 +168,6 @@ CommandText CMouseClicksDlg::check()
     return CommandText{MouseClickCommand(std::max(m_list->currentRow(), 0) + 1), std::nullopt};
 }
 
-CInputLineDlg::CInputLineDlg(QWidget *parent, platform::MessageBoxes &boxes, const QString &caption,
-    const QString &prompt, const QString &initialText, Check check)
-    : QDialog(parent), m_boxes(boxes), m_check(std::move(check))
-{
-    setObjectName(QStringLiteral("155"));
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("Input your data") : caption);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(prompt, this, "1043"));
-    m_field = LineEdit(this, "1042");
-    layout->addWidget(m_field);
-    QPushButton *ok = OkCancel(this, layout)->button(QDialogButtonBox::Ok);
-    if (!initialText.isEmpty()) {
-        m_field->setText(initialText);
-        m_field->selectAll();
-    }
-    ok->setEnabled(!initialText.isEmpty());
-    connect(m_field, &QLineEdit::textChanged, ok, [ok](const QString &text) { ok->setEnabled(!text.isEmpty()); });
-}
-
-std::string CInputLineDlg::text() const
-{
-    return ToText(m_field->text());
-}
-
-void CInputLineDlg::accept()
-{
-    if (m_field->text().isEmpty())
-        return;
-    if (m_check) {
-        if (const std::optional<Refusal> refusal = m_check(text())) {
-            ShowRefusal(m_boxes, *refusal, *this);
-            return;
-        }
-    }
-    QDialog::accept();
-}
-
 CDateTimeDlg::CDateTimeDlg(QWidget *parent, platform::MessageBoxes &boxes, const std::tm &now)
     : QDialog(parent), m_boxes(boxes)
 {

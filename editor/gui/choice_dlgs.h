@@ -1,12 +1,10 @@
-// The insert-command dialogs that pick a value: Time Delay, Pause, Mouse Clicks, the
-// input line of Enter Data, and the Date/Time format.
+// The insert-command dialogs that pick a value: Time Delay, Pause, Mouse Clicks and the
+// Date/Time format.
 #pragma once
 
 #include "command_dialog.h"
 
 #include <ctime>
-#include <functional>
-#include <optional>
 
 class QListWidget;
 class QRadioButton;
@@ -59,23 +57,6 @@ protected:
 
 private:
     QListWidget *m_list;
-};
-
-// "Input your data" (155): one line of text under a prompt; OK only while it is not
-// empty. Used for the label of Enter Data; `check` may refuse a text.
-class CInputLineDlg final : public QDialog {
-public:
-    using Check = std::function<std::optional<Refusal>(const std::string &text)>;
-
-    CInputLineDlg(QWidget *parent, platform::MessageBoxes &boxes, const QString &caption, const QString &prompt,
-        const QString &initialText, Check check = {});
-    [[nodiscard]] std::string text() const;
-    void accept() override;
-
-private:
-    platform::MessageBoxes &m_boxes;
-    Check m_check;
-    QLineEdit *m_field;
 };
 
 // "Date/Time" (179): the named formats with the text each gives now.

@@ -8,6 +8,7 @@
 #include "file_command_dlgs.h"
 #include "macro_highlighter.h"
 #include "macro_pick_dlgs.h"
+#include "widgets/input_line_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -100,12 +101,6 @@ constexpr CommandEntry kCommands[] = {
     {"Mouse Clicks", EditorCommand::MouseClicks},
 };
 
-// The question before a recording, around the name of the stop key.
-constexpr std::string_view kStartRecordingBefore =
-    "Press <Ok> to begin recording.  When you are finished recording your macro press the <";
-constexpr std::string_view kStartRecordingAfter =
-    "> key on your keyboard.  If you do not want to record a macro now press <Cancel>.";
-constexpr std::string_view kNoEventKinds = "Please check the types of events to record, keyboard and/or mouse.";
 constexpr std::string_view kNoHook = "Unable to set the hook.";
 
 EditorColours ColoursOf(const model::Settings &settings)
@@ -125,6 +120,16 @@ std::vector<PickRow> PickRows(const macros::MacroList &list)
 }
 
 } // namespace
+
+bool OpenMacroEditor(const EditorEnvironment &environment, QWidget *owner, macros::EventList &events, bool keyboard,
+    bool mouse, std::string &retainedText)
+{
+    CEditMacroDlg dialog(owner, events, environment, keyboard, mouse, retainedText);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    retainedText = dialog.retainedText();
+    return true;
+}
 
 QString ToControlText(std::string_view editorText)
 {
@@ -369,15 +374,9 @@ void CEditMacroDlg::runCommand(int command)
     case EditorCommand::GetEmail:
         getEmail();
         return;
-    case EditorCommand::EnterData: {
-        CInputLineDlg dialog(this, services.boxes,
-            QStringLiteral("What kind of data will be typed at this point in the macro?"),
-            QStringLiteral("Enter a label that reminds you of what will be typed at this point"), QString(),
-            [](const std::string &label) { return EnterDataCommand(label).refusal; });
-        if (dialog.exec() == QDialog::Accepted)
-            replaceSelectionWithTag(EnterDataCommand(dialog.text()).text);
+    case EditorCommand::EnterData:
+        enterData();
         return;
-    }
     case EditorCommand::MouseClicks: {
         CMouseClicksDlg dialog(this, services);
         insertCommandText(dialog, true);
@@ -385,6 +384,27 @@ void CEditMacroDlg::runCommand(int command)
     }
     default:
         return;
+    }
+}
+
+void CEditMacroDlg::enterData()
+{
+    // A refused label asks again, starting from what was typed.
+    QString label;
+    for (;;) {
+        widgets::CInputLineDlg dialog(this,
+            QStringLiteral("What kind of data will be typed at this point in the macro?"),
+            QStringLiteral("Enter a label that reminds you of what will be typed at this point"), label);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        label = dialog.text();
+        const CommandText command = EnterDataCommand(ToText(label));
+        if (command.accepted()) {
+            replaceSelectionWithTag(command.text);
+            return;
+        }
+        m_environment.services.boxes.show(command.refusal->caption, command.refusal->message,
+            platform::MessageIcon::Error, platform::MessageButtons::Ok);
     }
 }
 
@@ -402,34 +422,51 @@ void CEditMacroDlg::startRecording(InsertMode mode)
     if (mode == InsertMode::Insert)
         m_rememberedCaret = m_text->textCursor().selectionEnd();
     m_insertMode = mode;
-    platform::MessageBoxes &boxes = m_environment.services.boxes;
-    std::string question(kStartRecordingBefore);
-    question += m_environment.settings.stopHotKey;
-    question += kStartRecordingAfter;
-    if (boxes.show("Start Recording", question, platform::MessageIcon::None, platform::MessageButtons::OkCancel) !=
-        platform::MessageAnswer::Ok)
-        return;
-    if (!m_recordKeyboard && !m_recordMouse) {
-        platform::ShowErrorBox(boxes, kNoEventKinds);
+    if (m_environment.recorder == nullptr) {
+        platform::ShowErrorBox(m_environment.services.boxes, kNoHook);
         return;
     }
-    m_recording = true;
-    const bool started = m_environment.recorder != nullptr &&
-        m_environment.recorder->startEditorRecording(
-            *this, m_recordKeyboard, m_recordMouse, [this](macros::EventList &recorded) { finishRecording(recorded); });
-    if (!started) {
-        m_recording = false;
-        platform::ShowErrorBox(boxes, kNoHook);
+    model::StartEditorRecording(
+        *m_environment.recorder, m_environment.services.boxes, *this, m_recorded, m_recordKeyboard, m_recordMouse);
+}
+
+void CEditMacroDlg::hideForRecording()
+{
+    m_hidden.clear();
+    for (QWidget *window = this; window != nullptr;
+         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+        if (window->isVisible()) {
+            m_hidden.emplace_back(window);
+            window->hide();
+        }
     }
 }
 
-void CEditMacroDlg::finishRecording(macros::EventList &recorded)
+void CEditMacroDlg::showAfterRecording()
+{
+    // The owners first, so that the editor comes back on top of them.
+    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it) {
+        if (*it != nullptr)
+            (*it)->show();
+    }
+    m_hidden.clear();
+    show();
+    raise();
+    activateWindow();
+}
+
+void CEditMacroDlg::recordingStarted()
+{
+    m_recording = true;
+}
+
+void CEditMacroDlg::recordingEnded()
 {
     m_recording = false;
     std::string text;
     size_t position = 0;
-    FormatEventList(m_environment.keys, recorded, FormatMode::Whole, text, position);
-    recorded.clear();
+    FormatEventList(m_environment.keys, m_recorded, FormatMode::Whole, text, position);
+    m_recorded.clear();
     if (text.empty())
         return;
     QTextCursor cursor(m_text->document());

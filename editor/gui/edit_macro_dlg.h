@@ -4,19 +4,21 @@
 #pragma once
 
 #include "dialog_support.h"
-#include "editor_recorder.h"
 #include "macros/event_list.h"
 #include "macros/macro_list.h"
+#include "model/macro_recording.h"
 #include "model/settings.h"
 #include "platform/key_names.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QGridLayout;
 class QListWidget;
@@ -35,8 +37,9 @@ struct EditorEnvironment {
     const model::Settings &settings;
     // The macros a Call Macro or Reboot command can name, and the file they are in.
     const macros::MacroList &macros;
-    // Null when the opener cannot record: recording then fails as a hook that cannot be set.
-    EditorRecorder *recorder = nullptr;
+    // Records for Insert and Append Recording; null when the opener cannot record, which
+    // then fails as a hook that cannot be set.
+    model::MacroRecorder *recorder = nullptr;
     // The local time the Date/Time examples show.
     std::function<std::tm()> now;
 };
@@ -64,7 +67,7 @@ inline constexpr int EnterData = 1213;
 inline constexpr int MouseClicks = 1215;
 } // namespace EditorCommand
 
-class CEditMacroDlg final : public QDialog {
+class CEditMacroDlg final : public QDialog, public model::RecordingWindow {
 public:
     // `events` is the opener's working list: read now, replaced on OK. `retainedText`
     // is the text an earlier opening left (empty for none).
@@ -91,14 +94,22 @@ public:
 
     void accept() override;
 
+    // model::RecordingWindow: the editor and the windows that own it hide while a
+    // recording started from the editor runs; its events go in at the remembered caret
+    // or at the end when it ends.
+    void hideForRecording() override;
+    void showAfterRecording() override;
+    void recordingStarted() override;
+    void recordingEnded() override;
+
 private:
     enum class InsertMode { None, Insert, Append };
 
     void addKeyButtons(QGridLayout *grid);
     void fillCommandList();
     void startRecording(InsertMode mode);
-    void finishRecording(macros::EventList &recorded);
     void insertCommandText(CommandDialog &dialog, bool asTag);
+    void enterData();
     void getEmail();
     void colourTick();
 
@@ -111,11 +122,19 @@ private:
     InsertMode m_insertMode = InsertMode::None;
     int m_rememberedCaret = 0;
     bool m_recording = false;
+    // What a recording from the editor captures; it stays in place while one runs.
+    macros::EventList m_recorded;
+    std::vector<QPointer<QWidget>> m_hidden; // the windows hidden for a recording
     QPlainTextEdit *m_text;
     QListWidget *m_commands;
     MacroHighlighter *m_highlighter;
     QTimer m_colourTimer;
 };
+
+// The record page's Create/Edit: the editor over `events` with the page's record flags and
+// kept text, run modally. True on OK, with `retainedText` then the editor's.
+bool OpenMacroEditor(const EditorEnvironment &environment, QWidget *owner, macros::EventList &events, bool keyboard,
+    bool mouse, std::string &retainedText);
 
 // Control text (one "\n" per line break) and editor text (carriage return and line feed).
 QString ToControlText(std::string_view editorText);

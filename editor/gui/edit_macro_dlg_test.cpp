@@ -31,20 +31,34 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageIcon;
 
-// A recorder that hands back prepared events when the test says the stop key was pressed.
-class ScriptedRecorder final : public EditorRecorder {
+// A recorder that fills the editor's list when the test says the stop key was pressed.
+class ScriptedRecorder final : public model::MacroRecorder {
 public:
-    bool startEditorRecording(QWidget &, bool keyboard, bool mouse, Finished finished) override
+    void startRecording(model::RecordingWindow &window, macros::EventList &events, bool keyboard, bool mouse) override
     {
         ++starts;
         lastKeyboard = keyboard;
         lastMouse = mouse;
-        if (!installs)
-            return false;
-        m_finished = std::move(finished);
-        return true;
+        window.hideForRecording();
+        if (!installs) {
+            window.showAfterRecording();
+            return;
+        }
+        m_window = &window;
+        m_events = &events;
+        m_events->clear();
+        window.recordingStarted();
     }
-    void stop(macros::EventList &events) { std::exchange(m_finished, {})(events); }
+    [[nodiscard]] bool recording() const override { return m_window != nullptr; }
+    [[nodiscard]] std::string stopKeyText() const override { return "Pause"; }
+
+    // The stop key: `text` is what was recorded.
+    void stop(const platform::KeyNames &keys, std::string_view text)
+    {
+        ASSERT_TRUE(ParseMacroText(keys, text, *m_events));
+        m_window->showAfterRecording();
+        std::exchange(m_window, nullptr)->recordingEnded();
+    }
 
     bool installs = true;
     int starts = 0;
@@ -52,7 +66,8 @@ public:
     bool lastMouse = false;
 
 private:
-    Finished m_finished;
+    model::RecordingWindow *m_window = nullptr;
+    macros::EventList *m_events = nullptr;
 };
 
 class EditMacroDlgTest : public ::testing::Test {
@@ -249,11 +264,25 @@ TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD>b");
     answer<CommandDialog>(*dialog, EditorCommand::MouseClicks, [](CommandDialog &clicks) { clicks.reject(); });
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD>b") << "Cancel inserts nothing";
-    answer<CInputLineDlg>(*dialog, EditorCommand::EnterData, [](CInputLineDlg &line) {
-        EXPECT_EQ(line.windowTitle(), "What kind of data will be typed at this point in the macro?");
-        line.findChild<QLineEdit *>(QStringLiteral("1042"))->setText("Name");
-        line.accept();
+    // A label holding a bracket is refused and asked for again, starting from what was typed.
+    QTimer::singleShot(0, [] {
+        auto *line = QApplication::activeModalWidget();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->windowTitle(), "What kind of data will be typed at this point in the macro?");
+        line->findChild<QLineEdit *>(QStringLiteral("1042"))->setText("<Name>");
+        QTimer::singleShot(0, [] {
+            auto *again = QApplication::activeModalWidget();
+            ASSERT_NE(again, nullptr);
+            auto *field = again->findChild<QLineEdit *>(QStringLiteral("1042"));
+            EXPECT_EQ(field->text(), "<Name>");
+            field->setText("Name");
+            static_cast<QDialog *>(again)->accept();
+        });
+        static_cast<QDialog *>(line)->accept();
     });
+    dialog->runCommand(EditorCommand::EnterData);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, kAngleBracketMessage);
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><EnterData:(Name)><Datetime:YYYY-MM-DD>b");
 }
 
@@ -301,18 +330,16 @@ TEST_F(EditMacroDlgTest, RecordingInsertsAtTheRememberedCaretOrAppends)
         "keyboard.  If you do not want to record a macro now press <Cancel>.");
     EXPECT_EQ(boxes.shown[0].buttons, platform::MessageButtons::OkCancel);
     EXPECT_TRUE(dialog->recording());
-    macros::EventList recorded;
-    ASSERT_TRUE(ParseMacroText(keys, "xy", recorded));
+    EXPECT_FALSE(dialog->isVisible()) << "the editor hides while recording";
     dialog->textControl()->moveCursor(QTextCursor::End); // the caret moving meanwhile changes nothing
-    recorder.stop(recorded);
+    recorder.stop(keys, "xy");
     EXPECT_FALSE(dialog->recording());
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->editorText(), "start xyend");
 
     dialog->runCommand(EditorCommand::AppendRecording);
-    ASSERT_TRUE(ParseMacroText(keys, "<Tab>", recorded));
-    recorder.stop(recorded);
+    recorder.stop(keys, "<Tab>");
     EXPECT_EQ(dialog->editorText(), "start xyend<Tab>");
-    EXPECT_TRUE(recorded.empty());
 }
 
 TEST_F(EditMacroDlgTest, RecordingStopsAtCancelMissingKindsAndAHookThatFails)
@@ -339,10 +366,16 @@ TEST_F(EditMacroDlgTest, RecordingStopsAtCancelMissingKindsAndAHookThatFails)
     auto failing = open();
     boxes.shown.clear();
     failing->runCommand(EditorCommand::AppendRecording);
-    ASSERT_EQ(boxes.shown.size(), 2U);
-    EXPECT_EQ(boxes.shown[1].text, "Unable to set the hook.");
-    EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Error);
     EXPECT_FALSE(failing->recording());
+    EXPECT_TRUE(failing->isVisible()) << "shown again when the hook cannot be set";
+
+    environment.recorder = nullptr;
+    auto without = open();
+    boxes.shown.clear();
+    without->runCommand(EditorCommand::InsertRecording);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to set the hook.");
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
 }
 
 // The format the colouring gave the character at `position`.

@@ -463,32 +463,6 @@ TEST_F(InsertDialogsTest, AnEmailWithoutAServerIsAcceptedWithANotice)
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Information);
 }
 
-TEST_F(InsertDialogsTest, TheInputLineWantsTextAndAppliesItsCheck)
-{
-    CInputLineDlg dialog(nullptr, boxes, "What kind?", "A label", "",
-        [](const std::string &text) { return EnterDataCommand(text).refusal; });
-    dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), "What kind?");
-    EXPECT_EQ(Find<QLabel>(dialog, "1043")->text(), "A label");
-    auto *ok = Find<QPushButton>(dialog, "1");
-    EXPECT_FALSE(ok->isEnabled());
-    Type(dialog, "1042", "Name <first>");
-    EXPECT_TRUE(ok->isEnabled());
-    dialog.accept();
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].text, kAngleBracketMessage);
-    Type(dialog, "1042", "");
-    EXPECT_FALSE(ok->isEnabled());
-    Type(dialog, "1042", "Name");
-    dialog.accept();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.text(), "Name");
-
-    CInputLineDlg preset(nullptr, boxes, "Menu", "Name", "Office");
-    EXPECT_TRUE(Find<QPushButton>(preset, "1")->isEnabled());
-    EXPECT_EQ(Find<QLineEdit>(preset, "1042")->selectedText(), "Office");
-}
-
 TEST_F(InsertDialogsTest, TheDateTimeDialogListsEveryFormatWithItsExample)
 {
     std::tm now{};
