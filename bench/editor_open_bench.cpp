@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -77,6 +78,15 @@ macros::EventList RecordedMacro(size_t eventCount)
     return list;
 }
 
+// CPU time of this thread in ms: with other programs busy on the machine, it tells the
+// editor's own work apart from the time spent waiting for a processor.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -116,10 +126,12 @@ int main(int argc, char **argv)
     text->setTextCursor(middle);
     text->setFocus();
     std::vector<double> latencies;
+    std::vector<double> cpuTimes;
     for (int i = 0; i < 200; ++i) {
         const QChar c = QLatin1Char(static_cast<char>('a' + i % 26));
         watch.painted = false;
         clock.restart();
+        const double cpuStart = ThreadCpuMs();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(text, &press);
@@ -127,6 +139,7 @@ int main(int argc, char **argv)
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(ThreadCpuMs() - cpuStart);
     }
     if (std::getenv("EDITOR_BENCH_DETAIL") != nullptr) {
         for (size_t i = 0; i < latencies.size(); ++i)
@@ -138,5 +151,7 @@ int main(int argc, char **argv)
     std::printf("  keystroke to repaint, 200 keys in the middle: median %.2f ms, p99 %.2f ms, worst %.2f ms"
                 "   (goal p99 < 16)\n",
         Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(latencies, 1.0));
+    std::printf("  of which the editor's own processor time: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+        Percentile(cpuTimes, 0.5), Percentile(cpuTimes, 0.99), Percentile(cpuTimes, 1.0));
     return 0;
 }
