@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     model::Settings settings;
     macros::MacroList macroList;
     const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), services, settings, macroList, nullptr, {}};
+        platform::UsEnglishKeyNames(), services, settings, macroList, nullptr, {}, {}};
 
     PaintWatch watch;
     QElapsedTimer clock;

@@ -39,7 +39,7 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
     testing::WizardFixture f;
     editor::gui::DialogServices dialogServices{f.boxes};
     const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }};
+        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }, {}};
     f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
                                           bool mouse, std::string &text) {
         return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);

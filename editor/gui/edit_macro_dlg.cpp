@@ -357,7 +357,8 @@ void CEditMacroDlg::runCommand(int command)
         return;
     }
     case EditorCommand::Reboot: {
-        CRebootDlg dialog(this, services, PickRows(m_environment.macros), m_environment.settings.lastFileName);
+        CRebootDlg dialog(this, services, PickRows(m_environment.macros),
+            macros::ResolveMacroFilePath(m_environment.macros.fileName(), m_environment.programFolder));
         insertCommandText(dialog, true);
         return;
     }

@@ -42,6 +42,8 @@ struct EditorEnvironment {
     model::MacroRecorder *recorder = nullptr;
     // The local time the Date/Time examples show.
     std::function<std::tm()> now;
+    // The program's folder, where the sample macro file lives.
+    std::string programFolder;
 };
 
 // The commands of the command list (their numbers as button ids).

@@ -10,6 +10,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,12 +108,14 @@ protected:
         read.stopHotKey = "Pause";
         return read;
     }();
-    EditorEnvironment environment{keys, services, settings, macroList, &recorder, [] {
-                                      std::tm now{};
-                                      now.tm_year = 126;
-                                      now.tm_mday = 4;
-                                      return now;
-                                  }};
+    EditorEnvironment environment{keys, services, settings, macroList, &recorder,
+        [] {
+            std::tm now{};
+            now.tm_year = 126;
+            now.tm_mday = 4;
+            return now;
+        },
+        {}};
     macros::EventList events;
 };
 
@@ -284,6 +287,29 @@ TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].text, kAngleBracketMessage);
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><EnterData:(Name)><Datetime:YYYY-MM-DD>b");
+}
+
+TEST_F(EditMacroDlgTest, RebootRunsAMacroOfTheOpenFile)
+{
+    macroList.setFileName("/home/ann/Work.tvx");
+    auto row = std::make_unique<macros::MacroRow>();
+    row->record->trigger = "Ctrl + Alt + K";
+    row->description = "greeting";
+    macroList.append(std::move(row));
+    auto dialog = open();
+    answer<CommandDialog>(*dialog, EditorCommand::Reboot, [](CommandDialog &reboot) {
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1224"))->click();
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1225"))->click();
+        QTimer::singleShot(0, [] {
+            auto *picker = dynamic_cast<CommandDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            picker->findChild<QTreeWidget *>(QStringLiteral("1059"))->topLevelItem(0)->setSelected(true);
+            picker->accept();
+        });
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1084"))->click();
+        reboot.accept();
+    });
+    EXPECT_EQ(dialog->editorText(), "<Reboot:(Restart)(-r\"Ctrl + Alt + K\" \"/home/ann/Work.tvx\")>");
 }
 
 TEST_F(EditMacroDlgTest, GetEmailNoticesMissingSettingsButAlwaysInserts)

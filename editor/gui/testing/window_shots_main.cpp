@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     model::Settings settings;
     macros::MacroList macroList;
     const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), services, settings, macroList, nullptr, {}};
+        platform::UsEnglishKeyNames(), services, settings, macroList, nullptr, {}, {}};
     macros::EventList events;
     if (!editor::ParseMacroText(platform::UsEnglishKeyNames(),
             "<Comment: Greets the team><Shift Down>h<Shift Up>ello <Tab>world\r\n<Delay (500)>"
@@ -80,9 +80,6 @@ int main(int argc, char **argv)
     Shoot(files, folder, QStringLiteral("file_io"));
     CEmailDlg email(nullptr, services, "");
     Shoot(email, folder, QStringLiteral("email"));
-    CInputLineDlg line(nullptr, boxes, QStringLiteral("What kind of data will be typed at this point in the macro?"),
-        QStringLiteral("Enter a label that reminds you of what will be typed at this point"), QString());
-    Shoot(line, folder, QStringLiteral("input_line"));
     CMouseClicksDlg clicks(nullptr, services);
     Shoot(clicks, folder, QStringLiteral("mouse_clicks"));
     CDateTimeDlg dates(nullptr, boxes, editor::LocalTime(std::time(nullptr)));
