@@ -77,6 +77,7 @@ struct PlaybackSetup::Parts {
     std::unique_ptr<engine::gui::QtEngineHost> host;
     std::unique_ptr<engine::PlaybackEngine> engine;
     bool keyboardHooked = false;
+    bool typedKeysPaused = false;
 
     Parts(const std::string &folder, const std::string &programPath)
         : hooks(folder), display(platform::x11::OpenDisplay()), x11HotKeys(platform::x11::X11HotKeys::open()),
@@ -133,6 +134,44 @@ PlaybackSetup::~PlaybackSetup()
 engine::TriggerControl &PlaybackSetup::triggers()
 {
     return *m_parts->engine;
+}
+
+engine::PlaybackEngine &PlaybackSetup::engine()
+{
+    return *m_parts->engine;
+}
+
+platform::JournalHooks &PlaybackSetup::journalHooks()
+{
+    return m_parts->hooks;
+}
+
+platform::WindowServices &PlaybackSetup::windows()
+{
+    return *m_parts->windows;
+}
+
+platform::ProgramLauncher &PlaybackSetup::launcher()
+{
+    return m_parts->launcher;
+}
+
+platform::MessageBoxes &PlaybackSetup::boxes()
+{
+    return m_parts->boxes;
+}
+
+void PlaybackSetup::setTypedKeys(bool on)
+{
+    Parts &p = *m_parts;
+    if (!on && p.keyboardHooked) {
+        p.hooks.unhookKeyboardHook();
+        p.keyboardHooked = false;
+        p.typedKeysPaused = true;
+    } else if (on && p.typedKeysPaused) {
+        p.typedKeysPaused = false;
+        p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
+    }
 }
 
 void PlaybackSetup::start(bool commandLineRun)

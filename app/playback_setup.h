@@ -14,6 +14,15 @@ class CTavrikDlg;
 namespace tavrik::model {
 class TavrikDocument;
 }
+namespace tavrik::engine {
+class PlaybackEngine;
+}
+namespace tavrik::platform {
+class JournalHooks;
+class MessageBoxes;
+class ProgramLauncher;
+class WindowServices;
+} // namespace tavrik::platform
 
 namespace tavrik::app {
 
@@ -31,6 +40,15 @@ public:
 
     // The engine, as the list commands and the window start and stop playback.
     engine::TriggerControl &triggers();
+
+    // The parts a recording and the wizard's try-outs use.
+    engine::PlaybackEngine &engine();
+    platform::JournalHooks &journalHooks();
+    platform::WindowServices &windows();
+    platform::ProgramLauncher &launcher();
+    platform::MessageBoxes &boxes();
+    // Typed-key reporting for Type-A-Macro, off while a recording runs.
+    void setTypedKeys(bool on);
 
 private:
     struct Parts;

@@ -2,6 +2,7 @@
 
 #include "app/playback_setup.h"
 #include "app/qsettings_backend.h"
+#include "app/wizard_setup.h"
 #include "mainwnd/tavrik_dlg.h"
 #include "model/command_line.h"
 #include "model/tavrik_document.h"
@@ -57,6 +58,8 @@ int CTavrikApp::run(int argc, char **argv)
     mainwnd::CTavrikDlg window({document, nullptr, nullptr, macros::ShellFoldersFromEnvironment()});
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
+    // The wizard's pages live as long as the document.
+    WizardSetup wizard(document, window, playback);
     if (!window.startUp())
         return 0;
     playback.start(commandLine.runTrigger.has_value());

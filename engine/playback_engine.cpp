@@ -466,8 +466,11 @@ void PlaybackEngine::stop()
 
 void PlaybackEngine::journalCancelled()
 {
-    if (!m_playing)
+    if (!m_playing) {
+        if (m_recordingInterrupted)
+            m_recordingInterrupted();
         return;
+    }
     // The user took the input back from the player: end the run as the stop key does.
     stop();
     ArmTriggers();

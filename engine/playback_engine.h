@@ -65,6 +65,8 @@ public:
     void unregisterFixedHotKeys();
     // While a recording runs the stop hot key ends it instead; returns true when it did.
     void setRecordingStop(std::function<bool()> stopRecording) { m_stopRecording = std::move(stopRecording); }
+    // The journal hook was cancelled while no macro plays: a recording lost its input.
+    void setRecordingInterrupted(std::function<bool()> interrupted) { m_recordingInterrupted = std::move(interrupted); }
 
     // The sink the hook libraries post to: it queues to the host.
     [[nodiscard]] const TkMessageSink &messageSink() const { return m_sink; }
@@ -134,6 +136,7 @@ private:
     TypedKeyMatcher m_typedKeys;
     WindowTriggerWatcher m_windowTriggers;
     std::function<bool()> m_stopRecording;
+    std::function<bool()> m_recordingInterrupted;
 };
 
 struct RepeatLine {

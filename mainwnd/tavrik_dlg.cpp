@@ -232,6 +232,9 @@ void CTavrikDlg::runCommandLineMacro()
 
 void CTavrikDlg::checkHandOver()
 {
+    // A file handed over while the wizard is open waits until it closes.
+    if (wizardOpen())
+        return;
     const std::optional<std::string> handed = m_document.instance().takeHandOver();
     if (!handed)
         return;
@@ -312,17 +315,6 @@ bool CTavrikDlg::eventFilter(QObject *watched, QEvent *event)
             updateButtons();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void CTavrikDlg::onAdd()
-{
-    // The Macro Wizard comes with its own part of the program.
-}
-
-void CTavrikDlg::onEdit()
-{
-    if (!selectedRow())
-        platform::ShowErrorBox(m_boxes, "Please select a macro to edit.");
 }
 
 void CTavrikDlg::onDelete()

@@ -21,6 +21,10 @@ class QMenu;
 class QPushButton;
 class QTreeWidget;
 
+namespace tavrik::wizard {
+class MacroWizard;
+}
+
 namespace tavrik::mainwnd {
 
 using model::CommandDialogs;
@@ -48,6 +52,14 @@ public:
     // Binds the document's list commands to this window and to the engine that plays;
     // once, before startUp.
     void attachEngine(engine::TriggerControl &triggers);
+
+    // The Macro Wizard that Add, Edit and Quick Record run (they do nothing without one).
+    void attachWizard(wizard::MacroWizard &wizard) { m_wizard = &wizard; }
+    // While a recording runs the window is hidden and the tray shows the hidden-window
+    // picture (true); afterwards both come back (false).
+    void hideForRecording(bool hide);
+    // Quick Record: the window restored and in front, then Add.
+    void onQuickRecord();
 
     // The window's start-up. False when the program should end at once (another
     // instance took over the file).
@@ -111,6 +123,7 @@ private:
     void onCreateShortcut();
     void onAutoStart();
 
+    [[nodiscard]] bool wizardOpen() const;
     void checkHandOver();
     void blink();
     void runCommandLineMacro();
@@ -119,6 +132,7 @@ private:
     void runShutDownSteps();
     [[nodiscard]] model::WindowRect currentRect() const;
 
+    wizard::MacroWizard *m_wizard = nullptr;
     MainWindowServices m_services;
     model::TavrikDocument &m_document;
     widgets::QtMessageBoxes m_qtBoxes;

@@ -113,7 +113,7 @@ void CTavrikDlg::buildTray()
     m_trayMenu = new QMenu(this);
     for (const MenuItem &item : std::initializer_list<MenuItem>{
              {"&Restore", Id::Restore, &CTavrikDlg::restore},
-             {"&Quick Record", Id::QuickRecord, nullptr},
+             {"&Quick Record", Id::QuickRecord, &CTavrikDlg::onQuickRecord},
              {"&Disable all macros", Id::DisableAll, &CTavrikDlg::onDisableAll},
              {"&Help", Id::Help, &CTavrikDlg::onHelp},
              {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},

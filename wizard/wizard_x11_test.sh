@@ -33,7 +33,7 @@ for line in open(sys.argv[1]):
                 if text: text.pop()
             else:
                 text.append(ch)
-print("".join(text).replace("\r", "|"))
+print("".join(text).replace("\r", "|").replace("\n", "~"))
 PY
 }
 wait_typed() {
@@ -143,13 +143,18 @@ wait_window "Macro Wizard" >/dev/null || fail "a double click on the row did not
 shot wizard-edit
 key ctrl+alt+m
 key alt+n
+# "Recorded &Speed" shares its letter with "&Show Playback Progress": the first Alt+S
+# gives it the focus, Space ticks it.
 key alt+s
+key space
+shot wizard-edit-record
 key alt+n
 key Return
 wait_gone "Macro Wizard" || fail "Finish did not close the edit"
 json=$(dump)
 grep -q '"trigger":"Ctrl+Alt+M"' <<<"$json" || fail "the edit did not reach the file: $json"
 grep -q '"speed":0' <<<"$json" || fail "the recorded speed did not reach the file: $json"
+grep -q '"showProgress":0' <<<"$json" || fail "the progress box changed instead: $json"
 focus "Made - Tavrik"
 key alt+a
 wait_gone "Made - Tavrik" || fail "the window did not hide"
@@ -157,7 +162,8 @@ focus "Wizard Target" || fail "the client window went away"
 sleep 0.5
 xdotool key --clearmodifiers ctrl+alt+j
 sleep 1.5
-[ "$(typed "$scratch/target.log")" = "Hi5!|Hi5!|" ] || fail "the old hot key still plays"
+# No longer a hot key, Ctrl + Alt + J reaches the client as a line feed.
+[ "$(typed "$scratch/target.log")" = "Hi5!|Hi5!|~" ] || fail "the old hot key still plays"
 xdotool key --clearmodifiers ctrl+alt+m
-wait_typed "$scratch/target.log" "Hi5!|Hi5!|Hi5!|" || fail "the new hot key did not play"
+wait_typed "$scratch/target.log" "Hi5!|Hi5!|~Hi5!|" || fail "the new hot key did not play"
 echo "PASS"

@@ -132,6 +132,15 @@ std::string X11WindowServices::windowTitle(WindowId window)
     return CutUtf8(text, strnlen(text, title.count), kMaxTitleBytes);
 }
 
+int64_t X11WindowServices::windowProcess(WindowId window)
+{
+    const Atom pid = XInternAtom(m_display, "_NET_WM_PID", False);
+    const PropertyData data = ReadProperty(m_display, window, pid, XA_CARDINAL, 1);
+    if (data.data == nullptr || data.format != 32 || data.count != 1)
+        return 0;
+    return static_cast<int64_t>(*reinterpret_cast<const unsigned long *>(data.data.get()));
+}
+
 WindowId X11WindowServices::foregroundWindow()
 {
     const std::vector<WindowId> active = ReadWindowList(m_display, "_NET_ACTIVE_WINDOW");

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] std::string windowTitle(WindowId window) override;
     [[nodiscard]] WindowId foregroundWindow() override;
     bool activate(WindowId window) override;
+    // From _NET_WM_PID.
+    [[nodiscard]] int64_t windowProcess(WindowId window) override;
 
     // True when an EWMH window manager runs on the display.
     [[nodiscard]] bool hasWindowManager();

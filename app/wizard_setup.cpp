@@ -1,0 +1,49 @@
+#include "wizard_setup.h"
+
+#include "playback_setup.h"
+
+#include "engine/playback_engine.h"
+#include "mainwnd/tavrik_dlg.h"
+#include "model/tavrik_document.h"
+#include "widgets/qt_message_boxes.h"
+#include "wizard/macro_wizard.h"
+#include "wizard/recording_service.h"
+
+#include <cstdlib>
+
+namespace tavrik::app {
+
+struct WizardSetup::Parts {
+    widgets::QtMessageBoxes suppressible;
+    std::unique_ptr<wizard::RecordingService> recorder;
+    std::unique_ptr<wizard::MacroWizard> wizard;
+    engine::PlaybackEngine *engine = nullptr;
+};
+
+WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, PlaybackSetup &playback)
+    : m_parts(std::make_unique<Parts>())
+{
+    Parts &p = *m_parts;
+    p.engine = &playback.engine();
+    p.recorder = std::make_unique<wizard::RecordingService>(wizard::RecordingService::Services{playback.journalHooks(),
+        window.boxes(), &playback.engine().messageSink(), [&playback](bool on) { playback.setTypedKeys(on); },
+        [&window](bool hide) { window.hideForRecording(hide); }, [&document] { return document.settings().stopHotKey; },
+        100});
+    const char *path = std::getenv("PATH");
+    wizard::WizardServices services{document.list(), document.settings(), window.boxes(), p.suppressible,
+        document.profile(), *p.recorder, playback.windows(), playback.launcher(),
+        [&document] { return document.commands().viewingSecureMacros(); }, path != nullptr ? path : "", {}};
+    p.wizard = std::make_unique<wizard::MacroWizard>(std::move(services));
+    wizard::RecordingService *recorder = p.recorder.get();
+    p.engine->setRecordingStop([recorder] { return recorder->stopByHotKey(); });
+    p.engine->setRecordingInterrupted([recorder] { return recorder->interrupted(); });
+    window.attachWizard(*p.wizard);
+}
+
+WizardSetup::~WizardSetup()
+{
+    m_parts->engine->setRecordingStop({});
+    m_parts->engine->setRecordingInterrupted({});
+}
+
+} // namespace tavrik::app

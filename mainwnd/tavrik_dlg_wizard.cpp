@@ -1,0 +1,81 @@
+// The commands that make and change macros through the Macro Wizard: Add, Edit (also a
+// double click on a row) and Quick Record, and the window's part in a recording.
+#include "tavrik_dlg.h"
+
+#include "main_window_ids.h"
+
+#include "wizard/macro_wizard.h"
+#include "wizard/record_page.h"
+#include "wizard/wizard_outcome.h"
+
+namespace tavrik::mainwnd {
+
+bool CTavrikDlg::wizardOpen() const
+{
+    return m_wizard != nullptr && m_wizard->sheet() != nullptr;
+}
+
+void CTavrikDlg::onAdd()
+{
+    if (m_wizard == nullptr || wizardOpen())
+        return;
+    model::MacroListCommands &commands = m_document.commands();
+    // No trigger fires while the wizard is open.
+    commands.leaveHotKeyMode();
+    m_wizard->recordPage().clearRecorded();
+    std::optional<wizard::WizardOutcome> outcome = m_wizard->runAdd(this);
+    if (outcome) {
+        m_document.list().append(wizard::NewRowFromOutcome(std::move(*outcome), model::TodayText()));
+        if (m_document.list().fileName() != macros::kUntitledName)
+            commands.save();
+    }
+    refreshList();
+}
+
+void CTavrikDlg::onEdit()
+{
+    const std::optional<size_t> selected = selectedRow();
+    if (!selected) {
+        platform::ShowErrorBox(m_boxes, "Please select a macro to edit.");
+        return;
+    }
+    if (m_wizard == nullptr || wizardOpen())
+        return;
+    model::MacroListCommands &commands = m_document.commands();
+    macros::MacroList &list = m_document.list();
+    const macros::MacroRow *row = &list.row(*selected);
+    if (macros::IsSecure(row->state) && !commands.viewingSecureMacros() && !askSecurePassword())
+        return;
+    commands.leaveHotKeyMode();
+    m_wizard->recordPage().clearRecorded();
+    std::optional<wizard::WizardOutcome> outcome = m_wizard->runEdit(this, *row);
+    // The row must still be the one the wizard was opened on.
+    if (!outcome || *selected >= list.size() || &list.row(*selected) != row)
+        return;
+    commands.leaveHotKeyMode();
+    wizard::UpdateRowFromOutcome(list.row(*selected), std::move(*outcome), model::TodayText());
+    if (list.fileName() != macros::kUntitledName)
+        commands.save();
+    refreshList();
+}
+
+void CTavrikDlg::onQuickRecord()
+{
+    restore();
+    onAdd();
+}
+
+void CTavrikDlg::hideForRecording(bool hideNow)
+{
+    if (hideNow) {
+        m_hiding = true;
+        hide();
+        m_hiding = false;
+        setTrayPicture(TrayPicture::HotKeysOn);
+        return;
+    }
+    show();
+    setTrayPicture(TrayPicture::Shown);
+}
+
+} // namespace tavrik::mainwnd
