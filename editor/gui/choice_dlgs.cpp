@@ -92,6 +92,8 @@ CTimeDelayDlg::CTimeDelayDlg(QWidget *parent, DialogServices &services)
             m_between->setValue(value);
     });
     updateEnabled();
+    m_amount->setFocus();
+    m_amount->selectAll();
 }
 
 void CTimeDelayDlg::updateEnabled()

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -208,6 +209,9 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
             m_userEdited = true;
     });
     fillCommandList();
+    // Tab moves on (the Tab button types the key): from the text to the commands.
+    m_text->setTabChangesFocus(true);
+    setTabOrder(m_text, m_commands);
     // New colour settings show within a second, as the text does.
     m_colourTimer.setInterval(1000);
     connect(&m_colourTimer, &QTimer::timeout, this, &CEditMacroDlg::colourTick);
@@ -238,9 +242,24 @@ void CEditMacroDlg::fillCommandList()
         auto *item = new QListWidgetItem(QLatin1String(entry.text), m_commands);
         item->setData(Qt::UserRole, entry.command);
     }
-    // Activation is a double click, or Enter on the current entry.
-    connect(m_commands, &QListWidget::itemActivated, this,
+    connect(m_commands, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem *item) { runCommand(item->data(Qt::UserRole).toInt()); });
+    // Enter on the current entry acts as a double click, and goes no further: the
+    // dialog's default button would close the editor.
+    m_commands->installEventFilter(this);
+}
+
+bool CEditMacroDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_commands && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem *item = m_commands->currentItem())
+                runCommand(item->data(Qt::UserRole).toInt());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CEditMacroDlg::colourTick()

@@ -95,6 +95,7 @@ public:
     void runCommand(int command);
 
     void accept() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // model::RecordingWindow: the editor and the windows that own it hide while a
     // recording started from the editor runs; its events go in at the remembered caret

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -241,9 +242,12 @@ TEST_F(EditMacroDlgTest, TheCommandListHasEveryCommandInOrder)
 
     dialog->textControl()->setPlainText("sel");
     dialog->textControl()->selectAll();
-    emit list->itemActivated(list->item(9)); // Insert Clipboard, as a double click sends it
+    emit list->itemDoubleClicked(list->item(9)); // Insert Clipboard, as a double click sends it
     EXPECT_EQ(dialog->editorText(), "<Shift Down><Insert><Shift Up>");
-    dialog->runCommand(EditorCommand::CloseWindow);
+    list->setCurrentRow(10); // Close Window, by Enter on the entry
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &enter);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the list does not close the editor";
     dialog->runCommand(EditorCommand::InsertComment);
     EXPECT_EQ(dialog->editorText(), "<Shift Down><Insert><Shift Up><Alt Down><F4><Alt Up><Comment: >");
 }
