@@ -89,7 +89,8 @@ wait_gone "Time Delay" || fail "the delay dialog stayed open"
 key Tab
 command_row 7 # Insert Date/Time
 wait_window "Date/Time" >/dev/null || fail "Insert Date/Time did not open its dialog"
-key Down # the first format, MM/DD/YY
+key Down # the second format, then back to the first, MM/DD/YY
+key Up
 key Return
 wait_gone "Date/Time" || fail "the date dialog stayed open"
 # Back in the command list: Tab to a key button, where Enter presses the default OK.
@@ -110,17 +111,18 @@ focus "Editor Target" || fail "the client window went away"
 sleep 0.5
 today=$(date +%m/%d/%y)
 xdotool key --clearmodifiers ctrl+alt+e
-start=
-for _ in $(seq 100); do
-  [ "$(typed "$scratch/target.log")" = "hi x" ] && { start=$(date +%s.%N); break; }
-  sleep 0.05
-done
-[ -n "$start" ] || fail "the hot key did not play the text before the delay: '$(typed "$scratch/target.log")'"
-for _ in $(seq 200); do
-  [ "$(typed "$scratch/target.log")" = "hi x$today" ] && break
-  sleep 0.05
-done
-end=$(date +%s.%N)
+# The moments the text before the delay and the whole text had arrived, by counting the
+# typed characters (cheap enough to look every 20 ms).
+chars() { grep -c '^char ' "$scratch/target.log" || true; }
+wait_chars() {
+  for _ in $(seq 1000); do
+    [ "$(chars)" -ge "$1" ] && { date +%s.%N; return 0; }
+    sleep 0.02
+  done
+  return 1
+}
+start=$(wait_chars 4) || fail "the hot key did not play the text before the delay: '$(typed "$scratch/target.log")'"
+end=$(wait_chars $((4 + ${#today}))) || fail "the date did not arrive: '$(typed "$scratch/target.log")'"
 [ "$(typed "$scratch/target.log")" = "hi x$today" ] ||
   fail "typed '$(typed "$scratch/target.log")', wanted 'hi x$today'"
 python3 -c "import sys; sys.exit(0 if $end - $start >= 1.8 else 1)" ||
