@@ -1,6 +1,7 @@
 #include "tavrik_app.h"
 
 #include "app/playback_setup.h"
+#include "app/program_options.h"
 #include "app/qsettings_backend.h"
 #include "app/wizard_setup.h"
 #include "mainwnd/tavrik_dlg.h"
@@ -9,15 +10,41 @@
 #include "platform/hook_libraries.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
+#include "platform/x11/x11_connection.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace tavrik::app {
 
 using model::RunMode;
 using model::RunModeFromExecutable;
 using model::RuntimeHasWork;
+
+namespace {
+
+// Qt aborts with a long text when it cannot reach the display; say it in one line instead.
+// Another platform chosen through QT_QPA_PLATFORM (offscreen in tests) needs no display.
+bool DisplayReachable()
+{
+    const char *platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName != nullptr && *platformName != '\0' && std::string_view(platformName) != "xcb")
+        return true;
+    if (platform::x11::OpenDisplay())
+        return true;
+    const char *display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        std::fputs("tavrik: cannot open the display: DISPLAY is not set\n", stderr);
+    else
+        std::fprintf(stderr, "tavrik: cannot open the display %s\n", display);
+    return false;
+}
+
+} // namespace
 
 int CTavrikApp::run(int argc, char **argv)
 {
@@ -27,6 +54,19 @@ int CTavrikApp::run(int argc, char **argv)
     if (mode == RunMode::Runtime)
         crash::CExceptionHandler::setRuntimePlayer(nullptr, nullptr);
     if (mode == RunMode::Runtime && !RuntimeHasWork(static_cast<size_t>(argc)))
+        return 1;
+
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    if (mode == RunMode::Full) {
+        if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
+            std::fputs(answer->standardOutput.c_str(), stdout);
+            std::fputs(answer->standardError.c_str(), stderr);
+            return answer->exitStatus;
+        }
+    }
+    if (!DisplayReachable())
         return 1;
 
     QApplication application(argc, argv);
@@ -39,10 +79,6 @@ int CTavrikApp::run(int argc, char **argv)
         platform::ShowErrorBox(boxes, "This macro program cannot be played by this version of Tavrik.");
         return 1;
     }
-
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(argv[i]);
 
     const std::string programFolder = platform::ProgramFolder();
     QSettingsBackend preferences(PreferencesFilePath(), {});

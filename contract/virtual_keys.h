@@ -70,5 +70,7 @@ inline constexpr uint32_t Oem5 = 0xDC; // \|
 inline constexpr uint32_t Oem6 = 0xDD; // ]}
 inline constexpr uint32_t Oem7 = 0xDE; // '"
 inline constexpr uint32_t Oem102 = 0xE2; // the extra key of 102-key keyboards
+// A character without a key of its own: paramL is 0xE7 | code point << 8.
+inline constexpr uint32_t Packet = 0xE7;
 
 } // namespace tavrik::contract::vk

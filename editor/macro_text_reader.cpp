@@ -3,6 +3,7 @@
 #include "contract/event_memory.h"
 #include "contract/virtual_keys.h"
 #include "macro_text_tables.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,6 +119,8 @@ MacroToken CharacterToken(const platform::KeyNames &keys, char c)
         return KeyDownToken(0, false);
     case '\r':
         return KeyDownToken(static_cast<int32_t>(vk::Return), false);
+    case '\t':
+        return KeyDownToken(static_cast<int32_t>(vk::Tab), false);
     case ' ':
         return KeyDownToken(static_cast<int32_t>(vk::Space), false);
     default:
@@ -232,6 +235,13 @@ std::optional<MacroToken> ParseTag(std::string_view inner)
 MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text, size_t &position)
 {
     const size_t start = position++;
+    // A character beyond ASCII is the packet key with its code point.
+    if (static_cast<unsigned char>(text[start]) >= 0x80) {
+        if (const auto decoded = platform::DecodeUtf8(text, start)) {
+            position = start + decoded->second;
+            return KeyDownToken(static_cast<int32_t>(vk::Packet | (static_cast<uint32_t>(decoded->first) << 8)), false);
+        }
+    }
     if (text[start] != '<')
         return CharacterToken(keys, text[start]);
     // A tag reaches to the first ">", unless another "<" or the end comes first. Without

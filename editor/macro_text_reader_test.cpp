@@ -36,23 +36,19 @@ TEST(MacroTextReader, CharactersBecomeKeyStrokes)
         const char *text;
         Evs events;
     } cases[] = {
-        {"a", Press('A')},
-        {"A", ShiftedPress('A')},
-        {"Hello", Join({ShiftedPress('H'), Press('E'), Press('L'), Press('L'), Press('O')})},
-        {"!", ShiftedPress('1')},
-        {"1", Press('1')},
-        {"=", Press(0xBB)},
-        {"+", ShiftedPress(0xBB)},
-        {"\"", ShiftedPress(0xDE)},
-        {"~", ShiftedPress(0xC0)},
-        {"<", ShiftedPress(kComma)},
-        {">", ShiftedPress(kPeriod)},
-        {" ", Press(32)},
+        {"a", Press('A')}, {"A", ShiftedPress('A')},
+        {"Hello", Join({ShiftedPress('H'), Press('E'), Press('L'), Press('L'), Press('O')})}, {"!", ShiftedPress('1')},
+        {"1", Press('1')}, {"=", Press(0xBB)}, {"+", ShiftedPress(0xBB)}, {"\"", ShiftedPress(0xDE)},
+        {"~", ShiftedPress(0xC0)}, {"<", ShiftedPress(kComma)}, {">", ShiftedPress(kPeriod)}, {" ", Press(32)},
         // A line break is an Enter press (from the CR) and a press of key 0 (from the LF).
         {"\r\n", Join({Press(13), Press(0)})},
-        // No key types a tab character or a byte above ASCII: key 0 wrapped in Shift.
-        {"\t", ShiftedPress(0)},
-        {"\xC3\xA9", Join({ShiftedPress(0), ShiftedPress(0)})},
+        // A tab character is the Tab key; a character beyond ASCII is the packet key with
+        // its code point; a byte that starts no UTF-8 character is key 0 wrapped in Shift.
+        {"\t", Press(9)}, {"\xC3\xA9", Press(0xE9E7)}, {"\xE2\x82\xAC", Press(0x20ACE7)},
+        {"\xF0\x9F\x98\x80", Press(0x1F600E7)}, {"\xC3", ShiftedPress(0)},
+        {"\xC3(", Join({ShiftedPress(0), ShiftedPress('9')})},
+        {"\xC0\xAF", Join({ShiftedPress(0), ShiftedPress(0)})}, // an overlong "/"
+        {"\xED\xA0\x80", Join({ShiftedPress(0), ShiftedPress(0), ShiftedPress(0)})}, // a surrogate
     };
     for (const auto &c : cases)
         EXPECT_EQ(Parse(c.text), c.events) << c.text;

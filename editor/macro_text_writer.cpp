@@ -4,6 +4,7 @@
 #include "contract/virtual_keys.h"
 #include "macro_text_tables.h"
 #include "platform/ascii_case.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -201,6 +202,12 @@ void AppendKeyEventText(
     }
     if (event.message == TK_WM_KEYUP || event.message == TK_WM_SYSKEYUP)
         return;
+    if (k == vk::Packet) {
+        // The character itself, whatever Shift does.
+        if (const auto character = static_cast<char32_t>(event.paramL >> 8); character != 0)
+            platform::AppendUtf8(out, character);
+        return;
+    }
     const size_t start = out.size();
     AppendKeyText(out, keys, k, state.shiftDown && !IsNavigationKey(k));
     const std::string_view written = std::string_view(out).substr(start);

@@ -47,6 +47,9 @@ TEST(MacroTextWriter, KeyEvents)
         {ShiftHeld(Press(36)), "<Shift Down><Home><Shift Up>"},
         {ShiftHeld(Press(116)), "<Shift Down><F5><Shift Up>"},
         {ShiftHeld(Press('1')), "<Shift Down>1<Shift Up>"},
+        // The packet key is its character, whatever Shift does; without one it is nothing.
+        {Join({Press(0xE9E7), ShiftHeld(Press(0x20ACE7))}), "\xC3\xA9<Shift Down>\xE2\x82\xAC<Shift Up>"},
+        {Press(0xE7), ""},
         {ShiftHeld(Press(13)), "<Shift Down>\r\n<Shift Up>"},
         {Press(97), "<Num 1>"},
         {Press(124), "<F13>"},
@@ -239,6 +242,17 @@ TEST(MacroTextRoundTrip, RecordedEventsReadBackWithTimeZero)
     expected.erase(expected.begin() + 1);
     expected.insert(expected.begin() + 8, {{256, 0, 0}, {257, 0, 0}});
     EXPECT_EQ(read, expected);
+}
+
+TEST(MacroTextWriter, TextBeyondTheUsTableReadsBackAsItWasWritten)
+{
+    const std::string text = "caf\xC3\xA9 na\xC3\xAFve 5\xE2\x82\xAC \xC3\xB1 \xC3\xBC \xC3\x9F\t<Tab>";
+    macros::EventList list;
+    ASSERT_TRUE(ParseMacroText(testing::Keys(), text, list));
+    std::string written;
+    size_t position = 0;
+    FormatEventList(testing::Keys(), list, FormatMode::Whole, written, position);
+    EXPECT_EQ(written, "caf\xC3\xA9 na\xC3\xAFve 5\xE2\x82\xAC \xC3\xB1 \xC3\xBC \xC3\x9F<Tab><Tab>");
 }
 
 } // namespace

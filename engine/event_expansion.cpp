@@ -4,6 +4,7 @@
 
 #include "playback_helpers.h"
 
+#include "contract/virtual_keys.h"
 #include "editor/date_time_formats.h"
 #include "editor/macro_text_reader.h"
 #include "playback/special_event_fields.h"
@@ -57,6 +58,24 @@ constexpr std::array<KeyStroke, 8> kModifierReset = {{
     {TK_WM_KEYUP, 16, 0},
 }};
 
+// The keys that type a Type-A-Macro sequence: its key presses apart from the modifiers
+// and the line feed's key 0.
+size_t TypedKeyCount(const platform::KeyNames &keys, std::string_view sequence)
+{
+    EventList events;
+    if (!editor::ParseMacroText(keys, sequence, events))
+        return sequence.size();
+    size_t count = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const uint32_t key = events[i].paramL & 0xFFU;
+        const bool press = events[i].message == TK_WM_KEYDOWN || events[i].message == TK_WM_SYSKEYDOWN;
+        if (press && key != 0 && key != contract::vk::Shift && key != contract::vk::Control &&
+            key != contract::vk::Menu)
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void PlaybackEngine::insertPrefix(EventList &list, const macros::MacroRecord &record)
@@ -64,7 +83,10 @@ void PlaybackEngine::insertPrefix(EventList &list, const macros::MacroRecord &re
     const int32_t time = list.empty() ? 0 : list[0].time;
     size_t at = 0;
     if (record.triggerType == macros::TriggerType::TypeAMacro) {
-        for (size_t i = 0; i < record.trigger.size(); ++i) {
+        // One Backspace per key the sequence is typed with ("zq<Tab>" is three), not per
+        // character of its text.
+        const size_t typedKeys = TypedKeyCount(m_s.keys, record.trigger);
+        for (size_t i = 0; i < typedKeys; ++i) {
             list.insert(at++, macros::MakeEvent(TK_WM_KEYDOWN, 8, 0, time));
             list.insert(at++, macros::MakeEvent(TK_WM_KEYUP, 8, 0, time));
         }

@@ -187,6 +187,24 @@ TEST_F(EngineTest, TypeAMacroRowErasesItsSequenceFirstAndRestoresFourteenEvents)
     EXPECT_EQ(Events(events(0)), stored);
 }
 
+TEST_F(EngineTest, TheEraseGroupHasOneBackspacePerKeyOfTheSequenceNotPerCharacterOfItsText)
+{
+    // "zq<Tab>" is typed with three keys; "X@" with two (and Shift).
+    for (const auto &[trigger, typedKeys] : {std::pair("zq<Tab>", 3u), std::pair("X@", 2u)}) {
+        addRow(trigger, "Hello", "d", macros::TriggerType::TypeAMacro);
+        const size_t row = list.size() - 1;
+        const std::vector<Ev> stored = Events(events(row));
+        run(row);
+        const TkEventList &view = *hooks.playbacks.back().list;
+        ASSERT_EQ(view.count, stored.size() + 8 + 2 * typedKeys) << trigger;
+        for (size_t i = 0; i < 2 * typedKeys; ++i)
+            EXPECT_EQ(view.events[i]->paramL, kBackspace) << trigger;
+        EXPECT_EQ(view.events[2 * typedKeys]->paramL, 17u) << trigger;
+        endPass();
+        EXPECT_EQ(Events(events(row)), stored) << trigger;
+    }
+}
+
 TEST_F(EngineTest, AContinuedPauseCountsAsAPassStart)
 {
     addRow("Ctrl + A", "a");

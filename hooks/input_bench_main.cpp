@@ -1,7 +1,9 @@
 // tavrik-input-bench: the input figures of libtolk.so and librunel.so on a private Xvfb
 // display with openbox, printed as "name: value" lines.
 //   playback rate    characters per second at the fastest speed into the key-logger
-//                    window, beside `xdotool type --delay 0` into the same window
+//                    window: Tavrik (a process that plays macro text through libtolk),
+//                    `xdotool type --delay 0` and a bare XTEST loop, interleaved rounds,
+//                    for an ASCII text on us and de and a half non-ASCII text
 //   recorded timing  deviation of the sent times from the recorded gaps, 1,000 events
 //                    10 ms apart, from the playback trace
 //   typed-key delay  from an injected key to its WM_TYPED_KEY message
@@ -9,9 +11,11 @@
 #include "contract/virtual_keys.h"
 #include "injected_events.h"
 #include "platform/hook_libraries.h"
+#include "platform/utf8.h"
 #include "platform/x11/key_mapping.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_keyboard.h"
 
 #include "contract/event_memory.h"
 
@@ -27,6 +31,7 @@
 #include <mutex>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -80,76 +85,187 @@ double Percentile(std::vector<double> values, double fraction)
     return values[std::min(index, values.size() - 1)];
 }
 
-std::string RandomText(size_t length)
+// The texts of the playback figures: letters, digits and shifted symbols; and one whose
+// every other character is outside the US table.
+std::string MixedText(size_t length, bool nonAscii)
 {
-    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789 ";
-    std::mt19937 random(7);
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:!?@#()-+=/\"'";
+    const std::vector<std::string> others = {"\xC3\xA9", "\xC3\xA8", "\xC3\xA0", "\xC3\xB9", "\xC3\xA7", "\xC3\xB1",
+        "\xC3\xBC", "\xC3\xB6", "\xC3\xA4", "\xC3\x9F", "\xC3\xB8", "\xC3\xA5", "\xC3\xA6", "\xC5\x93", "\xE2\x82\xAC",
+        "\xC2\xA3"};
+    std::mt19937 random(11);
     std::string text;
-    for (size_t i = 0; i < length; ++i)
-        text += alphabet[random() % alphabet.size()];
+    for (size_t i = 0; i < length; ++i) {
+        if (nonAscii && i % 2 == 1)
+            text += others[random() % others.size()];
+        else
+            text += ascii[random() % ascii.size()];
+    }
     return text;
 }
 
-uint32_t KeyOf(char c)
+size_t CharacterCount(const std::string &utf8)
 {
-    if (c >= 'a' && c <= 'z')
-        return contract::vk::KeyA + static_cast<uint32_t>(c - 'a');
-    if (c >= '0' && c <= '9')
-        return contract::vk::Key0 + static_cast<uint32_t>(c - '0');
-    return contract::vk::Space;
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Seconds from `start` until the logger shows all of `text`; negative when it never does.
-double SecondsUntilTyped(const KeyLogger &logger, const std::string &text, int64_t start, std::string &received)
+struct Timing {
+    double fromLaunch = 0; // seconds from the start (process launch included) to the last character
+    double fromFirstKey = 0; // seconds from the first character to the last
+    bool exact = false;
+};
+
+// Waits until the logger shows as many characters as `text` has, then times them.
+Timing TimeArrival(const KeyLogger &logger, const std::string &text, int64_t start)
 {
-    int64_t done = 0;
+    Timing timing;
+    KeyLogger::TypedTimes typed;
     WaitUntil(
         [&] {
-            received = logger.typedText();
-            done = hooks::MonotonicNanos();
-            return received.size() >= text.size();
+            typed = logger.typedUtf8WithTimes();
+            return typed.text.size() >= text.size();
         },
-        60000);
-    if (received.size() < text.size())
-        return -1;
-    return static_cast<double>(done - start) / 1e9;
+        120000);
+    timing.exact = typed.text == text;
+    timing.fromLaunch = static_cast<double>(typed.last - start) / 1e9;
+    timing.fromFirstKey = static_cast<double>(typed.last - typed.first) / 1e9;
+    return timing;
 }
 
-void PlaybackRate(platform::HookLibraries &libraries, const std::string &programFolder)
+Timing TimeProgram(const std::string &programFolder, const std::vector<std::string> &argv, const std::string &text)
 {
-    const std::string text = RandomText(10000);
-    Latch latch;
-    TkMessageSink sink{&Post, &latch};
-    {
-        KeyLogger logger(programFolder, "Bench playback");
-        logger.waitUntilFocused();
-        List list;
-        for (const char c : text) {
-            list.add(TK_WM_KEYDOWN, KeyOf(c));
-            list.add(TK_WM_KEYUP, KeyOf(c));
-        }
-        list.get().speed = 11;
-        const int64_t start = hooks::MonotonicNanos();
-        if (!libraries.installPlaybackHook(sink, list.get(), 0, nullptr)) {
-            (void)std::printf("playback rate: libtolk could not play\n");
-            return;
-        }
-        std::string received;
-        const double seconds = SecondsUntilTyped(logger, text, start, received);
-        WaitUntil([&] { return latch.ends.load() > 0; });
-        (void)std::printf("tavrik playback: %zu characters, %s, %.0f characters/s\n", text.size(),
-            received == text ? "exact" : "NOT exact", seconds > 0 ? static_cast<double>(text.size()) / seconds : 0.0);
+    KeyLogger logger(programFolder, "Bench target");
+    logger.waitUntilFocused();
+    const int64_t start = hooks::MonotonicNanos();
+    const pid_t pid = platform::x11::testing::StartChild(argv);
+    Timing timing = TimeArrival(logger, text, start);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return timing;
+}
+
+// The limit: the same key strokes sent by a bare XTEST loop on one connection.
+Timing TimeBareXtest(const std::string &programFolder, const std::string &text)
+{
+    platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
+    auto keyboard = platform::x11::X11Keyboard::open(display.get());
+    struct Press {
+        uint8_t keycode;
+        uint8_t levels;
+    };
+    std::vector<Press> presses;
+    std::vector<platform::x11::KeyMeaning> missing;
+    for (size_t at = 0; at < text.size();) {
+        const auto decoded = platform::DecodeUtf8(text, at);
+        at += decoded ? decoded->second : 1;
+        if (decoded && !keyboard->layout().strokeFor(platform::x11::CharacterMeaning(decoded->first)))
+            missing.push_back(platform::x11::CharacterMeaning(decoded->first));
     }
-    {
-        KeyLogger logger(programFolder, "Bench xdotool");
-        logger.waitUntilFocused();
-        const int64_t start = hooks::MonotonicNanos();
-        platform::x11::testing::RunXdotool({"type", "--delay", "0", text});
-        std::string received;
-        const double seconds = SecondsUntilTyped(logger, text, start, received);
-        (void)std::printf("xdotool type --delay 0: %zu characters, %s, %.0f characters/s\n", received.size(),
-            received == text ? "exact" : "NOT exact", seconds > 0 ? static_cast<double>(text.size()) / seconds : 0.0);
+    keyboard->bind(missing);
+    for (size_t at = 0; at < text.size();) {
+        const auto decoded = platform::DecodeUtf8(text, at);
+        at += decoded ? decoded->second : 1;
+        const auto stroke = keyboard->layout().strokeFor(platform::x11::CharacterMeaning(decoded->first));
+        presses.push_back({stroke ? stroke->keycode : uint8_t{0}, stroke ? stroke->levels : uint8_t{0}});
     }
+    const uint8_t shift = keyboard->layout().levelKey(platform::x11::kLevelShift);
+    const uint8_t altGr = keyboard->layout().levelKey(platform::x11::kLevelThree);
+    KeyLogger logger(programFolder, "Bench target");
+    logger.waitUntilFocused();
+    const int64_t start = hooks::MonotonicNanos();
+    uint8_t held = 0;
+    for (const Press &press : presses) {
+        for (const auto &[level, key] :
+            {std::pair(platform::x11::kLevelShift, shift), std::pair(platform::x11::kLevelThree, altGr)}) {
+            if ((press.levels & level) != (held & level))
+                XTestFakeKeyEvent(display.get(), key, (press.levels & level) != 0, CurrentTime);
+        }
+        held = press.levels;
+        XTestFakeKeyEvent(display.get(), press.keycode, True, CurrentTime);
+        XTestFakeKeyEvent(display.get(), press.keycode, False, CurrentTime);
+    }
+    if ((held & platform::x11::kLevelShift) != 0)
+        XTestFakeKeyEvent(display.get(), shift, False, CurrentTime);
+    if ((held & platform::x11::kLevelThree) != 0)
+        XTestFakeKeyEvent(display.get(), altGr, False, CurrentTime);
+    XSync(display.get(), False);
+    return TimeArrival(logger, text, start);
+}
+
+struct Figures {
+    std::vector<double> fromLaunch;
+    std::vector<double> fromFirstKey;
+    int exactRounds = 0;
+    void add(const Timing &timing)
+    {
+        fromLaunch.push_back(timing.fromLaunch);
+        fromFirstKey.push_back(timing.fromFirstKey);
+        exactRounds += timing.exact ? 1 : 0;
+    }
+};
+
+// Characters per second: the median with the slowest and fastest round.
+std::string Rate(const std::vector<double> &seconds, size_t characters)
+{
+    std::vector<double> rates;
+    for (const double s : seconds)
+        rates.push_back(s > 0 ? static_cast<double>(characters) / s : 0.0);
+    char text[96];
+    (void)std::snprintf(text, sizeof text, "%.0f chars/s (%.0f-%.0f)", Percentile(rates, 0.5), Percentile(rates, 0.0),
+        Percentile(rates, 1.0));
+    return text;
+}
+
+void SetLayout(const std::string &layout)
+{
+    const pid_t pid = platform::x11::testing::StartChild({"setxkbmap", "-option", "", "-layout", layout});
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+// Tavrik's player (a process that loads libtolk and plays macro text), `xdotool type
+// --delay 0` and a bare XTEST loop, in interleaved rounds, into fresh key-logger windows.
+void PlaybackRate(const std::string &programFolder)
+{
+    constexpr int kRounds = 5;
+    struct Run {
+        const char *name;
+        const char *layout;
+        bool nonAscii;
+    };
+    const std::string textFile = "/tmp/tavrik-bench-text-" + std::to_string(::getpid());
+    for (const Run &run :
+        {Run{"ASCII text", "us", false}, Run{"ASCII text", "de", false}, Run{"half non-ASCII text", "us", true}}) {
+        SetLayout(run.layout);
+        const std::string text = MixedText(3000, run.nonAscii);
+        const size_t characters = CharacterCount(text);
+        std::ofstream(textFile, std::ios::binary) << text;
+        Figures tavrik;
+        Figures xdotool;
+        Figures bare;
+        for (int round = 0; round < kRounds; ++round) {
+            tavrik.add(TimeProgram(programFolder, {programFolder + "/tavrik-type-text", textFile}, text));
+            xdotool.add(TimeProgram(programFolder, {"xdotool", "type", "--delay", "0", text}, text));
+            bare.add(TimeBareXtest(programFolder, text));
+        }
+        std::printf("playback, %s (%zu characters) on %s, %d rounds, median (slowest-fastest):\n", run.name, characters,
+            run.layout, kRounds);
+        std::printf("  tavrik:                 from launch %s, from the first key %s, exact in %d of %d\n",
+            Rate(tavrik.fromLaunch, characters).c_str(), Rate(tavrik.fromFirstKey, characters).c_str(),
+            tavrik.exactRounds, kRounds);
+        std::printf("  xdotool type --delay 0: from launch %s, from the first key %s, exact in %d of %d\n",
+            Rate(xdotool.fromLaunch, characters).c_str(), Rate(xdotool.fromFirstKey, characters).c_str(),
+            xdotool.exactRounds, kRounds);
+        std::printf("  bare XTEST loop:        from the first key %s, exact in %d of %d\n",
+            Rate(bare.fromFirstKey, characters).c_str(), bare.exactRounds, kRounds);
+        const auto median = [](const std::vector<double> &v) { return Percentile(v, 0.5); };
+        std::printf("  tavrik / xdotool from launch %.1fx; tavrik / bare XTEST from the first key %.2f\n",
+            median(xdotool.fromLaunch) / median(tavrik.fromLaunch),
+            median(bare.fromFirstKey) / median(tavrik.fromFirstKey));
+    }
+    ::unlink(textFile.c_str());
+    SetLayout("us");
 }
 
 void RecordedTiming(platform::HookLibraries &libraries, const std::string &programFolder)
@@ -304,7 +420,7 @@ int main(int argc, char **argv)
         return 1;
     }
     if (wanted("playback"))
-        PlaybackRate(libraries, folder);
+        PlaybackRate(folder);
     if (wanted("timing"))
         RecordedTiming(libraries, folder);
     if (wanted("typed"))

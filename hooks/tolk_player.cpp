@@ -4,11 +4,11 @@
 #include "injected_events.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/posix/program_files.h"
-#include "platform/x11/key_mapping.h"
+#include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_window_services.h"
 #include "playback/launching.h"
-#include "playback/playback_pacer.h"
 #include "playback/special_event_fields.h"
+#include "x11_input_sink.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -28,8 +28,6 @@ extern char **environ;
 
 namespace tavrik::hooks {
 
-using contract::IsKeyboardMessage;
-using contract::IsMouseMessage;
 using playback::ActivateParams;
 using playback::CallLibraryParams;
 using playback::FileOperation;
@@ -38,17 +36,10 @@ using playback::ParseActivate;
 using playback::ParseCallLibrary;
 using playback::ParseFileOperation;
 using playback::ParseSound;
-using playback::PlaybackPacer;
 using playback::SoundParams;
 
 namespace {
 
-// Codes the program carries out: the player posts them and stops.
-constexpr uint32_t kPause = 1040;
-constexpr uint32_t kEnterData = 1047;
-constexpr uint32_t kReboot = 1048;
-constexpr uint32_t kEmail = 1049;
-constexpr uint32_t kGetEmail = 1051;
 // Codes the player carries out.
 constexpr uint32_t kDelay = 1035;
 constexpr uint32_t kSound = 1036;
@@ -57,17 +48,9 @@ constexpr uint32_t kCallLibrary = 1045;
 constexpr uint32_t kFileIO = 1050;
 constexpr uint32_t kMouseClick = 1053;
 
-// At the fastest speed the player waits for the server after this many events, so that it
-// never runs ahead of what the display has taken in.
-constexpr unsigned kEventsPerSync = 64;
 // How long an activated window is given to take the focus before keys follow.
 constexpr int64_t kFocusWaitMs = 1000;
 constexpr int64_t kClickGapMs = 40;
-
-bool IsPostedCode(uint32_t code)
-{
-    return code == kPause || code == kEnterData || code == kReboot || code == kEmail || code == kGetEmail;
-}
 
 std::string EventString(const tagEVENTMSG &event)
 {
@@ -97,14 +80,19 @@ std::unique_ptr<Player> Player::create(
     int minor = 0;
     if (XTestQueryExtension(display.get(), &eventBase, &errorBase, &major, &minor) == 0)
         return nullptr;
+    std::unique_ptr<platform::x11::X11Keyboard> keyboard = platform::x11::X11Keyboard::open(display.get());
+    if (keyboard == nullptr)
+        return nullptr;
     // The player's own events must not wait for another client's grab of the server.
     XTestGrabControl(display.get(), True);
-    return std::unique_ptr<Player>(new Player(std::move(display), mainWindow, list, start, progress));
+    return std::unique_ptr<Player>(
+        new Player(std::move(display), std::move(keyboard), mainWindow, list, start, progress));
 }
 
-Player::Player(platform::x11::DisplayPtr display, const TkMessageSink &mainWindow, const TkEventList &list,
-    uint32_t start, const TkMessageSink *progress)
-    : m_display(std::move(display)), m_mainWindow(mainWindow), m_list(list), m_start(start)
+Player::Player(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard,
+    const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress)
+    : m_display(std::move(display)), m_keyboard(std::move(keyboard)),
+      m_sink(std::make_unique<X11InputSink>(m_display.get())), m_mainWindow(mainWindow), m_list(list), m_start(start)
 {
     if (progress != nullptr)
         m_progress = *progress;
@@ -145,12 +133,17 @@ void Player::post(const TkMessageSink &sink, uint32_t message, uintptr_t wParam,
         sink.post(sink.context, message, wParam, lParam);
 }
 
+int64_t Player::now()
+{
+    return MonotonicNanos();
+}
+
 bool Player::waitUntil(int64_t deadline)
 {
     using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC, as MonotonicNanos
     const auto until = Clock::time_point(std::chrono::nanoseconds(deadline));
     std::unique_lock lock(m_mutex);
-    m_wake.wait_until(lock, until, [this] { return m_stopRequested; });
+    m_wake.wait_until(lock, until, [this] { return m_stopRequested.load(); });
     return !m_stopRequested;
 }
 
@@ -161,143 +154,33 @@ bool Player::waitFor(int64_t milliseconds)
 
 void Player::run()
 {
-    const platform::x11::KeycodeTable keys(m_display.get());
-    PlaybackPacer pacer(m_list.speed);
-    const uint32_t count = m_list.count;
-    unsigned sinceSync = 0;
-    uint32_t lastPercent = 101;
-    for (uint32_t index = m_start; index < count; ++index) {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_stopRequested)
-                break;
-        }
-        const tagEVENTMSG *event = m_list.events[index];
-        if (event == nullptr)
-            continue;
-        if (IsKeyboardMessage(event->message) || IsMouseMessage(event->message)) {
-            if (!waitUntil(pacer.deadlineFor(event->time, MonotonicNanos())))
-                break;
-            sendInput(*event, keys);
-            trace(*event, MonotonicNanos());
-            if (!pacer.fastest())
-                XFlush(m_display.get());
-            else if (++sinceSync >= kEventsPerSync) {
-                XSync(m_display.get(), False);
-                sinceSync = 0;
-            }
-        } else {
-            XSync(m_display.get(), False);
-            trace(*event, MonotonicNanos());
-            if (IsPostedCode(event->message)) {
-                releaseHeld();
-                m_display.reset();
-                // Finished before the post: the program may install the next playback as
-                // soon as the message arrives.
-                m_finished = true;
-                post(m_mainWindow, TK_WM_PLAYBACK_EVENT, event->message, static_cast<intptr_t>(index));
-                return;
-            }
-            carryOut(*event);
-            pacer.restart();
-        }
-        const uint32_t percent = static_cast<uint32_t>((uint64_t{index} + 1) * 100 / count);
-        if (percent != lastPercent && m_progress) {
-            post(*m_progress, TK_WM_PLAYBACK_PROGRESS, percent, 0);
-            lastPercent = percent;
-        }
-    }
-    releaseHeld();
+    PlaybackLoop loop(m_list, m_start, *m_sink, *m_keyboard, *this, *this);
+    const PlaybackOutcome outcome = loop.run();
     if (m_trace != nullptr)
         (void)std::fflush(m_trace);
     // The connection is closed as soon as playback ends, not when the next one starts.
+    m_sink.reset();
+    m_keyboard.reset();
     m_display.reset();
+    // Finished before the post: the program may install the next playback as soon as the
+    // message arrives.
     m_finished = true;
-    post(m_mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
+    if (outcome.posted)
+        post(m_mainWindow, TK_WM_PLAYBACK_EVENT, outcome.code, static_cast<intptr_t>(outcome.index));
+    else
+        post(m_mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
 }
 
-void Player::sendInput(const tagEVENTMSG &event, const platform::x11::KeycodeTable &keys)
+void Player::progress(uint32_t percent)
 {
-    const uint32_t message = event.message;
-    if (IsKeyboardMessage(message)) {
-        const bool press = message == TK_WM_KEYDOWN || message == TK_WM_SYSKEYDOWN;
-        const bool release = message == TK_WM_KEYUP || message == TK_WM_SYSKEYUP;
-        const uint8_t keycode = keys.keycodeFor(event.paramL & 0xFF);
-        if (keycode != 0 && (press || release))
-            sendKey(keycode, press);
-        return;
-    }
-    const int x = static_cast<int>(event.paramL);
-    const int y = static_cast<int>(event.paramH);
-    moveTo(x, y);
-    switch (message) {
-    case TK_WM_LBUTTONDOWN:
-    case TK_WM_LBUTTONDBLCLK:
-        sendButton(1, true);
-        break;
-    case TK_WM_LBUTTONUP:
-        sendButton(1, false);
-        break;
-    case TK_WM_MBUTTONDOWN:
-    case TK_WM_MBUTTONDBLCLK:
-        sendButton(2, true);
-        break;
-    case TK_WM_MBUTTONUP:
-        sendButton(2, false);
-        break;
-    case TK_WM_RBUTTONDOWN:
-    case TK_WM_RBUTTONDBLCLK:
-        sendButton(3, true);
-        break;
-    case TK_WM_RBUTTONUP:
-        sendButton(3, false);
-        break;
-    default:
-        break;
-    }
+    if (m_progress)
+        post(*m_progress, TK_WM_PLAYBACK_PROGRESS, percent, 0);
+}
+
+void Player::pointerAt(int x, int y)
+{
     if (m_progress)
         post(*m_progress, TK_WM_PLAYBACK_MOUSE, static_cast<uintptr_t>(x), y);
-}
-
-void Player::sendKey(uint8_t keycode, bool press)
-{
-    InjectedEvents::instance().note(press ? KeyPress : KeyRelease, keycode);
-    XTestFakeKeyEvent(m_display.get(), keycode, press ? True : False, CurrentTime);
-    if (press)
-        m_heldKeys.insert(keycode);
-    else
-        m_heldKeys.erase(keycode);
-}
-
-void Player::sendButton(unsigned int button, bool press)
-{
-    InjectedEvents::instance().note(press ? ButtonPress : ButtonRelease, button);
-    XTestFakeButtonEvent(m_display.get(), button, press ? True : False, CurrentTime);
-    // The server puts the pointer at a faked position when the motion arrives, but hands out
-    // queued button events later, with the pointer's position then; waiting here keeps a
-    // following motion from lending its position to this button event.
-    XSync(m_display.get(), False);
-    if (press)
-        m_heldButtons.insert(button);
-    else
-        m_heldButtons.erase(button);
-}
-
-void Player::moveTo(int x, int y)
-{
-    InjectedEvents::instance().note(
-        MotionNotify, (static_cast<uint32_t>(x & 0xFFFF) << 16) | static_cast<uint32_t>(y & 0xFFFF));
-    // Screen -1 is the screen the pointer is on; XTEST moves within one screen only.
-    XTestFakeMotionEvent(m_display.get(), -1, x, y, CurrentTime);
-}
-
-void Player::releaseHeld()
-{
-    for (const uint8_t keycode : std::set(m_heldKeys))
-        sendKey(keycode, false);
-    for (const unsigned int button : std::set(m_heldButtons))
-        sendButton(button, false);
-    XSync(m_display.get(), False);
 }
 
 void Player::carryOut(const tagEVENTMSG &event)
@@ -445,8 +328,8 @@ void Player::mouseClick(uint32_t kind)
         // click) must have let go of the first press before the second arrives.
         if (i > 0 && !waitFor(kClickGapMs))
             return;
-        sendButton(button, true);
-        sendButton(button, false);
+        m_sink->button(button, true);
+        m_sink->button(button, false);
     }
 }
 
@@ -492,8 +375,9 @@ void Player::reportProblem(const std::string &text)
     }
 }
 
-void Player::trace(const tagEVENTMSG &event, int64_t sent)
+void Player::sent(const tagEVENTMSG &event)
 {
+    const int64_t sent = MonotonicNanos();
     if (m_trace == nullptr)
         return;
     (void)std::fprintf(m_trace, "{\"message\":%u,\"paramL\":%u,\"paramH\":%u,\"time\":%d,\"sent_ns\":%lld}\n",

@@ -20,7 +20,9 @@
 
 namespace tavrik::platform::x11 {
 class KeycodeTable;
-}
+class TypedKeyReader;
+struct UsKeyEvent;
+} // namespace tavrik::platform::x11
 
 namespace tavrik::hooks {
 
@@ -37,11 +39,12 @@ public:
     void stop();
 
 private:
-    Recorder(platform::x11::DisplayPtr display, int opcode, int wakeRead, int wakeWrite, TkEventList &list,
-        bool keyboard, bool mouse, uint32_t stopKey);
+    Recorder(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::TypedKeyReader> reader, int opcode,
+        int wakeRead, int wakeWrite, TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey);
     void run();
     void handleAll();
     void handleKey(bool press, uint8_t keycode, uint32_t time, bool synthetic);
+    void appendKey(const platform::x11::UsKeyEvent &event, bool extended, bool wasDown, uint32_t time);
     void handleButton(bool press, unsigned int button, uint32_t time, bool synthetic);
     // Records a move when the pointer is somewhere new, unless the player put it there.
     void noteMotion(uint32_t time);
@@ -52,6 +55,7 @@ private:
     bool pointerPosition(int &x, int &y);
 
     platform::x11::DisplayPtr m_display;
+    std::unique_ptr<platform::x11::TypedKeyReader> m_reader;
     int m_opcode;
     int m_wakeRead;
     int m_wakeWrite;
@@ -62,8 +66,6 @@ private:
     bool m_mouse;
     uint32_t m_stopKey;
     std::thread m_thread;
-    bool m_altDown = false;
-    bool m_ctrlDown = false;
     bool m_keyDown[256] = {};
     int m_lastX = -1;
     int m_lastY = -1;

@@ -193,6 +193,23 @@ TEST_F(MacroFileTest, VersionSixRoundTripKeepsEverythingTheFormatCanHold)
     EXPECT_EQ(ReadFile(path("again.tvx")), first);
 }
 
+TEST_F(MacroFileTest, CharactersBeyondTheUsTableSurviveASaveAndALoad)
+{
+    // The packet key with a code point above its key byte, and a trigger in UTF-8.
+    MacroList list = BuildEveryKind();
+    list.row(2).record->trigger = "caf\xC3\xA9";
+    EventList &events = *list.row(0).record->eventList;
+    events.append(MakeEvent(256, 0xE7U | (0x20ACU << 8), 0));
+    events.append(MakeEvent(257, 0xE7U | (0x10FFFFU << 8), 0));
+    const MacroList loaded = roundTrip(list);
+    const EventList &read = *loaded.row(0).record->eventList;
+    ASSERT_EQ(read.size(), 7u);
+    EXPECT_EQ(read[5].paramL, 0x20ACE7u);
+    EXPECT_EQ(read[6].paramL, 0x10FFFFE7u);
+    EXPECT_EQ(read[6].message, 257u);
+    EXPECT_EQ(loaded.row(2).record->trigger, "caf\xC3\xA9");
+}
+
 TEST_F(MacroFileTest, WrittenFileHasCrLfLinesAndNoLineBreakInsideAValue)
 {
     MacroList list = BuildEveryKind();

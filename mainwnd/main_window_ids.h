@@ -18,7 +18,6 @@ constexpr int Restore = 32801, QuickRecord = 32812, DisableAll = 32813;
 } // namespace Id
 
 inline constexpr const char *kWebSite = "https://quorvane.example/";
-inline constexpr const char *kHelpPage = "https://quorvane.example/tavrik/help/";
 
 // A picture of resources/icons by its file name without ".svg".
 inline QIcon Picture(const char *name)

@@ -17,10 +17,15 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSessionManager>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrik::mainwnd {
 
@@ -33,6 +38,7 @@ using widgets::ToQString;
 namespace {
 
 constexpr int kColumnPadding = 16;
+constexpr int kDescriptionColumn = 2;
 
 QString FileFilter()
 {
@@ -58,7 +64,11 @@ CTavrikDlg::CTavrikDlg(MainWindowServices services)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CTavrikDlg::runShutDownSteps);
 }
 
-CTavrikDlg::~CTavrikDlg() = default;
+CTavrikDlg::~CTavrikDlg()
+{
+    // The application's signals must not reach members that are already gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void CTavrikDlg::attachEngine(engine::TriggerControl &triggers)
 {
@@ -86,20 +96,26 @@ void CTavrikDlg::buildWindow()
         const char *text;
         const char *picture;
         void (CTavrikDlg::*handler)();
+        const char *toolTip;
     } buttons[] = {
-        {Id::Add, "A&dd", "add", &CTavrikDlg::onAdd},
-        {Id::Edit, "&Edit", "edit", &CTavrikDlg::onEdit},
-        {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete},
-        {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle},
-        {Id::Run, "&Run", "run", &CTavrikDlg::onRun},
-        {Id::Schedule, "&Schedule", "schedule", nullptr},
-        {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide},
+        {Id::Add, "A&dd", "add", &CTavrikDlg::onAdd, "Make a new macro with the Macro Wizard"},
+        {Id::Edit, "&Edit", "edit", &CTavrikDlg::onEdit, "Change the selected macro"},
+        {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete, "Delete the selected macro"},
+        {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle, "Switch the selected macro's trigger off or on"},
+        {Id::Run, "&Run", "run", &CTavrikDlg::onRun, "Play the selected macro (Enter in the list)"},
+        {Id::Schedule, "&Schedule", "schedule", nullptr, "Play the selected macro at set times"},
+        {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide,
+            "Arm every trigger and hide Tavrik; the stop key stops a macro"},
     };
     for (const auto &b : buttons) {
         auto *button = new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central);
         button->setObjectName(QString::number(b.id));
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
+        button->setToolTip(QString::fromUtf8(b.toolTip));
+        button->setMinimumWidth(button->iconSize().width() + 16);
+        m_buttonTexts[b.id] = button->text();
+        m_buttonFullWidths[b.id] = button->sizeHint().width();
         if (b.handler != nullptr)
             connect(button, &QPushButton::clicked, this, b.handler);
         m_buttons[b.id] = button;
@@ -124,6 +140,8 @@ void CTavrikDlg::buildWindow()
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->header()->setSectionsClickable(true);
     m_tree->header()->setStretchLastSection(false);
+    // The description takes the room the other columns leave, so Type and Date stay in view.
+    m_tree->header()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
     m_tree->installEventFilter(this);
     const QFontMetrics metrics = m_tree->header()->fontMetrics();
     for (size_t column = 0; column < kColumnCount; ++column) {
@@ -136,8 +154,15 @@ void CTavrikDlg::buildWindow()
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateButtons(); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
     layout->addWidget(m_tree, 1);
+    // Tab goes from the list along the buttons, in the order they are drawn.
+    QWidget *previous = m_tree;
+    for (const int id : {Id::Add, Id::Edit, Id::Delete, Id::Disable, Id::Run, Id::Schedule, Id::ActivateAndHide}) {
+        QWidget::setTabOrder(previous, m_buttons.at(id));
+        previous = m_buttons.at(id);
+    }
 
     m_status = new QLabel(central);
     m_status->setObjectName(QStringLiteral("1250"));
@@ -148,7 +173,7 @@ void CTavrikDlg::buildWindow()
 
     m_stateIcons = {Picture("state_enabled"), Picture("state_disabled"), Picture("state_secure_enabled"),
         Picture("state_secure_disabled")};
-    resize(720, 420);
+    resize(820, 440); // room for every button's name at the usual scale
 }
 
 bool CTavrikDlg::startUp()
@@ -156,11 +181,11 @@ bool CTavrikDlg::startUp()
     m_document.preferences().ensureKey();
     if (m_services.desktop)
         macros::RegisterWithDesktop(*m_services.desktop, m_document.programFolder(), m_document.programPath());
+    placeWindow({}); // first run: centred on the screen, and that is what gets stored
     const model::WindowRect initial = currentRect();
     (void)m_document.readSettings(initial);
     const model::WindowRect &saved = m_document.settings().window;
-    if (saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top)
-        setGeometry(saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top);
+    placeWindow(saved);
 
     std::string fileName = m_document.settings().lastFileName;
     if (const std::optional<std::string> &argument = m_document.commandLine().fileName) {
@@ -184,6 +209,7 @@ bool CTavrikDlg::startUp()
     buildTray();
     if (!m_document.commandLine().startHidden)
         show();
+    m_tree->setFocus(); // keyboard users start in the list
     m_handOverTimer.start(100);
     m_blinkTimer.start(1000);
     QTimer::singleShot(0, this, &CTavrikDlg::showIntroduction);
@@ -254,6 +280,7 @@ void CTavrikDlg::refreshList()
         for (size_t column = 0; column < kColumnCount; ++column) {
             const QString text = ToQString(m_document.commands().columnText(row, column));
             item->setText(static_cast<int>(column), text);
+            item->setToolTip(static_cast<int>(column), text);
             // Columns widen to their longest text and never narrow.
             const int icon = column == 0 ? 20 : 0;
             m_columnWidths[column] =
@@ -293,13 +320,20 @@ std::optional<size_t> CTavrikDlg::selectedRow() const
 void CTavrikDlg::updateButtons()
 {
     const std::optional<size_t> row = selectedRow();
-    const bool enabled = row.has_value() && m_tree->hasFocus();
+    // The buttons act on the list's selection while the list has the focus, and stay
+    // usable while a keyboard user tabs along the button row.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool onButtonRow = focus != nullptr &&
+        std::any_of(m_buttons.begin(), m_buttons.end(), [focus](const auto &entry) { return entry.second == focus; });
+    const bool enabled = row.has_value() && (m_tree->hasFocus() || onButtonRow);
     for (const int id : {Id::Edit, Id::Delete, Id::Disable, Id::Run})
         m_buttons.at(id)->setEnabled(enabled);
     // Scheduling needs the external scheduler, which is not connected yet.
     m_buttons.at(Id::Schedule)->setEnabled(false);
     const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
+    m_buttonTexts[Id::Disable] = disabled ? QStringLiteral("Ena&ble") : QStringLiteral("Di&sable");
+    fitButtonRow();
 }
 
 bool CTavrikDlg::eventFilter(QObject *watched, QEvent *event)
@@ -307,9 +341,16 @@ bool CTavrikDlg::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_tree) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, &CTavrikDlg::updateButtons);
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            onDelete();
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Delete) {
+                onDelete();
+                return true;
+            }
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow()) {
+                onRun();
+                return true;
+            }
         }
         if (event->type() == QEvent::KeyRelease)
             updateButtons();
@@ -331,11 +372,8 @@ void CTavrikDlg::onToggle()
 
 void CTavrikDlg::onCopy()
 {
-    if (m_document.commands().copyMacro(selectedRow())) {
-        const QString status = m_status->text(); // Copy leaves the status line as it was
-        refreshList();
-        m_status->setText(status);
-    }
+    if (m_document.commands().copyMacro(selectedRow()))
+        refreshList(); // the status line counts the copy too
 }
 
 void CTavrikDlg::onRun()
@@ -429,10 +467,52 @@ void CTavrikDlg::dropEvent(QDropEvent *event)
 
 model::WindowRect CTavrikDlg::currentRect() const
 {
-    // The client rectangle, as the start-up gives it back with setGeometry(); the frame
-    // rectangle would move the window by its frame at every start.
-    const QRect area = geometry();
-    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    // The frame's top-left corner (where the title bar starts) with the client's size, as
+    // placeWindow() gives them back: a window never creeps by its frame from start to start.
+    const QPoint corner = frameGeometry().topLeft();
+    return {corner.x(), corner.y(), corner.x() + width(), corner.y() + height()};
 }
 
+void CTavrikDlg::placeWindow(const model::WindowRect &saved)
+{
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(saved.left, saved.top));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const bool hasSaved = saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top;
+    QSize size = hasSaved ? QSize(saved.right - saved.left, saved.bottom - saved.top) : this->size();
+    // Room for a title bar and borders that the window manager adds around the client.
+    constexpr int kFrameAllowance = 48;
+    size = size.boundedTo(available.size() - QSize(kFrameAllowance / 2, kFrameAllowance))
+               .expandedTo(minimumSizeHint().boundedTo(available.size()));
+    resize(size);
+    QPoint corner = hasSaved ? QPoint(saved.left, saved.top)
+                             : available.center() - QPoint(size.width() / 2, (size.height() + kFrameAllowance) / 2);
+    const int rightMost = available.right() - size.width() - kFrameAllowance / 2;
+    const int bottomMost = available.bottom() - size.height() - kFrameAllowance;
+    corner.setX(std::clamp(corner.x(), available.left(), std::max(available.left(), rightMost)));
+    corner.setY(std::clamp(corner.y(), available.top(), std::max(available.top(), bottomMost)));
+    move(corner); // a top-level window's position is its frame's
+}
+
+void CTavrikDlg::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitButtonRow();
+}
+
+void CTavrikDlg::fitButtonRow()
+{
+    // On a narrow window (or at a large scale factor) the buttons show their pictures
+    // only; their names stay in the tool tips, and the menus keep every command.
+    constexpr int kRowAllowance = 40; // the row's margins and spacing
+    int wanted = kRowAllowance;
+    for (const auto &[id, width] : m_buttonFullWidths)
+        wanted += width + 6;
+    const bool iconsOnly = wanted > width();
+    for (const auto &[id, button] : m_buttons)
+        button->setText(iconsOnly ? QString() : m_buttonTexts.at(id));
+}
 } // namespace tavrik::mainwnd

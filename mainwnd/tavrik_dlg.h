@@ -79,6 +79,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -94,6 +95,8 @@ private:
     void buildWindow();
     void buildMenus();
     void buildTray();
+    // The tray icon, when a tray exists now. False when there is none.
+    bool addTrayIcon();
     QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)());
 
     void refreshList();
@@ -131,6 +134,9 @@ private:
     void showIntroduction();
     void runShutDownSteps();
     [[nodiscard]] model::WindowRect currentRect() const;
+    // Puts the window at `saved` (no rectangle: centred), whole on the screen it opens on.
+    void placeWindow(const model::WindowRect &saved);
+    void fitButtonRow();
 
     wizard::MacroWizard *m_wizard = nullptr;
     MainWindowServices m_services;
@@ -143,6 +149,8 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;
+    std::map<int, QString> m_buttonTexts; // the names, also while only pictures show
+    std::map<int, int> m_buttonFullWidths; // each button's width with its name
     QAction *m_viewSecureAction = nullptr;
     QAction *m_autoStartAction = nullptr;
     std::array<int, kColumnCount> m_columnWidths{};
@@ -153,6 +161,8 @@ private:
     QMenu *m_rowMenu = nullptr;
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
+    QTimer m_trayWatchTimer; // a tray that starts after the program
+    bool m_toldNoTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;
     bool m_hiding = false;

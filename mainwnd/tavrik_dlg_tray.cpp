@@ -2,6 +2,8 @@
 // armed), and the way the program ends.
 #include "tavrik_dlg.h"
 
+#include "platform/posix/program_data.h"
+
 #include "main_window_ids.h"
 #include "widgets/small_dialogs.h"
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +24,9 @@ using model::TrayPicture;
 using widgets::CAboutDlg;
 
 namespace {
+
+// How often the window looks for a tray that was missing at start.
+constexpr int kTrayWatchMilliseconds = 2000;
 
 struct MenuItem {
     const char *text;
@@ -57,9 +63,9 @@ QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (
 void CTavrikDlg::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, QStringLiteral("&New"), Id::New, &CTavrikDlg::onNew);
-    addCommand(file, QStringLiteral("&Open"), Id::Open, &CTavrikDlg::onOpen);
-    addCommand(file, QStringLiteral("&Save"), Id::Save, &CTavrikDlg::onSave);
+    addCommand(file, QStringLiteral("&New"), Id::New, &CTavrikDlg::onNew)->setShortcut(QKeySequence::New);
+    addCommand(file, QStringLiteral("&Open"), Id::Open, &CTavrikDlg::onOpen)->setShortcut(QKeySequence::Open);
+    addCommand(file, QStringLiteral("&Save"), Id::Save, &CTavrikDlg::onSave)->setShortcut(QKeySequence::Save);
     addCommand(file, QStringLiteral("Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
     addCommand(file, QStringLiteral("P&rint"), Id::Print, &CTavrikDlg::onPrint);
     addCommand(file, QStringLiteral("&Import"), Id::Import, &CTavrikDlg::onImport);
@@ -70,7 +76,10 @@ void CTavrikDlg::buildMenus()
     addCommand(macro, QStringLiteral("&Run"), Id::Run, &CTavrikDlg::onRun);
     addCommand(macro, QStringLiteral("&Add"), Id::MenuAdd, &CTavrikDlg::onAdd);
     addCommand(macro, QStringLiteral("&Edit"), Id::MenuEdit, &CTavrikDlg::onEdit);
-    addCommand(macro, QStringLiteral("&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
+    // Shown as the menu's accelerator; the list itself handles the key.
+    QAction *deleteAction = addCommand(macro, QStringLiteral("&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
+    deleteAction->setShortcut(QKeySequence::Delete);
+    deleteAction->setShortcutContext(Qt::WidgetShortcut);
     addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, &CTavrikDlg::onCreateShortcut);
     addCommand(macro, QStringLiteral("Export to .EXE"), Id::Export, nullptr);
     addCommand(macro, QStringLiteral("C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
@@ -121,9 +130,22 @@ void CTavrikDlg::buildTray()
          })
         addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
+    if (!addTrayIcon()) {
+        // A tray (a panel, or an extension on desktops without one) may start later.
+        connect(&m_trayWatchTimer, &QTimer::timeout, this, [this] {
+            if (addTrayIcon())
+                m_trayWatchTimer.stop();
+        });
+        m_trayWatchTimer.start(kTrayWatchMilliseconds);
+    }
+}
+
+bool CTavrikDlg::addTrayIcon()
+{
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
-    m_tray = new QSystemTrayIcon(TrayIcon(TrayPicture::Shown), this);
+        return false;
+    m_tray = new QSystemTrayIcon(
+        TrayIcon(m_document.commands().inHotKeyMode() ? TrayPicture::HotKeysOn : TrayPicture::Shown), this);
     m_tray->setContextMenu(m_trayMenu);
     m_tray->setToolTip(windowTitle());
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -131,6 +153,7 @@ void CTavrikDlg::buildTray()
             restore();
     });
     m_tray->show();
+    return true;
 }
 
 void CTavrikDlg::updateTrayMenu()
@@ -169,7 +192,14 @@ void CTavrikDlg::onDisableAll()
 
 void CTavrikDlg::onHelp()
 {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHelpPage))))
+    // The user guide ships with the program and opens from disk, so help works offline.
+    const std::optional<std::string> guide =
+        platform::posix::FindProgramData(m_document.programFolder(), "help/index.html");
+    if (!guide) {
+        platform::ShowErrorBox(m_boxes, "The user guide was not found.", m_document.programFolder() + "/help");
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*guide))))
         m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
             platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
@@ -193,10 +223,17 @@ void CTavrikDlg::hideWindow()
 {
     m_hiding = true;
     // Without a tray the window stays on the task bar, minimised, as the way back.
-    if (m_tray != nullptr)
+    if (m_tray != nullptr) {
         hide();
-    else if (!isMinimized())
-        showMinimized();
+    } else {
+        if (!m_toldNoTray) {
+            m_toldNoTray = true;
+            m_status->setText(QStringLiteral("There is no system tray: Tavrik is minimised with its hot keys "
+                                             "active. Bring it back from the task bar or the window list."));
+        }
+        if (!isMinimized())
+            showMinimized();
+    }
     m_hiding = false;
 }
 
@@ -227,6 +264,9 @@ void CTavrikDlg::changeEvent(QEvent *event)
         m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
         if (m_tray == nullptr || isVisible())
             setTrayPicture(TrayPicture::Shown);
+        // Back from the tray or the task bar, the keyboard starts in the list.
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this)
+            m_tree->setFocus(Qt::ActiveWindowFocusReason);
     }
     if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_hiding)
         QTimer::singleShot(0, this, &CTavrikDlg::activateHotKeysAndHide);

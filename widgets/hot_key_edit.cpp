@@ -116,9 +116,21 @@ void HotKeyEdit::setHotKeyText(const std::string &text)
 
 bool HotKeyEdit::event(QEvent *event)
 {
-    // Tab is a hot key here too, not a move to the next field.
+    // Every key press is a hot key here, Tab included, except the keys a keyboard user
+    // needs to leave the field: Tab and Shift+Tab move the focus, Esc and Enter reach the
+    // dialog. With Ctrl or Alt held those keys are hot keys too.
     if (event->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+        const bool shiftOnly = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+        if (shiftOnly && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            return QLineEdit::event(event);
+        if (plain && !(key->modifiers() & Qt::ShiftModifier) &&
+            (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            key->ignore();
+            return false;
+        }
+        keyPressEvent(key);
         return true;
     }
     return QLineEdit::event(event);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -103,6 +104,33 @@ TEST(SmallDialogsTest, HotKeysNameTheirKeysAsTheKeyNameTableDoes)
     Press(edit, Qt::Key_Backspace, Qt::NoModifier);
     EXPECT_EQ(edit.hotKeyText(), "");
     EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Control), 0u);
+}
+
+TEST(SmallDialogsTest, TabEscAndEnterLeaveTheHotKeyFieldUnlessCtrlOrAltIsHeld)
+{
+    platform::testing::OffscreenApplication();
+    QDialog dialog;
+    auto *edit = new HotKeyEdit(&dialog);
+    new QLineEdit(&dialog); // where Tab goes
+    dialog.show();
+    edit->setFocus();
+    Press(*edit, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(edit->hotKeyText(), "");
+
+    Press(*edit, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_EQ(edit->hotKeyText(), "Ctrl + Esc");
+    Press(*edit, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(edit->hotKeyText(), "Alt + Enter");
+
+    // Plain Enter reaches the dialog, which takes it as its default button would.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(edit->hotKeyText(), "Alt + Enter");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(edit, &escape);
+    EXPECT_EQ(edit->hotKeyText(), "Alt + Enter");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible()) << "Esc closed the dialog";
 }
 
 } // namespace

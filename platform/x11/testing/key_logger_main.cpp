@@ -2,13 +2,18 @@
 // button event it receives to LOGFILE, one line each, flushed at once:
 //   down KEYSYM / up KEYSYM        a key (the keysym with the modifiers in effect)
 //   char HEX                       the text a key press typed, in hexadecimal bytes
+//   text HEX NANOS                 the character of that keysym in UTF-8 (hexadecimal), and
+//                                  the monotonic time it arrived in nanoseconds
 //   button down N X Y / button up N X Y
 // and "ready" when the window has the focus. Tests read the file.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <xkbcommon/xkbcommon.h>
+
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 int main(int argc, char **argv)
 {
@@ -44,6 +49,15 @@ int main(int argc, char **argv)
             const int length = XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
             const char *name = XKeysymToString(keysym);
             (void)std::fprintf(log, "%s %s\n", event.type == KeyPress ? "down" : "up", name != nullptr ? name : "?");
+            char utf8[8] = {};
+            if (event.type == KeyPress && xkb_keysym_to_utf8(static_cast<uint32_t>(keysym), utf8, sizeof utf8) > 1) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                (void)std::fprintf(log, "text ");
+                for (const char *c = utf8; *c != '\0'; ++c)
+                    (void)std::fprintf(log, "%02x", static_cast<unsigned char>(*c));
+                (void)std::fprintf(log, " %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            }
             if (event.type == KeyPress && length > 0) {
                 (void)std::fprintf(log, "char ");
                 for (int i = 0; i < length; ++i)
@@ -52,6 +66,10 @@ int main(int argc, char **argv)
             }
             break;
         }
+        case MappingNotify:
+            // Keys bound while the window runs (playback binds characters to spare keys).
+            XRefreshKeyboardMapping(&event.xmapping);
+            break;
         case ButtonPress:
         case ButtonRelease:
             (void)std::fprintf(log, "button %s %u %d %d\n", event.type == ButtonPress ? "down" : "up",

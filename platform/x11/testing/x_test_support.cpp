@@ -53,7 +53,7 @@ std::vector<std::string> KeyLogger::events() const
 {
     std::vector<std::string> lines;
     for (std::string &line : ReadLines(m_log)) {
-        if (line != "ready")
+        if (line != "ready" && line.rfind("text ", 0) != 0)
             lines.push_back(std::move(line));
     }
     return lines;
@@ -69,6 +69,25 @@ std::string KeyLogger::typedText() const
             text += static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
     }
     return text;
+}
+
+KeyLogger::TypedTimes KeyLogger::typedUtf8WithTimes() const
+{
+    TypedTimes typed;
+    for (const std::string &line : ReadLines(m_log)) {
+        if (line.rfind("text ", 0) != 0)
+            continue;
+        const size_t blank = line.find(' ', 5);
+        // A line still being written has no time yet.
+        if (blank == std::string::npos || blank + 1 >= line.size())
+            continue;
+        for (size_t i = 5; i + 1 < blank; i += 2)
+            typed.text += static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
+        typed.last = std::stoll(line.substr(blank + 1));
+        if (typed.first == 0)
+            typed.first = typed.last;
+    }
+    return typed;
 }
 
 bool RunXdotool(const std::vector<std::string> &arguments)

@@ -26,10 +26,19 @@ public:
 
     // Waits until the window has the focus; false when it never got it.
     bool waitUntilFocused();
-    // The logged lines without "ready".
+    // The logged lines without "ready" and the "text" lines.
     [[nodiscard]] std::vector<std::string> events() const;
     // The text typed, from the "char" lines.
     [[nodiscard]] std::string typedText() const;
+    // The text typed as UTF-8 (the characters of the keysyms), with the arrival times of
+    // its first and last character (monotonic nanoseconds).
+    struct TypedTimes {
+        std::string text;
+        int64_t first = 0;
+        int64_t last = 0;
+    };
+    [[nodiscard]] TypedTimes typedUtf8WithTimes() const;
+    [[nodiscard]] std::string typedUtf8() const { return typedUtf8WithTimes().text; }
 
 private:
     pid_t m_pid = 0;

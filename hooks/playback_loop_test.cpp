@@ -1,0 +1,208 @@
+#include "playback_loop.h"
+
+#include "editor/macro_text_reader.h"
+#include "hooks/testing/recording_input_sink.h"
+#include "macros/event_list.h"
+#include "platform/us_key_names.h"
+#include "playback/playback_pacer.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrik::hooks {
+namespace {
+
+using testing::CompiledKeyboard;
+using testing::RecordingInputSink;
+using testing::SentInput;
+using testing::SteppedClock;
+
+constexpr uint8_t kShift = 50; // evdev key codes
+constexpr uint8_t kCtrl = 37;
+constexpr uint8_t kAlt = 64;
+constexpr uint8_t kBackspace = 22;
+
+class NoActions final : public PlaybackActions {
+public:
+    void carryOut(const tagEVENTMSG &event) override { carried.push_back(event.message); }
+    void progress(uint32_t percent) override { lastPercent = percent; }
+    void pointerAt(int /*x*/, int /*y*/) override { }
+    void sent(const tagEVENTMSG & /*event*/) override { ++sentEvents; }
+    std::vector<uint32_t> carried;
+    uint32_t lastPercent = 0;
+    int sentEvents = 0;
+};
+
+// The events of a macro text; with `prefix`, behind the erase group of `eraseKeys` keys
+// and the modifier-reset group, as the program puts them ahead of a pass.
+macros::EventList Macro(std::string_view text, int32_t speed, int eraseKeys = -1)
+{
+    macros::EventList list;
+    EXPECT_TRUE(editor::ParseMacroText(platform::UsEnglishKeyNames(), text, list));
+    list.speed = speed;
+    if (eraseKeys < 0)
+        return list;
+    size_t at = 0;
+    for (int i = 0; i < eraseKeys; ++i) {
+        list.insert(at++, macros::MakeEvent(TK_WM_KEYDOWN, 8, 0));
+        list.insert(at++, macros::MakeEvent(TK_WM_KEYUP, 8, 0));
+    }
+    const uint32_t reset[8][3] = {{256, 17, 0}, {260, 18, 0x41380001}, {256, 16, 0}, {260, 0, 0}, {261, 0, 0},
+        {257, 17, 0}, {261, 18, 0}, {257, 16, 0}};
+    for (const auto &stroke : reset)
+        list.insert(at++, macros::MakeEvent(stroke[0], stroke[1], stroke[2]));
+    return list;
+}
+
+struct Player {
+    explicit Player(const std::string &layout, platform::x11::LayoutState state = {}) : keyboard(layout, state) { }
+    PlaybackOutcome play(const macros::EventList &list, uint32_t start = 0)
+    {
+        view = list.playbackView();
+        PlaybackLoop loop(view, start, sink, keyboard, clock, actions);
+        return loop.run();
+    }
+    std::vector<SentInput> keys() const
+    {
+        std::vector<SentInput> keys;
+        for (const SentInput &s : sink.sent) {
+            if (s.kind == SentInput::Key)
+                keys.push_back(s);
+        }
+        return keys;
+    }
+    SteppedClock clock;
+    RecordingInputSink sink{clock};
+    CompiledKeyboard keyboard;
+    NoActions actions;
+    TkEventList view{};
+};
+
+SentInput Key(int code, bool press)
+{
+    return SentInput{SentInput::Key, code, press, 0};
+}
+
+TEST(PlaybackLoopTest, TypesWhatTheMacroMeansOnTheActiveLayout)
+{
+    // On a German keyboard "y@;" is the key left of X, AltGr with Q, Shift with the comma.
+    Player run("de");
+    const uint8_t altGr = run.keyboard.layout().levelKey(platform::x11::kLevelThree);
+    run.play(Macro("y@;", 11));
+    EXPECT_EQ(run.keys(),
+        (std::vector<SentInput>{Key(52, true), Key(52, false), Key(altGr, true), Key(24, true), Key(24, false),
+            Key(altGr, false), Key(kShift, true), Key(59, true), Key(59, false), Key(kShift, false)}));
+}
+
+TEST(PlaybackLoopTest, ShiftHeldByTheMacroIsPartOfItsCharactersAndGoesWithOtherKeys)
+{
+    Player run("de");
+    // "<Shift Down>2<Shift Up>" means "@"; Shift with an arrow key is Shift held.
+    run.play(Macro("<Shift Down>2<Left><Shift Up>AB", 11));
+    const uint8_t altGr = run.keyboard.layout().levelKey(platform::x11::kLevelThree);
+    EXPECT_EQ(run.keys(),
+        (std::vector<SentInput>{Key(altGr, true), Key(24, true), Key(24, false), Key(altGr, false), Key(kShift, true),
+            Key(113, true), Key(113, false), Key(38, true), Key(38, false), Key(56, true), Key(56, false),
+            Key(kShift, false)}));
+}
+
+TEST(PlaybackLoopTest, CharactersNoKeyTypesAreBoundToSpareKeysInOneChange)
+{
+    Player run("us");
+    run.play(Macro("caf\xC3\xA9 na\xC3\xAFve \xC3\xA9\xE2\x82\xAC", 11));
+    EXPECT_EQ(run.keyboard.keymapChanges, 1);
+    const std::optional<platform::x11::KeyStroke> e =
+        run.keyboard.layout().strokeFor(platform::x11::CharacterMeaning(U'é'));
+    ASSERT_TRUE(e);
+    const std::vector<SentInput> keys = run.keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), Key(e->keycode, true)), 2);
+}
+
+TEST(PlaybackLoopTest, HeldKeysAndButtonsAreReleasedWhenPlaybackIsStopped)
+{
+    Player run("us");
+    run.clock.stopAtWait = 3;
+    macros::EventList list = Macro("<Ctrl Down>a<Left Button Down (5, 6)>bcdef", 5);
+    list.erase(2); // the release of a: still down when the stop comes
+    run.play(list);
+    const std::vector<SentInput> &sent = run.sink.sent;
+    ASSERT_GE(sent.size(), 3u);
+    // Whatever was down goes up, and nothing of the rest of the macro is sent.
+    std::vector<SentInput> tail(sent.end() - 3, sent.end());
+    std::sort(tail.begin(), tail.end(), [](const SentInput &a, const SentInput &b) { return a.code < b.code; });
+    EXPECT_EQ(tail, (std::vector<SentInput>{{SentInput::Button, 1, false, 0}, Key(kCtrl, false), Key(38, false)}));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Key(56, true)), 0);
+}
+
+TEST(PlaybackLoopTest, ThePrefixGroupsGoAtOnceAndTheResetGroupTouchesNoModifier)
+{
+    for (const int32_t speed : {1, 5, 10, 0}) {
+        Player run("us");
+        run.play(Macro("hi", speed, 3));
+        const std::vector<SentInput> keys = run.keys();
+        ASSERT_EQ(keys.size(), 10u) << speed;
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(keys[i], Key(kBackspace, i % 2 == 0)) << speed;
+            EXPECT_EQ(keys[i].atMs, 0) << speed;
+        }
+        // The macro's first key goes at once, its own gaps after it.
+        EXPECT_EQ(keys[6], Key(43, true));
+        EXPECT_EQ(keys[6].atMs, 0) << speed;
+        const int64_t gap = speed == 0 ? 0 : playback::kFixedGapsMs[speed - 1];
+        EXPECT_EQ(keys[7].atMs, gap) << speed;
+        for (const SentInput &key : keys)
+            EXPECT_TRUE(key.code != kCtrl && key.code != kAlt && key.code != kShift) << speed;
+    }
+}
+
+TEST(PlaybackLoopTest, ModifiersHeldAtTheStartAreWaitedForThenReleased)
+{
+    {
+        Player run("us");
+        run.keyboard.held = {kCtrl, kAlt, 38};
+        run.keyboard.heldForQueries = 4;
+        run.play(Macro("x", 11, 0));
+        // Waited until they came up, sent nothing for them.
+        EXPECT_EQ(run.keys(), (std::vector<SentInput>{Key(53, true), Key(53, false)}));
+        EXPECT_GE(run.keys().front().atMs, 15);
+    }
+    {
+        Player run("us");
+        run.keyboard.held = {kCtrl, 38};
+        run.keyboard.heldForQueries = 100000;
+        run.play(Macro("x", 11, 0));
+        // Still down after the wait: Ctrl is released (the letter is not a modifier).
+        EXPECT_EQ(run.keys(), (std::vector<SentInput>{Key(kCtrl, false), Key(53, true), Key(53, false)}));
+        EXPECT_GE(run.keys().front().atMs, kHeldModifiersWaitMs);
+    }
+    {
+        // Without the reset group (a resumed pass, a list of its own) nothing is waited for.
+        Player run("us");
+        run.keyboard.held = {kCtrl};
+        run.keyboard.heldForQueries = 100000;
+        run.play(Macro("x", 11));
+        EXPECT_EQ(run.keyboard.keysDownQueries, 0);
+    }
+}
+
+TEST(PlaybackLoopTest, SpecialEventsAreCarriedOutOrPostedAndFindPassPrefixNeedsTheWholeGroup)
+{
+    Player run("us");
+    const PlaybackOutcome outcome = run.play(Macro("a<Delay (5)>b<Pause:(1)(2)(x)>c", 11));
+    EXPECT_EQ(run.actions.carried, (std::vector<uint32_t>{1035}));
+    EXPECT_TRUE(outcome.posted);
+    EXPECT_EQ(outcome.code, 1040u);
+    EXPECT_EQ(outcome.index, 5u);
+
+    macros::EventList partial = Macro("a", 11, 1);
+    partial.erase(5);
+    const TkEventList view = partial.playbackView();
+    EXPECT_FALSE(FindPassPrefix(view, 0).modifierReset);
+    const macros::EventList whole = Macro("a", 11, 2);
+    const TkEventList wholeView = whole.playbackView();
+    EXPECT_EQ(FindPassPrefix(wholeView, 0).length, 12u);
+    EXPECT_EQ(FindPassPrefix(wholeView, 0).eraseEvents, 4u);
+    EXPECT_EQ(FindPassPrefix(wholeView, 1).length, 0u);
+}
+
+} // namespace
+} // namespace tavrik::hooks

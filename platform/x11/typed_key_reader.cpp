@@ -1,0 +1,92 @@
+#include "typed_key_reader.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
+
+namespace tavrik::platform::x11 {
+
+std::unique_ptr<TypedKeyReader> TypedKeyReader::open(Display *display)
+{
+    int opcode = 0;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &eventBase, &errorBase, &major, &minor))
+        return nullptr;
+    xcb_connection_t *connection = XGetXCBConnection(display);
+    if (connection == nullptr)
+        return nullptr;
+    XFlush(display);
+    if (xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr) == 0)
+        return nullptr;
+    const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    xkb_context *context = xkb_context_new(
+        static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    if (device < 0 || context == nullptr)
+        return nullptr;
+    constexpr unsigned int kChanges = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+    XkbSelectEvents(display, XkbUseCoreKbd, kChanges, kChanges);
+    std::unique_ptr<TypedKeyReader> reader(new TypedKeyReader(display, context, device, eventBase));
+    reader->reload();
+    if (reader->m_state == nullptr)
+        return nullptr;
+    return reader;
+}
+
+TypedKeyReader::TypedKeyReader(Display *display, xkb_context *context, int32_t device, int eventBase)
+    : m_display(display), m_context(context), m_device(device), m_eventBase(eventBase)
+{ }
+
+TypedKeyReader::~TypedKeyReader()
+{
+    xkb_state_unref(m_state);
+    xkb_keymap_unref(m_keymap);
+    xkb_context_unref(m_context);
+}
+
+void TypedKeyReader::reload()
+{
+    XFlush(m_display);
+    xkb_keymap *keymap =
+        xkb_x11_keymap_new_from_device(m_context, XGetXCBConnection(m_display), m_device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (keymap == nullptr)
+        return;
+    xkb_state *state = xkb_state_new(keymap);
+    if (state == nullptr) {
+        xkb_keymap_unref(keymap);
+        return;
+    }
+    // Start from the server's state: the locks and group, and the keys held now.
+    XkbStateRec server{};
+    if (XkbGetState(m_display, XkbUseCoreKbd, &server) == Success)
+        xkb_state_update_mask(state, 0, 0, server.locked_mods, 0, 0, server.locked_group);
+    char keys[32] = {};
+    XQueryKeymap(m_display, keys);
+    for (uint32_t keycode = 8; keycode < 256; ++keycode) {
+        if ((static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0)
+            xkb_state_update_key(state, keycode, XKB_KEY_DOWN);
+    }
+    xkb_state_unref(m_state);
+    xkb_keymap_unref(m_keymap);
+    m_keymap = keymap;
+    m_state = state;
+}
+
+void TypedKeyReader::track(uint8_t keycode, bool press)
+{
+    xkb_state_update_key(m_state, keycode, press ? XKB_KEY_DOWN : XKB_KEY_UP);
+}
+
+std::vector<UsKeyEvent> TypedKeyReader::key(uint8_t keycode, bool press)
+{
+    const uint32_t keysym = press ? xkb_state_key_get_one_sym(m_state, keycode) : 0;
+    track(keycode, press);
+    return m_translator.key(keycode, keysym, press);
+}
+
+} // namespace tavrik::platform::x11
