@@ -2,14 +2,18 @@
 
 #include "playback_setup.h"
 
+#include "editor/date_time_formats.h"
+#include "editor/gui/edit_macro_dlg.h"
 #include "engine/playback_engine.h"
 #include "mainwnd/tavrik_dlg.h"
 #include "model/tavrik_document.h"
+#include "platform/us_key_names.h"
 #include "widgets/qt_message_boxes.h"
 #include "wizard/macro_wizard.h"
 #include "wizard/recording_service.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace tavrik::app {
 
@@ -18,6 +22,8 @@ struct WizardSetup::Parts {
     std::unique_ptr<wizard::RecordingService> recorder;
     std::unique_ptr<wizard::MacroWizard> wizard;
     engine::PlaybackEngine *engine = nullptr;
+    std::unique_ptr<editor::gui::DialogServices> editorDialogs;
+    std::unique_ptr<editor::gui::EditorEnvironment> editor;
 };
 
 WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, PlaybackSetup &playback)
@@ -33,6 +39,15 @@ WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &w
     wizard::WizardServices services{document.list(), document.settings(), window.boxes(), p.suppressible,
         document.profile(), *p.recorder, playback.windows(), playback.launcher(),
         [&document] { return document.commands().viewingSecureMacros(); }, path != nullptr ? path : "", {}};
+    // The record page's Create/Edit opens the macro editor, which records through the same recorder.
+    p.editorDialogs = std::make_unique<editor::gui::DialogServices>(editor::gui::DialogServices{window.boxes()});
+    p.editor = std::make_unique<editor::gui::EditorEnvironment>(editor::gui::EditorEnvironment{
+        platform::UsEnglishKeyNames(), *p.editorDialogs, document.settings(), document.list(), p.recorder.get(),
+        [] { return editor::LocalTime(std::time(nullptr)); }, document.programFolder()});
+    services.openEditor = [environment = p.editor.get()](
+                              QWidget *owner, macros::EventList &events, bool keyboard, bool mouse, std::string &text) {
+        return editor::gui::OpenMacroEditor(*environment, owner, events, keyboard, mouse, text);
+    };
     p.wizard = std::make_unique<wizard::MacroWizard>(std::move(services));
     wizard::RecordingService *recorder = p.recorder.get();
     p.engine->setRecordingStop([recorder] { return recorder->stopByHotKey(); });

@@ -174,7 +174,7 @@ bool CEnterDataDlg::appendFile(const QString &path)
 void CEnterDataDlg::browse()
 {
     const QString chosen =
-        QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.TXT"), QStringLiteral("Text Files (*.txt)"));
+        QFileDialog::getOpenFileName(this, QStringLiteral("Browse"), QString(), QStringLiteral("Text Files (*.txt)"));
     if (!chosen.isEmpty())
         appendFile(chosen);
 }
@@ -182,7 +182,7 @@ void CEnterDataDlg::browse()
 void CEnterDataDlg::accept()
 {
     if (m_field->toPlainText().isEmpty()) {
-        m_boxes.show(platform::kProductName, "Please enter some data", platform::MessageIcon::None,
+        m_boxes.show(platform::kProductName, "Please enter some data", platform::MessageIcon::Error,
             platform::MessageButtons::Ok);
         return;
     }

@@ -83,6 +83,7 @@ TEST_F(PlaybackWindowsTest, TheDataDialogAsksForDataWhenItIsEmpty)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
     EXPECT_EQ(boxes.shown[0].text, "Please enter some data");
+    EXPECT_EQ(boxes.shown[0].icon, platform::MessageIcon::Error);
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+// The checks and the command text of each insert-command dialog. A dialog reads its
+// controls into one of these inputs and shows what comes back: the text to put into the
+// macro, or the message to show and the control that gets the focus.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrik::editor {
+
+// Why a dialog's OK was refused: the box to show and the control (by id) to focus.
+struct Refusal {
+    std::string caption; // "Error" or "Tavrik"
+    std::string message;
+    int field = 0;
+
+    bool operator==(const Refusal &) const = default;
+};
+
+// The text a dialog gives the editor, or why it was refused.
+struct CommandText {
+    std::string text;
+    std::optional<Refusal> refusal;
+
+    [[nodiscard]] bool accepted() const { return !refusal.has_value(); }
+};
+
+// Field values may not hold "<" or ">": the tag would end early and the rest of the
+// field would be read as something else.
+inline constexpr std::string_view kAngleBracketMessage =
+    "The characters < and > cannot be used here: they would end the command early.";
+
+// The refusal for a field holding "<" or ">", or nothing.
+std::optional<Refusal> CheckNoAngleBrackets(std::string_view value, int field);
+
+// `text` without the trailing blanks (spaces, tabs, line breaks).
+std::string TrimRight(std::string_view text);
+// `text` without leading and trailing blanks.
+std::string Trim(std::string_view text);
+
+// The folder part of a file path with its final separator ("/usr/bin/" of
+// "/usr/bin/xterm"); empty when the path has no folder.
+std::string FolderOf(std::string_view path);
+
+enum class ActivateChoice { Window = 1, LaunchAndActivate = 2, Launch = 3 };
+
+struct ActivateFields {
+    ActivateChoice choice = ActivateChoice::Window;
+    std::string title;
+    std::string program;
+    std::string parameters;
+    std::string folder;
+    std::string delay;
+};
+
+// "<Activate:A(title)>", "<Activate:X(title)(program)(parameters)(folder)(delay)>" or
+// "<Activate:L(program)(parameters)(folder)(delay)>".
+CommandText ActivateCommand(const ActivateFields &fields);
+
+// "<Sound:Beep>" or "<Sound:(file)>" / "<Sound:W(file)>". `located` is the file as found
+// on disk or along the search path (LocateSoundFile), empty when it was not found.
+CommandText SoundCommand(bool beep, std::string_view located, bool waitForEnd);
+// `name` when such a file exists, else the first file of that name along PATH; empty
+// when neither exists.
+std::string LocateSoundFile(std::string_view name);
+
+// "<Include:name>".
+CommandText IncludeCommand(std::string_view fileName);
+
+enum class DelayKind { Seconds, Milliseconds, Random };
+
+struct DelayFields {
+    DelayKind kind = DelayKind::Seconds;
+    long long amount = 1;
+    long long between = 1000;
+    long long upTo = 5000;
+};
+
+// "Delay (ms)" or "Delay (from-to)", without the brackets.
+CommandText DelayCommand(const DelayFields &fields);
+
+// "<Pause:(x)(y)(message)>".
+CommandText PauseCommand(int x, int y, std::string_view message);
+
+// "CallMacro:(trigger)(description)".
+CommandText CallMacroCommand(std::string_view trigger, std::string_view description);
+
+// "CallDLL:(file)(function)"; the file must name a library (".dll" or ".so").
+CommandText CallLibraryCommand(std::string_view fileName, std::string_view function);
+
+enum class RebootKind { Logoff, Shutdown, Restart };
+
+// The command line that runs one macro of a macro file: -r"trigger" "file".
+std::string RunMacroCommandLine(std::string_view trigger, std::string_view macroFile);
+
+// "Reboot:(kind)(run command)".
+CommandText RebootCommand(RebootKind kind, bool runMacro, std::string_view runCommand);
+
+enum class FileOperation { Copy, Rename, Delete };
+
+// "FileIO:(Copy)(source)(target)", "FileIO:(Rename)(source)(target)" or
+// "FileIO:(Delete)(source)".
+CommandText FileCommand(FileOperation operation, std::string_view source, std::string_view target);
+
+struct EmailFields {
+    bool startMailProgram = false;
+    std::string to;
+    std::string from;
+    std::string subject;
+    std::string body;
+};
+
+// "Email:(to)(from)(subject)(body)" or, for the mail program, "Activate:L(mailto:to)()()(0)".
+CommandText EmailCommand(const EmailFields &fields);
+
+inline constexpr std::string_view kNoEmailServerNotice =
+    "Please note that you have not specified an email server yet.  Click on File..Preferences..Program to do "
+    "this.  Your emails will not be sent until you do this.";
+inline constexpr std::string_view kNoEmailLoginNotice =
+    "Please note that you have not specified an email user id or password.  Click on File..Preferences..Program "
+    "to do this.  Your emails will not be sent until you do this.";
+
+// The notices the Get Email command shows before it inserts its tag, in order.
+std::vector<std::string_view> GetEmailNotices(
+    std::string_view emailServer, std::string_view emailUserId, std::string_view emailPassword);
+
+// "EnterData:(label)".
+CommandText EnterDataCommand(std::string_view label);
+
+// "MouseClick:(n)": 1 double click, 2 left click, 3 right click.
+std::string MouseClickCommand(int click);
+
+} // namespace tavrik::editor

@@ -1,0 +1,48 @@
+// The frame of every insert-command dialog: OK (id 1) and Cancel (id 2), and an OK that
+// closes only when the dialog's checks accept what was entered.
+#pragma once
+
+#include "dialog_support.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QDialogButtonBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace tavrik::editor::gui {
+
+class CommandDialog : public QDialog {
+public:
+    // The text the editor gets; empty until OK was accepted.
+    [[nodiscard]] const std::string &commandText() const { return m_text; }
+
+    void accept() override;
+
+protected:
+    CommandDialog(QWidget *parent, DialogServices &services, const char *id, const char *caption);
+
+    // The dialog's checks over its controls.
+    virtual CommandText check() = 0;
+
+    // OK and Cancel, added at the end of `layout`.
+    QDialogButtonBox *addButtons(QLayout *layout);
+    QPushButton *okButton() const;
+    // A "&Browse" button (id `id`) that writes the chosen path into `field`.
+    QPushButton *browseButton(const char *id, QLineEdit *field, BrowseRequest request);
+
+    DialogServices &m_services;
+
+private:
+    std::string m_text;
+    QDialogButtonBox *m_buttons = nullptr;
+};
+
+QLabel *Label(const QString &text, QWidget *parent, const char *id = nullptr);
+QLineEdit *LineEdit(QWidget *parent, const char *id);
+
+} // namespace tavrik::editor::gui

@@ -1,0 +1,39 @@
+#include "dialog_support.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QWidget>
+
+namespace tavrik::editor::gui {
+
+QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request)
+{
+    QFileDialog dialog(parent, QStringLiteral("Browse"), request.startFolder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QString suffix = request.defaultExtension;
+    suffix.remove(QStringLiteral("*."));
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString FromText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToText(const QString &text)
+{
+    return text.toStdString();
+}
+
+void ShowRefusal(platform::MessageBoxes &boxes, const Refusal &refusal, QDialog &dialog)
+{
+    boxes.show(refusal.caption, refusal.message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    if (auto *field = dialog.findChild<QWidget *>(QString::number(refusal.field)))
+        field->setFocus();
+}
+
+} // namespace tavrik::editor::gui

@@ -1,0 +1,517 @@
+#include "edit_macro_dlg.h"
+
+#include "choice_dlgs.h"
+#include "editor/command_texts.h"
+#include "editor/date_time_formats.h"
+#include "editor/macro_text_reader.h"
+#include "editor/macro_text_writer.h"
+#include "file_command_dlgs.h"
+#include "macro_highlighter.h"
+#include "macro_pick_dlgs.h"
+#include "widgets/input_line_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace tavrik::editor::gui {
+
+namespace {
+
+struct KeyButton {
+    int id;
+    const char *caption;
+    const char *tag;
+};
+
+// The key buttons in the order they are laid out, four to a row.
+constexpr KeyButton kKeyButtons[] = {
+    {1124, "&Escape", "Esc"},
+    {1064, "F&1", "F1"},
+    {1065, "F&2", "F2"},
+    {1066, "F&3", "F3"},
+    {1067, "F&4", "F4"},
+    {1068, "F&5", "F5"},
+    {1069, "F&6", "F6"},
+    {1070, "F&7", "F7"},
+    {1071, "F&8", "F8"},
+    {1072, "F&9", "F9"},
+    {1073, "F&10", "F10"},
+    {1074, "F&11", "F11"},
+    {1075, "F&12", "F12"},
+    {1118, "&PrtSc", "PrtSc"},
+    {1123, "&Scroll Lk", "Scroll Lock"},
+    {1119, "&Pause", "Pause"},
+    {1117, "&Backspace", "Backspace"},
+    {1121, "&Break", "Break"},
+    {1125, "&Tab", "Tab"},
+    {1128, "Ente&r", "\r\n"},
+    {1113, "&Insert", "Insert"},
+    {1115, "&Home", "Home"},
+    {1112, "Pa&ge Up", "Page Up"},
+    {1126, "&Caps Lk", "Caps Lock"},
+    {1003, "&Delete", "Delete"},
+    {1116, "&End", "End"},
+    {1111, "&Page Dn", "Page Down"},
+    {1105, "&Shift Down", "Shift Down"},
+    {1106, "S&hift Up", "Shift Up"},
+    {1137, "&Space", " "},
+    {1062, "&Up", "Up"},
+    {1127, "&Left", "Left"},
+    {1129, "&Right", "Right"},
+    {1063, "&Down", "Down"},
+    {1107, "&Control Down", "Ctrl Down"},
+    {1108, "&Control Up", "Ctrl Up"},
+    {1109, "&Alt Down", "Alt Down"},
+    {1110, "&Alt Up", "Alt Up"},
+};
+
+struct CommandEntry {
+    const char *text;
+    int command;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"Insert Recording", EditorCommand::InsertRecording},
+    {"Append Recording", EditorCommand::AppendRecording},
+    {"Insert Comment", EditorCommand::InsertComment},
+    {"Activate Window", EditorCommand::ActivateWindow},
+    {"Insert Sound", EditorCommand::InsertSound},
+    {"Include File", EditorCommand::IncludeFile},
+    {"Insert Delay", EditorCommand::InsertDelay},
+    {"Insert Date/Time", EditorCommand::InsertDateTime},
+    {"Insert Pause", EditorCommand::InsertPause},
+    {"Insert Clipboard", EditorCommand::InsertClipboard},
+    {"Close Window", EditorCommand::CloseWindow},
+    {"Call Macro", EditorCommand::CallMacro},
+    {"Call DLL", EditorCommand::CallDll},
+    {"Reboot", EditorCommand::Reboot},
+    {"Copy/Ren/Del File", EditorCommand::FileOperation},
+    {"Send Email", EditorCommand::SendEmail},
+    {"Get Email", EditorCommand::GetEmail},
+    {"Enter Data", EditorCommand::EnterData},
+    {"Mouse Clicks", EditorCommand::MouseClicks},
+};
+
+constexpr std::string_view kNoHook = "Unable to set the hook.";
+
+EditorColours ColoursOf(const model::Settings &settings)
+{
+    return EditorColours{settings.commentColor, settings.specialKeyColor, settings.eventColor, settings.textColor,
+        settings.backColor, settings.commentBold != 0, settings.specialBold != 0, settings.eventBold != 0,
+        settings.textBold != 0};
+}
+
+std::vector<PickRow> PickRows(const macros::MacroList &list)
+{
+    std::vector<PickRow> rows;
+    rows.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        rows.push_back({list.row(i).record->trigger, list.row(i).description});
+    return rows;
+}
+
+} // namespace
+
+bool OpenMacroEditor(const EditorEnvironment &environment, QWidget *owner, macros::EventList &events, bool keyboard,
+    bool mouse, std::string &retainedText)
+{
+    CEditMacroDlg dialog(owner, events, environment, keyboard, mouse, retainedText);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    retainedText = dialog.retainedText();
+    return true;
+}
+
+QString ToControlText(std::string_view editorText)
+{
+    QString text = FromText(editorText);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+std::string ToEditorText(const QString &controlText)
+{
+    std::string text;
+    const QByteArray bytes = controlText.toUtf8();
+    text.reserve(static_cast<size_t>(bytes.size()) + static_cast<size_t>(bytes.count('\n')));
+    for (const char c : bytes) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const EditorEnvironment &environment,
+    bool recordKeyboard, bool recordMouse, std::string retainedText)
+    : QDialog(parent), m_events(events), m_environment(environment), m_recordKeyboard(recordKeyboard),
+      m_recordMouse(recordMouse), m_retainedText(std::move(retainedText))
+{
+    setObjectName(QStringLiteral("172"));
+    setWindowTitle(QStringLiteral("Edit Macro"));
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    auto *label = new QLabel(QStringLiteral("Your Macro Data"), this);
+    left->addWidget(label);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("1089"));
+    left->addWidget(m_text, 1);
+    auto *keys = new QGridLayout;
+    addKeyButtons(keys);
+    left->addLayout(keys);
+
+    auto *right = new QVBoxLayout;
+    layout->addLayout(right, 1);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("1193"));
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/program.svg")).pixmap(48, 48));
+    right->addWidget(picture);
+    right->addWidget(new QLabel(QStringLiteral("Double click the command you want."), this));
+    m_commands = new QListWidget(this);
+    m_commands->setObjectName(QStringLiteral("1269"));
+    right->addWidget(m_commands, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CEditMacroDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    right->addWidget(buttons);
+
+    // The text: retained from an earlier opening, or written afresh from the events.
+    std::string text;
+    if (!m_retainedText.empty()) {
+        text = m_retainedText;
+        m_userEdited = true;
+    } else {
+        size_t position = 0;
+        FormatEventList(m_environment.keys, m_events, FormatMode::Whole, text, position);
+    }
+    m_highlighter = new MacroHighlighter(m_text->document(), [this] { return ColoursOf(m_environment.settings); });
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Base, ToQColor(m_highlighter->colours().back));
+    m_text->setPalette(palette);
+    m_text->setPlainText(ToControlText(text));
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->document()->setModified(false);
+    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (modified)
+            m_userEdited = true;
+    });
+    fillCommandList();
+    // Tab moves on (the Tab button types the key): from the text to the commands.
+    m_text->setTabChangesFocus(true);
+    setTabOrder(m_text, m_commands);
+    // New colour settings show within a second, as the text does.
+    m_colourTimer.setInterval(1000);
+    connect(&m_colourTimer, &QTimer::timeout, this, &CEditMacroDlg::colourTick);
+    m_colourTimer.start();
+    resize(900, 600);
+}
+
+CEditMacroDlg::~CEditMacroDlg() = default;
+
+void CEditMacroDlg::addKeyButtons(QGridLayout *grid)
+{
+    constexpr int kColumns = 7;
+    int index = 0;
+    for (const KeyButton &key : kKeyButtons) {
+        auto *button = new QPushButton(QLatin1String(key.caption), this);
+        button->setObjectName(QString::number(key.id));
+        button->setAutoDefault(false);
+        const std::string tag = key.tag;
+        connect(button, &QPushButton::clicked, this, [this, tag] { replaceSelectionWithTag(tag); });
+        grid->addWidget(button, index / kColumns, index % kColumns);
+        ++index;
+    }
+}
+
+void CEditMacroDlg::fillCommandList()
+{
+    for (const CommandEntry &entry : kCommands) {
+        auto *item = new QListWidgetItem(QLatin1String(entry.text), m_commands);
+        item->setData(Qt::UserRole, entry.command);
+    }
+    connect(m_commands, &QListWidget::itemDoubleClicked, this,
+        [this](QListWidgetItem *item) { runCommand(item->data(Qt::UserRole).toInt()); });
+    // Enter on the current entry acts as a double click, and goes no further: the
+    // dialog's default button would close the editor.
+    m_commands->installEventFilter(this);
+}
+
+bool CEditMacroDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_commands && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem *item = m_commands->currentItem())
+                runCommand(item->data(Qt::UserRole).toInt());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CEditMacroDlg::colourTick()
+{
+    if (m_highlighter->refreshColours()) {
+        QPalette palette = m_text->palette();
+        palette.setColor(QPalette::Base, ToQColor(m_highlighter->colours().back));
+        m_text->setPalette(palette);
+    }
+}
+
+std::string CEditMacroDlg::editorText() const
+{
+    return ToEditorText(m_text->toPlainText());
+}
+
+void CEditMacroDlg::replaceSelectionWithTag(std::string_view text)
+{
+    QTextCursor cursor = m_text->textCursor();
+    cursor.insertText(QLatin1Char('<') + ToControlText(text) + QLatin1Char('>'));
+    m_text->setTextCursor(cursor);
+    m_text->setFocus();
+}
+
+void CEditMacroDlg::insertAtCaret(std::string_view text)
+{
+    const QTextCursor selection = m_text->textCursor();
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    QTextCursor cursor(m_text->document());
+    cursor.setPosition(end);
+    const QString inserted = ToControlText(text);
+    cursor.insertText(inserted);
+    // The selection stays where it was, the caret at its end.
+    QTextCursor kept(m_text->document());
+    kept.setPosition(selection.anchor() == end && start != end ? end : start);
+    kept.setPosition(selection.anchor() == end && start != end ? start : end, QTextCursor::KeepAnchor);
+    m_text->setTextCursor(kept);
+}
+
+void CEditMacroDlg::insertCommandText(CommandDialog &dialog, bool asTag)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (asTag)
+        replaceSelectionWithTag(dialog.commandText());
+    else
+        insertAtCaret(dialog.commandText());
+}
+
+void CEditMacroDlg::runCommand(int command)
+{
+    DialogServices &services = m_environment.services;
+    switch (command) {
+    case EditorCommand::InsertRecording:
+        startRecording(InsertMode::Insert);
+        return;
+    case EditorCommand::AppendRecording:
+        startRecording(InsertMode::Append);
+        return;
+    case EditorCommand::InsertComment:
+        replaceSelectionWithTag("Comment: ");
+        return;
+    case EditorCommand::ActivateWindow: {
+        CActivateDlg dialog(this, services);
+        insertCommandText(dialog, false);
+        return;
+    }
+    case EditorCommand::InsertSound: {
+        CSoundDlg dialog(this, services);
+        insertCommandText(dialog, false);
+        return;
+    }
+    case EditorCommand::IncludeFile: {
+        CIncludeDlg dialog(this, services);
+        insertCommandText(dialog, false);
+        return;
+    }
+    case EditorCommand::InsertDelay: {
+        CTimeDelayDlg dialog(this, services);
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::InsertDateTime: {
+        CDateTimeDlg dialog(
+            this, services.boxes, m_environment.now ? m_environment.now() : LocalTime(std::time(nullptr)));
+        if (dialog.exec() == QDialog::Accepted)
+            insertAtCaret("<Datetime:" + dialog.formatName() + ">");
+        return;
+    }
+    case EditorCommand::InsertPause: {
+        CPauseDataDlg dialog(this, services);
+        insertCommandText(dialog, false);
+        return;
+    }
+    case EditorCommand::InsertClipboard:
+        replaceSelectionWithTag("Shift Down");
+        replaceSelectionWithTag("Insert");
+        replaceSelectionWithTag("Shift Up");
+        return;
+    case EditorCommand::CloseWindow:
+        replaceSelectionWithTag("Alt Down");
+        replaceSelectionWithTag("F4");
+        replaceSelectionWithTag("Alt Up");
+        return;
+    case EditorCommand::CallMacro: {
+        CPickMacroDlg dialog(this, services, PickRows(m_environment.macros));
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::CallDll: {
+        CDLLDlg dialog(this, services);
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::Reboot: {
+        CRebootDlg dialog(this, services, PickRows(m_environment.macros),
+            macros::ResolveMacroFilePath(m_environment.macros.fileName(), m_environment.programFolder));
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::FileOperation: {
+        CFileIODlg dialog(this, services);
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::SendEmail: {
+        CEmailDlg dialog(this, services, m_environment.settings.emailServer);
+        insertCommandText(dialog, true);
+        return;
+    }
+    case EditorCommand::GetEmail:
+        getEmail();
+        return;
+    case EditorCommand::EnterData:
+        enterData();
+        return;
+    case EditorCommand::MouseClicks: {
+        CMouseClicksDlg dialog(this, services);
+        insertCommandText(dialog, true);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CEditMacroDlg::enterData()
+{
+    // A refused label asks again, starting from what was typed.
+    QString label;
+    for (;;) {
+        widgets::CInputLineDlg dialog(this,
+            QStringLiteral("What kind of data will be typed at this point in the macro?"),
+            QStringLiteral("Enter a label that reminds you of what will be typed at this point"), label);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        label = dialog.text();
+        const CommandText command = EnterDataCommand(ToText(label));
+        if (command.accepted()) {
+            replaceSelectionWithTag(command.text);
+            return;
+        }
+        m_environment.services.boxes.show(command.refusal->caption, command.refusal->message,
+            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    }
+}
+
+void CEditMacroDlg::getEmail()
+{
+    const model::Settings &settings = m_environment.settings;
+    for (std::string_view notice : GetEmailNotices(settings.emailServer, settings.emailUserId, settings.emailPassword))
+        m_environment.services.boxes.show(
+            platform::kProductName, notice, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    replaceSelectionWithTag("GetEmail");
+}
+
+void CEditMacroDlg::startRecording(InsertMode mode)
+{
+    if (mode == InsertMode::Insert)
+        m_rememberedCaret = m_text->textCursor().selectionEnd();
+    m_insertMode = mode;
+    if (m_environment.recorder == nullptr) {
+        platform::ShowErrorBox(m_environment.services.boxes, kNoHook);
+        return;
+    }
+    model::StartEditorRecording(
+        *m_environment.recorder, m_environment.services.boxes, *this, m_recorded, m_recordKeyboard, m_recordMouse);
+}
+
+void CEditMacroDlg::hideForRecording()
+{
+    m_hidden.clear();
+    for (QWidget *window = this; window != nullptr;
+         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+        if (window->isVisible()) {
+            m_hidden.emplace_back(window);
+            window->hide();
+        }
+    }
+}
+
+void CEditMacroDlg::showAfterRecording()
+{
+    // The owners first, so that the editor comes back on top of them.
+    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it) {
+        if (*it != nullptr)
+            (*it)->show();
+    }
+    m_hidden.clear();
+    show();
+    raise();
+    activateWindow();
+}
+
+void CEditMacroDlg::recordingStarted()
+{
+    m_recording = true;
+}
+
+void CEditMacroDlg::recordingEnded()
+{
+    m_recording = false;
+    std::string text;
+    size_t position = 0;
+    FormatEventList(m_environment.keys, m_recorded, FormatMode::Whole, text, position);
+    m_recorded.clear();
+    if (text.empty())
+        return;
+    QTextCursor cursor(m_text->document());
+    if (m_insertMode == InsertMode::Insert)
+        cursor.setPosition(std::min(m_rememberedCaret, m_text->document()->characterCount() - 1));
+    else
+        cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToControlText(text));
+    m_text->setTextCursor(cursor);
+}
+
+void CEditMacroDlg::accept()
+{
+    const std::string text = editorText();
+    // The parse goes into a copy that keeps the macro's settings, so that the macro's
+    // events stay as they were should it fail.
+    macros::EventList parsed;
+    if (!parsed.copyFrom(m_events, macros::CopyMode::Shallow) || !ParseMacroText(m_environment.keys, text, parsed)) {
+        platform::ShowErrorBox(m_environment.services.boxes, "There is not enough memory to read the macro text.");
+        return;
+    }
+    m_events = std::move(parsed);
+    m_retainedText = m_userEdited ? text : std::string();
+    m_colourTimer.stop();
+    QDialog::accept();
+}
+
+} // namespace tavrik::editor::gui

@@ -1,0 +1,509 @@
+// The macro editor over a real event list, with the message boxes, file picker and
+// recorder answered by the test.
+#include "edit_macro_dlg.h"
+
+#include "choice_dlgs.h"
+#include "editor/macro_text_reader.h"
+#include "macro_highlighter.h"
+
+#include "platform/testing/offscreen_application.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavrik::editor::gui {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageIcon;
+
+// A recorder that fills the editor's list when the test says the stop key was pressed.
+class ScriptedRecorder final : public model::MacroRecorder {
+public:
+    void startRecording(model::RecordingWindow &window, macros::EventList &events, bool keyboard, bool mouse) override
+    {
+        ++starts;
+        lastKeyboard = keyboard;
+        lastMouse = mouse;
+        window.hideForRecording();
+        if (!installs) {
+            window.showAfterRecording();
+            return;
+        }
+        m_window = &window;
+        m_events = &events;
+        m_events->clear();
+        window.recordingStarted();
+    }
+    [[nodiscard]] bool recording() const override { return m_window != nullptr; }
+    [[nodiscard]] std::string stopKeyText() const override { return "Pause"; }
+
+    // The stop key: `text` is what was recorded.
+    void stop(const platform::KeyNames &keys, std::string_view text)
+    {
+        ASSERT_TRUE(ParseMacroText(keys, text, *m_events));
+        m_window->showAfterRecording();
+        std::exchange(m_window, nullptr)->recordingEnded();
+    }
+
+    bool installs = true;
+    int starts = 0;
+    bool lastKeyboard = false;
+    bool lastMouse = false;
+
+private:
+    model::RecordingWindow *m_window = nullptr;
+    macros::EventList *m_events = nullptr;
+};
+
+class EditMacroDlgTest : public ::testing::Test {
+protected:
+    EditMacroDlgTest() { platform::testing::OffscreenApplication(); }
+
+    std::unique_ptr<CEditMacroDlg> open(std::string retained = {}, bool keyboard = true, bool mouse = true)
+    {
+        auto dialog =
+            std::make_unique<CEditMacroDlg>(nullptr, events, environment, keyboard, mouse, std::move(retained));
+        dialog->show();
+        return dialog;
+    }
+
+    void setEvents(std::string_view text) { ASSERT_TRUE(ParseMacroText(keys, text, events)); }
+
+    // Runs `answer` on the modal dialog that `command` opens.
+    template <typename Dialog>
+    void answer(CEditMacroDlg &editor, int command, std::function<void(Dialog &)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            auto *dialog = dynamic_cast<Dialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(*dialog);
+        });
+        editor.runCommand(command);
+    }
+
+    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
+    platform::testing::ScriptedMessageBoxes boxes;
+    DialogServices services{boxes, [](QWidget *, const BrowseRequest &) { return QString(); }};
+    macros::MacroList macroList;
+    ScriptedRecorder recorder;
+    // Never empty once the settings are read.
+    model::Settings settings = [] {
+        model::Settings read;
+        read.stopHotKey = "Pause";
+        return read;
+    }();
+    EditorEnvironment environment{keys, services, settings, macroList, &recorder,
+        [] {
+            std::tm now{};
+            now.tm_year = 126;
+            now.tm_mday = 4;
+            return now;
+        },
+        {}};
+    macros::EventList events;
+};
+
+// A macro with every kind of tag the language writes, as the editor shows it.
+constexpr std::string_view kEveryTag =
+    "<Comment: every tag><Shift Down>h<Shift Up>ello world<Tab><Esc><F5><Backspace>\r\n"
+    "<Ctrl Down>c<Ctrl Up><Alt Down><F4><Alt Up><Delay (250)><Delay (1000-5000)>"
+    "<Mouse Move (5, 6)><Left Button Down (100, 200)><Left Button Up (100, 200)>"
+    "<Right Button Down (1, 2)><Right Button Up (1, 2)><Sound:Beep><Sound:W(/tmp/a.wav)>"
+    "<Include:/tmp/i.txt><Datetime:YYYY-MM-DD><Activate:A(Mail)><Activate:L(/usr/bin/xterm)()(/usr/bin/)(0)>"
+    "<Pause:(10)(20)(Wait)><CallDLL:(libx.so)(run)><CallMacro:(Ctrl + K)(d)><EnterData:(Name)>"
+    "<Reboot:(Restart)()><Email:(a@b)(c@d)(s)(body\r\nline)><FileIO:(Copy)(/a)(/b)><FileIO:(Delete)(/a)>"
+    "<GetEmail><MouseClick:(2)><Home><End><Page Up><Page Down><Insert><Delete><Up><Down><Left><Right>";
+
+TEST_F(EditMacroDlgTest, OkTurnsTheTextBackIntoTheSameEventsForEveryTagKind)
+{
+    auto first = open();
+    EXPECT_TRUE(first->editorText().empty()) << "an empty macro shows an empty text";
+    first->textControl()->setPlainText(ToControlText(kEveryTag));
+    first->accept();
+    ASSERT_EQ(first->result(), QDialog::Accepted);
+    EXPECT_GT(events.size(), 60U);
+    EXPECT_EQ(first->retainedText(), kEveryTag);
+
+    // A later wizard starts without retained text: the events are written afresh.
+    auto second = open();
+    EXPECT_EQ(second->editorText(), kEveryTag);
+    EXPECT_FALSE(second->userEdited());
+    const size_t count = events.size();
+    second->accept();
+    EXPECT_EQ(events.size(), count);
+    EXPECT_TRUE(second->retainedText().empty());
+}
+
+TEST_F(EditMacroDlgTest, OkKeepsTheListsSettingsAndCancelKeepsTheEvents)
+{
+    setEvents("ab");
+    events.speed = 7;
+    events.repeatCount = 3;
+    auto cancelled = open();
+    cancelled->textControl()->setPlainText("changed");
+    cancelled->reject();
+    EXPECT_EQ(events.size(), 4U);
+
+    auto dialog = open();
+    dialog->textControl()->setPlainText("x");
+    dialog->accept();
+    EXPECT_EQ(events.size(), 2U);
+    EXPECT_EQ(events.speed, 7);
+    EXPECT_EQ(events.repeatCount, 3);
+}
+
+TEST_F(EditMacroDlgTest, RetainedTextAndUserEditedFollowTheRules)
+{
+    setEvents("Hello");
+    struct Case {
+        const char *name;
+        std::string retained;
+        std::string typed; // appended by the user, if any
+        bool userEdited;
+        std::string shown;
+        std::string retainedAfter;
+    };
+    const Case cases[] = {
+        {"opened on the events, untouched", "", "", false, "<Shift Down>h<Shift Up>ello", ""},
+        {"opened on the events, typed into", "", "!", true, "<Shift Down>h<Shift Up>ello",
+            "<Shift Down>h<Shift Up>ello!"},
+        {"opened on retained text, untouched", "Hello", "", true, "Hello", "Hello"},
+        {"opened on retained text, typed into", "Hello", " you", true, "Hello", "Hello you"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setEvents("Hello");
+        auto dialog = open(c.retained);
+        EXPECT_EQ(dialog->editorText(), c.shown);
+        if (!c.typed.empty()) {
+            dialog->textControl()->moveCursor(QTextCursor::End);
+            dialog->textControl()->insertPlainText(QString::fromStdString(c.typed));
+        }
+        dialog->highlighter().rehighlight(); // colouring alone is no edit
+        EXPECT_EQ(dialog->userEdited(), c.userEdited);
+        dialog->accept();
+        EXPECT_EQ(dialog->retainedText(), c.retainedAfter);
+    }
+}
+
+TEST_F(EditMacroDlgTest, KeyButtonsReplaceTheSelectionWithTheirTags)
+{
+    const std::pair<const char *, const char *> buttons[] = {{"1124", "<Esc>"}, {"1064", "<F1>"}, {"1072", "<F9>"},
+        {"1075", "<F12>"}, {"1118", "<PrtSc>"}, {"1123", "<Scroll Lock>"}, {"1119", "<Pause>"}, {"1117", "<Backspace>"},
+        {"1121", "<Break>"}, {"1125", "<Tab>"}, {"1128", "<\r\n>"}, {"1113", "<Insert>"}, {"1115", "<Home>"},
+        {"1112", "<Page Up>"}, {"1126", "<Caps Lock>"}, {"1003", "<Delete>"}, {"1116", "<End>"},
+        {"1111", "<Page Down>"}, {"1105", "<Shift Down>"}, {"1106", "<Shift Up>"}, {"1137", "< >"}, {"1062", "<Up>"},
+        {"1127", "<Left>"}, {"1129", "<Right>"}, {"1063", "<Down>"}, {"1107", "<Ctrl Down>"}, {"1108", "<Ctrl Up>"},
+        {"1109", "<Alt Down>"}, {"1110", "<Alt Up>"}};
+    auto dialog = open();
+    for (const auto &[id, tag] : buttons) {
+        SCOPED_TRACE(id);
+        dialog->textControl()->setPlainText("aXb");
+        QTextCursor cursor = dialog->textControl()->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(2, QTextCursor::KeepAnchor);
+        dialog->textControl()->setTextCursor(cursor);
+        auto *button = dialog->findChild<QPushButton *>(QLatin1String(id));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(dialog->editorText(), std::string("a") + tag + "b");
+    }
+}
+
+TEST_F(EditMacroDlgTest, TheCommandListHasEveryCommandInOrder)
+{
+    auto dialog = open();
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("1269"));
+    ASSERT_NE(list, nullptr);
+    const char *const expected[] = {"Insert Recording", "Append Recording", "Insert Comment", "Activate Window",
+        "Insert Sound", "Include File", "Insert Delay", "Insert Date/Time", "Insert Pause", "Insert Clipboard",
+        "Close Window", "Call Macro", "Call DLL", "Reboot", "Copy/Ren/Del File", "Send Email", "Get Email",
+        "Enter Data", "Mouse Clicks"};
+    ASSERT_EQ(list->count(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->text(), expected[i]);
+
+    dialog->textControl()->setPlainText("sel");
+    dialog->textControl()->selectAll();
+    emit list->itemDoubleClicked(list->item(9)); // Insert Clipboard, as a double click sends it
+    EXPECT_EQ(dialog->editorText(), "<Shift Down><Insert><Shift Up>");
+    list->setCurrentRow(10); // Close Window, by Enter on the entry
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &enter);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the list does not close the editor";
+    dialog->runCommand(EditorCommand::InsertComment);
+    EXPECT_EQ(dialog->editorText(), "<Shift Down><Insert><Shift Up><Alt Down><F4><Alt Up><Comment: >");
+}
+
+TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
+{
+    auto dialog = open();
+    dialog->textControl()->setPlainText("ab");
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(1);
+    dialog->textControl()->setTextCursor(cursor);
+    answer<CommandDialog>(*dialog, EditorCommand::InsertDelay, [](CommandDialog &delay) {
+        delay.findChild<QSpinBox *>(QStringLiteral("1100"))->setValue(2);
+        delay.accept();
+    });
+    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)>b");
+    answer<CDateTimeDlg>(*dialog, EditorCommand::InsertDateTime, [](CDateTimeDlg &dates) {
+        dates.findChild<QTreeWidget *>(QStringLiteral("1154"))->topLevelItem(16)->setSelected(true);
+        dates.accept();
+    });
+    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD>b");
+    answer<CommandDialog>(*dialog, EditorCommand::MouseClicks, [](CommandDialog &clicks) { clicks.reject(); });
+    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD>b") << "Cancel inserts nothing";
+    // A label holding a bracket is refused and asked for again, starting from what was typed.
+    QTimer::singleShot(0, [] {
+        auto *line = QApplication::activeModalWidget();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->windowTitle(), "What kind of data will be typed at this point in the macro?");
+        line->findChild<QLineEdit *>(QStringLiteral("1042"))->setText("<Name>");
+        QTimer::singleShot(0, [] {
+            auto *again = QApplication::activeModalWidget();
+            ASSERT_NE(again, nullptr);
+            auto *field = again->findChild<QLineEdit *>(QStringLiteral("1042"));
+            EXPECT_EQ(field->text(), "<Name>");
+            field->setText("Name");
+            static_cast<QDialog *>(again)->accept();
+        });
+        static_cast<QDialog *>(line)->accept();
+    });
+    dialog->runCommand(EditorCommand::EnterData);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, kAngleBracketMessage);
+    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><EnterData:(Name)><Datetime:YYYY-MM-DD>b");
+}
+
+TEST_F(EditMacroDlgTest, RebootRunsAMacroOfTheOpenFile)
+{
+    macroList.setFileName("/home/ann/Work.tvx");
+    auto row = std::make_unique<macros::MacroRow>();
+    row->record->trigger = "Ctrl + Alt + K";
+    row->description = "greeting";
+    macroList.append(std::move(row));
+    auto dialog = open();
+    answer<CommandDialog>(*dialog, EditorCommand::Reboot, [](CommandDialog &reboot) {
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1224"))->click();
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1225"))->click();
+        QTimer::singleShot(0, [] {
+            auto *picker = dynamic_cast<CommandDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            picker->findChild<QTreeWidget *>(QStringLiteral("1059"))->topLevelItem(0)->setSelected(true);
+            picker->accept();
+        });
+        reboot.findChild<QAbstractButton *>(QStringLiteral("1084"))->click();
+        reboot.accept();
+    });
+    EXPECT_EQ(dialog->editorText(), "<Reboot:(Restart)(-r\"Ctrl + Alt + K\" \"/home/ann/Work.tvx\")>");
+}
+
+TEST_F(EditMacroDlgTest, GetEmailNoticesMissingSettingsButAlwaysInserts)
+{
+    struct Case {
+        std::string server, user, password;
+        std::vector<std::string_view> notices;
+    };
+    const Case cases[] = {
+        {"", "", "", {kNoEmailServerNotice, kNoEmailLoginNotice}},
+        {"pop.example.org", "ann", "", {kNoEmailLoginNotice}},
+        {"", "ann", "secret", {kNoEmailServerNotice}},
+        {"pop.example.org", "ann", "secret", {}},
+    };
+    for (const Case &c : cases) {
+        settings.emailServer = c.server;
+        settings.emailUserId = c.user;
+        settings.emailPassword = c.password;
+        boxes.shown.clear();
+        auto dialog = open();
+        dialog->runCommand(EditorCommand::GetEmail);
+        EXPECT_EQ(dialog->editorText(), "<GetEmail>");
+        ASSERT_EQ(boxes.shown.size(), c.notices.size());
+        for (size_t i = 0; i < c.notices.size(); ++i) {
+            EXPECT_EQ(boxes.shown[i].text, c.notices[i]);
+            EXPECT_EQ(boxes.shown[i].caption, "Tavrik");
+            EXPECT_EQ(boxes.shown[i].icon, MessageIcon::Information);
+        }
+    }
+}
+
+TEST_F(EditMacroDlgTest, RecordingInsertsAtTheRememberedCaretOrAppends)
+{
+    auto dialog = open();
+    dialog->textControl()->setPlainText("start end");
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(6);
+    dialog->textControl()->setTextCursor(cursor);
+    dialog->runCommand(EditorCommand::InsertRecording);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].caption, "Start Recording");
+    EXPECT_EQ(boxes.shown[0].text,
+        "Press <Ok> to begin recording.  When you are finished recording your macro press the <Pause> key on your "
+        "keyboard.  If you do not want to record a macro now press <Cancel>.");
+    EXPECT_EQ(boxes.shown[0].buttons, platform::MessageButtons::OkCancel);
+    EXPECT_TRUE(dialog->recording());
+    EXPECT_FALSE(dialog->isVisible()) << "the editor hides while recording";
+    dialog->textControl()->moveCursor(QTextCursor::End); // the caret moving meanwhile changes nothing
+    recorder.stop(keys, "xy");
+    EXPECT_FALSE(dialog->recording());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->editorText(), "start xyend");
+
+    dialog->runCommand(EditorCommand::AppendRecording);
+    recorder.stop(keys, "<Tab>");
+    EXPECT_EQ(dialog->editorText(), "start xyend<Tab>");
+}
+
+TEST_F(EditMacroDlgTest, RecordingStopsAtCancelMissingKindsAndAHookThatFails)
+{
+    auto dialog = open({}, false, true);
+    boxes.answers = {MessageAnswer::Cancel};
+    dialog->runCommand(EditorCommand::InsertRecording);
+    EXPECT_EQ(recorder.starts, 0);
+
+    dialog->runCommand(EditorCommand::AppendRecording);
+    EXPECT_EQ(recorder.starts, 1);
+    EXPECT_FALSE(recorder.lastKeyboard);
+    EXPECT_TRUE(recorder.lastMouse);
+
+    auto neither = open({}, false, false);
+    boxes.shown.clear();
+    neither->runCommand(EditorCommand::AppendRecording);
+    ASSERT_EQ(boxes.shown.size(), 2U);
+    EXPECT_EQ(boxes.shown[1].text, "Please check the types of events to record, keyboard and/or mouse.");
+    EXPECT_EQ(boxes.shown[1].caption, "Error");
+    EXPECT_EQ(recorder.starts, 1);
+
+    recorder.installs = false;
+    auto failing = open();
+    boxes.shown.clear();
+    failing->runCommand(EditorCommand::AppendRecording);
+    EXPECT_FALSE(failing->recording());
+    EXPECT_TRUE(failing->isVisible()) << "shown again when the hook cannot be set";
+
+    environment.recorder = nullptr;
+    auto without = open();
+    boxes.shown.clear();
+    without->runCommand(EditorCommand::InsertRecording);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to set the hook.");
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
+}
+
+// The format the colouring gave the character at `position`.
+QTextCharFormat FormatAt(QPlainTextEdit &edit, int position)
+{
+    const QTextBlock block = edit.document()->findBlock(position);
+    const int offset = position - block.position();
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (offset >= range.start && offset < range.start + range.length)
+            return range.format;
+    }
+    return {};
+}
+
+struct Colour {
+    QColor colour;
+    bool bold;
+};
+
+Colour ColourAt(QPlainTextEdit &edit, std::string_view text, std::string_view part)
+{
+    const QString control = ToControlText(text);
+    const auto position = static_cast<int>(control.indexOf(ToControlText(part)));
+    EXPECT_GE(position, 0) << part;
+    const QTextCharFormat format = FormatAt(edit, position);
+    return {format.foreground().color(), format.fontWeight() == QFont::Bold};
+}
+
+TEST_F(EditMacroDlgTest, TagsTakeTheColoursOfTheirGroups)
+{
+    settings.commentColor = 0x0000aa; // red 170
+    settings.specialKeyColor = 0x00bb00; // green 187
+    settings.eventColor = 0xcc0000; // blue 204
+    settings.textColor = 0x010203;
+    settings.eventBold = 1;
+    settings.textBold = 1;
+    const std::string text = "lead <Tab>plain<Comment: x><Delay (500)><Foo> after<Left Button Down (1, 2)>"
+                             "<Sound:Beep>\r\n<Comment: over\r\ntwo lines>tail<\r\n>end";
+    auto dialog = open(text);
+    QPlainTextEdit &edit = *dialog->textControl();
+    const QColor special(0, 187, 0), comment(170, 0, 0), event(0, 0, 204), plain(3, 2, 1);
+    struct Expect {
+        const char *part;
+        QColor colour;
+        bool bold;
+    };
+    const Expect expected[] = {
+        {"lead", plain, false}, // before the first tag: never bold
+        {"<Tab>", special, false},
+        {"plain", plain, true},
+        {"<Comment: x>", comment, false},
+        {"<Delay (500)>", event, true},
+        {"<Foo>", plain, true}, // not a tag: plain text
+        {"<Left Button Down", special, false},
+        {"<Sound:Beep>", event, true},
+        {"<Comment: over", comment, false},
+        {"two lines>", comment, false},
+        {"tail", plain, true},
+        {"<\r\n>", special, false},
+        {">end", special, false},
+        {"end", plain, true},
+    };
+    for (const Expect &e : expected) {
+        SCOPED_TRACE(e.part);
+        const Colour got = ColourAt(edit, text, e.part);
+        EXPECT_EQ(got.colour, e.colour);
+        EXPECT_EQ(got.bold, e.bold);
+    }
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST_F(EditMacroDlgTest, ColoursFollowEditsAcrossLinesAndChangedSettings)
+{
+    const std::string text = "a<Comment: one\r\ntwo\r\nthree>b";
+    auto dialog = open(text);
+    QPlainTextEdit &edit = *dialog->textControl();
+    const QColor comment = ToQColor(settings.commentColor);
+    EXPECT_EQ(ColourAt(edit, text, "two").colour, comment);
+
+    // Taking the ">" away on the last line makes the whole would-be tag plain text, the
+    // lines above it included.
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(static_cast<int>(ToControlText(text).indexOf(QLatin1Char('>'))));
+    cursor.deleteChar();
+    QCoreApplication::processEvents();
+    const std::string changed = "a<Comment: one\r\ntwo\r\nthreeb";
+    EXPECT_EQ(ColourAt(edit, changed, "<Comment").colour, ToQColor(settings.textColor));
+    EXPECT_EQ(ColourAt(edit, changed, "two").colour, ToQColor(settings.textColor));
+    cursor.insertText(QStringLiteral(">"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColourAt(edit, text, "<Comment").colour, comment);
+
+    settings.commentColor = 0x123456;
+    settings.backColor = 0x000000;
+    EXPECT_TRUE(dialog->highlighter().refreshColours());
+    EXPECT_EQ(ColourAt(edit, text, "two").colour, ToQColor(0x123456));
+    EXPECT_FALSE(dialog->highlighter().refreshColours()) << "unchanged settings colour nothing again";
+}
+
+} // namespace
+} // namespace tavrik::editor::gui

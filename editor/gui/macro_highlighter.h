@@ -1,0 +1,68 @@
+// Colours macro text as the user types, one block (line) at a time: key tags, comments,
+// commands and plain text each in the colour and weight of their group. A tag may span
+// line breaks (the Enter tag is "<" line break ">", an email body keeps its lines), so
+// each block hands the next one whether it ends inside a tag.
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tavrik::editor::gui {
+
+// The colour settings, as Windows colour values (red in the low byte, then green, blue).
+struct EditorColours {
+    uint32_t comment = 0x286000;
+    uint32_t specialKey = 0xff0000;
+    uint32_t event = 0x800080;
+    uint32_t text = 0;
+    uint32_t back = 0xffffff;
+    bool commentBold = false;
+    bool specialBold = false;
+    bool eventBold = false;
+    bool textBold = false;
+
+    bool operator==(const EditorColours &) const = default;
+};
+
+QColor ToQColor(uint32_t windowsColour);
+
+class MacroHighlighter final : public QSyntaxHighlighter {
+public:
+    // `readColours` is called at each colouring, so changed settings show at the next one.
+    MacroHighlighter(QTextDocument *document, std::function<EditorColours()> readColours);
+
+    // The colours used by the last colouring.
+    [[nodiscard]] const EditorColours &colours() const { return m_colours; }
+    // Reads the settings; when they changed since the last colouring, colours everything
+    // again. True when it did.
+    bool refreshColours();
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    void takeColours(const EditorColours &colours);
+    void recolourOpenTagsBefore(int position);
+    // The text between the "<" at `from` in this block and the first ">" after it in the
+    // following blocks, lines joined by a carriage return and line feed; nothing when no
+    // ">" follows.
+    [[nodiscard]] std::optional<QString> innerAcrossBlocks(const QString &text, int from) const;
+
+    std::function<EditorColours()> m_readColours;
+    EditorColours m_colours;
+    QTextCharFormat m_plain;
+    QTextCharFormat m_plainBold;
+    QTextCharFormat m_groups[4];
+    bool m_recolouring = false;
+    QTimer m_recolourTimer;
+    std::vector<QTextCursor> m_changed; // blocks changed since the last look
+};
+
+} // namespace tavrik::editor::gui

@@ -1,0 +1,170 @@
+#include "macro_pick_dlgs.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavrik::editor::gui {
+
+namespace {
+
+QRadioButton *Radio(const QString &text, QWidget *parent, const char *id)
+{
+    auto *radio = new QRadioButton(text, parent);
+    radio->setObjectName(QLatin1String(id));
+    return radio;
+}
+
+} // namespace
+
+CPickMacroDlg::CPickMacroDlg(QWidget *parent, DialogServices &services, const std::vector<PickRow> &rows)
+    : CommandDialog(parent, services, "217", "Pick a Macro")
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label(QStringLiteral("Which macro would you like to call from this macro?"), this));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("1059"));
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setHeaderLabels({QStringLiteral("Trigger"), QStringLiteral("Description")});
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const int margin = metrics.horizontalAdvance(QLatin1Char('M'));
+    int widths[2] = {metrics.horizontalAdvance(QStringLiteral("Trigger")) + margin,
+        metrics.horizontalAdvance(QStringLiteral("Description")) + margin};
+    for (const PickRow &row : rows) {
+        const QStringList texts{FromText(row.trigger), FromText(row.description)};
+        new QTreeWidgetItem(m_list, texts);
+        for (int column = 0; column < 2; ++column)
+            widths[column] = std::max(widths[column], metrics.horizontalAdvance(texts[column]) + margin);
+    }
+    for (int column = 0; column < 2; ++column)
+        m_list->setColumnWidth(column, widths[column] + 2 * margin);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CPickMacroDlg::accept);
+    layout->addWidget(m_list);
+    addButtons(layout);
+}
+
+void CPickMacroDlg::accept()
+{
+    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_trigger = ToText(selected.constFirst()->text(0));
+    m_description = ToText(selected.constFirst()->text(1));
+    CommandDialog::accept();
+}
+
+CommandText CPickMacroDlg::check()
+{
+    return CallMacroCommand(m_trigger, m_description);
+}
+
+CRebootDlg::CRebootDlg(QWidget *parent, DialogServices &services, std::vector<PickRow> rows, std::string macroFile)
+    : CommandDialog(parent, services, "219", "Reboot"), m_rows(std::move(rows)), m_macroFile(std::move(macroFile))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
+    m_kinds[0] = Radio(QStringLiteral("&Log Off"), this, "1222");
+    m_kinds[1] = Radio(QStringLiteral("&Shutdown"), this, "1223");
+    m_kinds[2] = Radio(QStringLiteral("Restart"), this, "1224");
+    for (QRadioButton *radio : m_kinds) {
+        layout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this] { okButton()->setEnabled(true); });
+    }
+    m_runMacro = new QCheckBox(QStringLiteral("When the computer starts again I want to run a macro"), this);
+    m_runMacro->setObjectName(QStringLiteral("1225"));
+    m_choose = new QPushButton(QStringLiteral("&Choose a Macro"), this);
+    m_choose->setObjectName(QStringLiteral("1084"));
+    m_choose->setEnabled(false);
+    m_runLabel = Label(QString(), this, "1226");
+    layout->addWidget(m_runMacro);
+    layout->addWidget(m_choose);
+    layout->addWidget(m_runLabel);
+    addButtons(layout);
+    okButton()->setEnabled(false);
+    connect(m_runMacro, &QCheckBox::toggled, this, [this](bool checked) {
+        m_choose->setEnabled(checked);
+        if (!checked)
+            setRunCommand({});
+    });
+    connect(m_choose, &QPushButton::clicked, this, &CRebootDlg::chooseMacro);
+}
+
+void CRebootDlg::setRunCommand(const std::string &command)
+{
+    m_runCommand = command;
+    m_runLabel->setText(FromText(command));
+}
+
+void CRebootDlg::chooseMacro()
+{
+    CPickMacroDlg picker(this, m_services, m_rows);
+    if (picker.exec() == QDialog::Accepted)
+        setRunCommand(RunMacroCommandLine(picker.trigger(), m_macroFile));
+}
+
+CommandText CRebootDlg::check()
+{
+    const RebootKind kind = m_kinds[0]->isChecked() ? RebootKind::Logoff
+        : m_kinds[1]->isChecked()                   ? RebootKind::Shutdown
+                                                    : RebootKind::Restart;
+    return RebootCommand(kind, m_runMacro->isChecked(), m_runCommand);
+}
+
+CEmailDlg::CEmailDlg(QWidget *parent, DialogServices &services, std::string emailServer)
+    : CommandDialog(parent, services, "221", "Email"), m_emailServer(std::move(emailServer))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
+    m_send = Radio(QStringLiteral("Automatically send an email"), this, "1231");
+    m_mailProgram = Radio(QStringLiteral("Start my email program"), this, "1240");
+    m_send->setChecked(true);
+    layout->addWidget(m_send);
+    layout->addWidget(m_mailProgram);
+    auto *grid = new QGridLayout;
+    m_to = LineEdit(this, "1233");
+    m_from = LineEdit(this, "1234");
+    m_subject = LineEdit(this, "1235");
+    m_body = new QPlainTextEdit(this);
+    m_body->setObjectName(QStringLiteral("1236"));
+    QLabel *fromLabel = Label(QStringLiteral("From"), this);
+    QLabel *subjectLabel = Label(QStringLiteral("Subject"), this);
+    grid->addWidget(Label(QStringLiteral("Send To"), this), 0, 0);
+    grid->addWidget(m_to, 0, 1);
+    grid->addWidget(fromLabel, 1, 0);
+    grid->addWidget(m_from, 1, 1);
+    grid->addWidget(subjectLabel, 2, 0);
+    grid->addWidget(m_subject, 2, 1);
+    layout->addLayout(grid);
+    layout->addWidget(m_body);
+    m_sendOnly = {fromLabel, m_from, subjectLabel, m_subject, m_body};
+    addButtons(layout);
+    connect(m_send, &QRadioButton::toggled, this, &CEmailDlg::updateEnabled);
+    updateEnabled();
+}
+
+void CEmailDlg::updateEnabled()
+{
+    for (QWidget *widget : m_sendOnly)
+        widget->setEnabled(m_send->isChecked());
+}
+
+CommandText CEmailDlg::check()
+{
+    CommandText result = EmailCommand({m_mailProgram->isChecked(), ToText(m_to->text()), ToText(m_from->text()),
+        ToText(m_subject->text()), ToText(m_body->toPlainText())});
+    if (result.accepted() && m_emailServer.empty())
+        m_services.boxes.show(
+            "Tavrik", kNoEmailServerNotice, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    return result;
+}
+
+} // namespace tavrik::editor::gui

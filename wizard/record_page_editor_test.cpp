@@ -1,0 +1,99 @@
+// The record page's Create/Edit with the real macro editor: the recorded events shown as
+// text, commands and a recording added in the editor, and OK turning the text back into
+// the page's events, with the text kept for the next opening.
+#include "testing/wizard_fixture.h"
+
+#include "record_page.h"
+
+#include "editor/gui/choice_dlgs.h"
+#include "editor/gui/edit_macro_dlg.h"
+#include "platform/us_key_names.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace tavrik::wizard {
+namespace {
+
+using editor::gui::CEditMacroDlg;
+namespace EditorCommand = editor::gui::EditorCommand;
+
+// Runs `step` on the modal window that opens next.
+template <typename Window>
+void OnNextModal(std::function<void(Window &)> step)
+{
+    QTimer::singleShot(0, [step] {
+        auto *window = dynamic_cast<Window *>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        step(*window);
+    });
+}
+
+TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
+{
+    testing::WizardFixture f;
+    editor::gui::DialogServices dialogServices{f.boxes};
+    const editor::gui::EditorEnvironment environment{
+        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }, {}};
+    f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
+                                          bool mouse, std::string &text) {
+        return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
+    };
+    f.startAdd();
+    f.click("1007");
+    f.next();
+    f.next();
+    f.next();
+    ASSERT_EQ(f.current(), "146");
+    f.click("1012");
+    f.recorder.finish(4);
+
+    OnNextModal<CEditMacroDlg>([&f](CEditMacroDlg &editor) {
+        EXPECT_EQ(editor.editorText(), "aaaa");
+        editor.textControl()->moveCursor(QTextCursor::End);
+        editor.textControl()->insertPlainText(QStringLiteral("b"));
+        OnNextModal<QDialog>([](QDialog &delay) {
+            delay.findChild<QSpinBox *>(QStringLiteral("1100"))->setValue(2);
+            delay.accept();
+        });
+        editor.runCommand(EditorCommand::InsertDelay);
+        OnNextModal<editor::gui::CDateTimeDlg>([](editor::gui::CDateTimeDlg &dates) {
+            dates.findChild<QTreeWidget *>(QStringLiteral("1154"))->topLevelItem(16)->setSelected(true);
+            dates.accept();
+        });
+        editor.runCommand(EditorCommand::InsertDateTime);
+        // A recording from the editor goes through the page's recorder.
+        editor.runCommand(EditorCommand::AppendRecording);
+        EXPECT_FALSE(editor.isVisible());
+        f.recorder.finish(1);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.editorText(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+        editor.accept();
+    });
+    f.click("1002");
+
+    const macros::EventList &events = f.wizard->recordPage().events();
+    std::vector<uint32_t> messages;
+    for (size_t i = 0; i < events.size(); ++i)
+        messages.push_back(events[i].message);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), macros::EventCode::Delay), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), macros::EventCode::Datetime), messages.end());
+    EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+
+    // The next opening shows the kept text, exactly as typed.
+    OnNextModal<CEditMacroDlg>([](CEditMacroDlg &editor) {
+        EXPECT_EQ(editor.editorText(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+        EXPECT_TRUE(editor.userEdited());
+        editor.reject();
+    });
+    f.click("1002");
+    EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+}
+
+} // namespace
+} // namespace tavrik::wizard
