@@ -126,14 +126,13 @@ TEST_F(ExportedProgramTest, MenuMacroIsFollowedByTheMacrosItRuns)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, data.data(), data.size()), static_cast<ssize_t>(data.size()));
     ::lseek(fd, 0, SEEK_SET);
-    platform::testing::ScriptedMessageBoxes boxes;
-    (void)macros::LoadMacroStream(read, fd, boxes);
+    const macros::LoadResult loaded = macros::LoadMacroStream(read, fd);
     ::close(fd);
+    EXPECT_TRUE(loaded.ok()) << loaded.message;
     ASSERT_EQ(read.size(), 3U);
     EXPECT_EQ(read.row(0).record->trigger, "Ctrl + M");
     EXPECT_EQ(read.row(1).record->trigger, "Ctrl + B");
     EXPECT_EQ(read.row(2).record->trigger, "Ctrl + C");
-    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(ExportedLayout, BadTrailersAreRefused)

@@ -84,7 +84,6 @@ std::string MacroFileText(MacroList &list);
 std::string MacroRowsText(
     const MacroList &list, const std::vector<size_t> &rows, bool includeMenuMacros, std::string_view lineEnd);
 
-
 inline constexpr std::string_view kIncludeErrorCaption = "Include Error";
 // Include files larger than this are refused: their keystrokes would take hours to type
 // and gigabytes to hold.
