@@ -67,7 +67,7 @@ printf 'Ctrl + Alt + K\t1\tGreeting\t\t1205\t1\thello\n' | "$make_macros" "$fold
 # Started from the file's folder with a relative name, as a file manager might.
 (cd "$folder" && exec "$tavrik" "Shortcut Test.tvx") >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 window=$(wait_window "Shortcut Test - Tavrik") || fail "main window did not appear"
 sleep 0.5
 # Select the macro with a click on its row, then Macro > Create Desktop Shortcut.
@@ -123,7 +123,7 @@ cmp -s "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" "$scratch/settings.before" \
 # "-r" with nothing after it has nothing to play: the process ends by itself.
 "$tavrik" -r >"$scratch/empty.log" 2>&1 &
 empty=$!
-pids+=($empty)
+pids+=("$empty")
 wait_exit "$empty" || fail "a run without a trigger did not end"
 cmp -s "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" "$scratch/settings.before" \
   || fail "the run without a trigger changed the settings"

@@ -66,7 +66,7 @@ chmod +x "$scratch/bin/systemctl"
 
 PATH="$scratch/bin:$PATH" "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 window=$(wait_window "Export Me - Tavrik") || fail "main window did not appear"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 0.5
@@ -84,7 +84,7 @@ xdotool windowactivate --sync "$schedule" >/dev/null 2>&1 || true
 xdotool key Return
 units="$XDG_CONFIG_HOME/systemd/user"
 for _ in $(seq 100); do grep -q "enable --now" "$scratch/systemctl.log" 2>/dev/null && break; sleep 0.1; done
-timer=$(ls "$units"/tavrik-task-*.timer 2>/dev/null | head -1)
+timer=$(find "$units" -maxdepth 1 -name "tavrik-task-*.timer" 2>/dev/null | head -1)
 [ -n "$timer" ] || fail "no timer was written"
 grep -qx 'OnCalendar=\*-\*-\* 09:00:00' "$timer" || fail "timer: $(cat "$timer")"
 grep -qx "ExecStart=\"$tavrik\" \"-rCtrl + Alt + E\" \"$macros\"" "${timer%.timer}.service" \
@@ -151,7 +151,7 @@ printf '\377\377\377\377' | dd of="$fresh/apps/broken" bs=1 seek=$(($(stat -c %s
   conv=notrunc status=none
 (cd "$fresh/apps" && ./broken) >"$scratch/broken.log" 2>&1 &
 broken=$!
-pids+=($broken)
+pids+=("$broken")
 box=$(wait_window "Tavrik") || fail "no message for a damaged program"
 "$screenshot_tool" "${TAVRIK_SCREENSHOT_DAMAGED:-$scratch/damaged.png}" 2>/dev/null || fail "screenshot"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true

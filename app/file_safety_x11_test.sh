@@ -72,7 +72,7 @@ cp "$first" "$scratch/first.before"
 
 "$tavrik" "$first" >"$scratch/first.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 window=$(wait_window "First - Tavrik") || fail "main window did not appear"
 sleep 0.5
 

@@ -705,7 +705,8 @@ TEST_F(EngineTest, ChangedFixedHotKeysAreRegisteredAnew)
     host.engineSettings = {"Ctrl + Alt + T", "F9", "Ctrl + Alt + E", 0, 0};
     engine.ReregisterFixedHotKeys();
     const auto key = [this](int id) { return hotKeys.registered.at(id); };
-    EXPECT_EQ(key(FixedHotKey::Stop), (std::pair<uint32_t, uint32_t>{0x78, 0})); // F9, no longer Pause
+    // F9, no longer Pause; the stop key works whatever else is held.
+    EXPECT_EQ(key(FixedHotKey::Stop), (std::pair<uint32_t, uint32_t>{0x78, platform::HotKeyFlag::AnyOtherModifiers}));
     EXPECT_EQ(key(FixedHotKey::EnableDisable), (std::pair<uint32_t, uint32_t>{'E', Ctrl | Alt}));
     EXPECT_EQ(key(FixedHotKey::Activation), (std::pair<uint32_t, uint32_t>{'T', Ctrl | Alt}));
     EXPECT_FALSE(hotKeys.press(19, 0));

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <vector>
 
 namespace tavrik::hooks {
 
@@ -401,17 +402,26 @@ TEST_F(TolkX11Test, RecordsWhatXdotoolTypesAndClicksWithoutTheStopKey)
         {TK_WM_SYSKEYUP, 0x3812, 0xC0380001}, // and of Alt first
         {TK_WM_KEYUP, 0x2C5A, 0xC02C0001},
     };
-    const TkEventList &list = recorded.list();
+    const TkEventList &recordedList = recorded.list();
+    // The pointer is sampled as well as reported, so a busy machine may record the one move
+    // more than once; a run of moves counts as its last.
+    std::vector<const tagEVENTMSG *> events;
+    for (uint32_t i = 0; i < recordedList.count; ++i) {
+        const bool moveBeforeMove = i + 1 < recordedList.count && recordedList.events[i]->message == TK_WM_MOUSEMOVE &&
+            recordedList.events[i + 1]->message == TK_WM_MOUSEMOVE;
+        if (!moveBeforeMove)
+            events.push_back(recordedList.events[i]);
+    }
     std::string seen;
-    for (uint32_t i = 0; i < list.count; ++i)
-        seen += std::to_string(list.events[i]->message) + " " + std::to_string(list.events[i]->paramL) + "; ";
-    ASSERT_EQ(list.count, std::size(expected)) << seen;
-    for (uint32_t i = 0; i < list.count; ++i) {
-        EXPECT_EQ(list.events[i]->message, expected[i].message) << i;
-        EXPECT_EQ(list.events[i]->paramL, expected[i].paramL) << i;
-        EXPECT_EQ(list.events[i]->paramH, expected[i].paramH) << i;
+    for (const tagEVENTMSG *event : events)
+        seen += std::to_string(event->message) + " " + std::to_string(event->paramL) + "; ";
+    ASSERT_EQ(events.size(), std::size(expected)) << seen;
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]->message, expected[i].message) << i;
+        EXPECT_EQ(events[i]->paramL, expected[i].paramL) << i;
+        EXPECT_EQ(events[i]->paramH, expected[i].paramH) << i;
         if (i > 0) {
-            EXPECT_GE(list.events[i]->time, list.events[i - 1]->time) << i;
+            EXPECT_GE(events[i]->time, events[i - 1]->time) << i;
         }
     }
 }

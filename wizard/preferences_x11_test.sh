@@ -98,7 +98,7 @@ wait_file_line "$scratch/target.log" ready || fail "the client window did not ge
 
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
-pids+=($main)
+pids+=("$main")
 window=$(wait_window "Prefs - Tavrik") || fail "main window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 0.5
@@ -106,7 +106,7 @@ sleep 0.5
 # File > Preferences, the Program page: stop key F9, activation key Ctrl + Alt + R and a
 # secure-macro password typed twice.
 keys alt+f p
-sheet=$(wait_window Preferences) || fail "the Preferences sheet did not open"
+wait_window Preferences >/dev/null || fail "the Preferences sheet did not open"
 sleep 0.5
 shot prefs-macro-type
 keys ctrl+Tab
@@ -191,8 +191,9 @@ grep -qx 'TextBold=1' "$conf" || fail "bold text not written"
 grep -qx 'Record%20Keyboard=0' "$conf" || fail "keyboard recording flag not written"
 x=$(sed -n 's/^ProgressX=//p' "$conf")
 y=$(sed -n 's/^ProgressY=//p' "$conf")
-[ "$x" -ge 270 ] && [ "$x" -le 330 ] && [ "$y" -ge 220 ] && [ "$y" -le 280 ] \
-  || fail "progress position $x,$y is not where the stand-in was moved"
+if ! { [ "$x" -ge 270 ] && [ "$x" -le 330 ] && [ "$y" -ge 220 ] && [ "$y" -le 280 ]; }; then
+  fail "progress position $x,$y is not where the stand-in was moved"
+fi
 grep -q '^Secure%20Password=' "$conf" || fail "secure password not written"
 ! grep -q 'pw 1' "$conf" || fail "the password is in the settings file in the clear"
 

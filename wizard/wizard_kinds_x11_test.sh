@@ -132,7 +132,7 @@ key space
 wait_gone "Macro Wizard" || fail "the wizard stayed visible while recording"
 focus "Kinds Target" || fail "the client window went away"
 sleep 0.5
-xdotool type --delay 60 done
+xdotool type --delay 60 "done"
 sleep 0.5
 xdotool key Pause
 wait_window "Macro Wizard" >/dev/null || fail "the wizard did not come back after the stop key"

@@ -152,7 +152,7 @@ stays_still "$scratch/target.log" || fail "the stop key with Shift held did not 
 # 7. A run-one-macro start beside the running program, which holds the stop key.
 "$tavrik" "-rCtrl + Alt + U" "$macros" >"$scratch/run2.log" 2>&1 &
 run2=$!
-pids+=($run2)
+pids+=("$run2")
 wait_grown "$scratch/target.log" 3 || fail "the run-one-macro start did not play into the client window"
 [ -z "$(xdotool search --name '^Error$' 2>/dev/null || true)" ] || fail "a box of Tavrik's appeared"
 xdotool key Pause
