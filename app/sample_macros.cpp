@@ -41,11 +41,13 @@ std::unique_ptr<MacroRow> TextMacro(const platform::KeyNames &keys, std::string 
 
 } // namespace
 
+// The sample hot keys keep clear of the usual desktop shortcuts (Ctrl + Alt + T opens a
+// terminal, Ctrl + Alt + L locks the screen on many desktops).
 macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
 {
     MacroList list;
-    auto greeting = TextMacro(keys, "Ctrl + Alt + T", TriggerType::HotKey, "Types a greeting and today's date",
-        "<Comment: Put the cursor where the text should go, then press Ctrl + Alt + T>"
+    auto greeting = TextMacro(keys, "Ctrl + Alt + G", TriggerType::HotKey, "Types a greeting and today's date",
+        "<Comment: Put the cursor where the text should go, then press Ctrl + Alt + G>"
         "Hello from Tavrik!\rToday is <Datetime:WDAY>, <Datetime:Mmmmm DD, YYYY>.\r");
     greeting->record->notes = "Plays into whatever window has the focus.\nEdit it to see its macro text.\n";
     list.append(std::move(greeting));
@@ -54,7 +56,7 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
         "Best regards,\r<Delay (300)>The Tavrik team\r"));
 
     auto terminal =
-        TextMacro(keys, "Ctrl + Alt + L", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
+        TextMacro(keys, "Ctrl + Alt + J", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
     terminal->record->eventList->windowFilter = "Terminal";
     terminal->typeText = macros::RecordedTypeText("Terminal");
     list.append(std::move(terminal));
@@ -70,7 +72,7 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
     menu->record->menu = std::make_unique<macros::MenuMacro>();
     menu->record->menu->title = "Sample Macros";
     menu->record->menu->lines = {
-        {"Greeting and date", "Ctrl + Alt + T", "Types a greeting and today's date"},
+        {"Greeting and date", "Ctrl + Alt + G", "Types a greeting and today's date"},
         {"Signature", "sig;", "Type sig; to sign a letter"},
         {"Terminal and home folder", "Ctrl + Alt + X", "Opens a terminal and the home folder"},
     };

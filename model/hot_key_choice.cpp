@@ -22,7 +22,9 @@ std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, cons
     using platform::HotKeyFlag::Alt;
     using platform::HotKeyFlag::Ctrl;
     using platform::HotKeyFlag::Shift;
-    for (const uint32_t modifiers : {Ctrl, Ctrl | Alt, Ctrl | Shift}) {
+    // Two modifiers at least: applications keep Ctrl with a letter or digit for their own
+    // commands (Ctrl + A selects all), and a global hot key would take it from them.
+    for (const uint32_t modifiers : {Ctrl | Alt, Ctrl | Shift, Alt | Shift}) {
         std::optional<std::string> found;
         const auto tryKeys = [&](char first, char last) {
             for (char key = first; key < last && !found; ++key) {

@@ -22,29 +22,29 @@ void AddHotKey(MacroList &list, std::string trigger, std::string typeText = "Mac
     list.append(std::move(row));
 }
 
-TEST(HotKeySuggestionTest, SkipsTakenKeysAndNeverOffersZOrNine)
+TEST(HotKeySuggestionTest, SkipsTakenKeysAndNeverOffersZOrNineOrASingleModifier)
 {
     MacroList list;
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + A");
-    for (char key = 'A'; key <= 'Y'; ++key)
-        AddHotKey(list, std::string("ctrl + ") + key); // case does not matter
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + 0");
-    for (char key = '0'; key <= '8'; ++key)
-        AddHotKey(list, std::string("Ctrl + ") + key);
     EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + A");
+    for (char key = 'A'; key <= 'Y'; ++key)
+        AddHotKey(list, std::string("ctrl + alt + ") + key); // case does not matter
+    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + 0");
+    for (char key = '0'; key <= '8'; ++key)
+        AddHotKey(list, std::string("Ctrl + Alt + ") + key);
+    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Shift + A");
 }
 
 TEST(HotKeySuggestionTest, WindowRestrictedAndMenuMacrosDoNotBlockButProgramsDo)
 {
     MacroList list;
-    AddHotKey(list, "Ctrl + A", "Editor Macro", "Editor");
-    AddHotKey(list, "Ctrl + B", "Menu");
-    AddHotKey(list, "Ctrl + C", "Program");
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + A");
+    AddHotKey(list, "Ctrl + Alt + A", "Editor Macro", "Editor");
+    AddHotKey(list, "Ctrl + Alt + B", "Menu");
+    AddHotKey(list, "Ctrl + Alt + C", "Program");
+    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + A");
 
     platform::testing::ScriptedMessageBoxes boxes;
-    EXPECT_FALSE(CheckHotKeyAvailable(list, "Ctrl + C", true, false, boxes));
-    EXPECT_TRUE(CheckHotKeyAvailable(list, "Ctrl + B", true, true, boxes));
+    EXPECT_FALSE(CheckHotKeyAvailable(list, "Ctrl + Alt + C", true, false, boxes));
+    EXPECT_TRUE(CheckHotKeyAvailable(list, "Ctrl + Alt + B", true, true, boxes));
     EXPECT_FALSE(CheckHotKeyAvailable(list, "", false, true, boxes));
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_FALSE(CheckHotKeyAvailable(list, "", true, true, boxes));

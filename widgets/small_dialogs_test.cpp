@@ -59,15 +59,15 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     platform::testing::OffscreenApplication();
     ScriptedMessageBoxes boxes;
     macros::MacroList list;
-    AddHotKey(list, "Ctrl + A");
-    AddHotKey(list, "Ctrl + B");
+    AddHotKey(list, "Ctrl + Alt + A");
+    AddHotKey(list, "Ctrl + Alt + B");
     CNewHotKeyDlg dialog(nullptr, list, boxes);
-    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + C");
+    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + C");
 
     auto *edit = dialog.findChild<HotKeyEdit *>(QStringLiteral("1005"));
     ASSERT_NE(edit, nullptr);
-    Press(*edit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + A");
+    Press(*edit, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + A");
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -236,7 +236,7 @@ TEST(WizardOutcomeOfPages, ANewRecordedMacroCarriesItsHotKeyWindowAndSettings)
     ChooseType(f, 1007);
     f.next();
     f.next();
-    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + A");
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + Alt + A");
     f.click("1178");
     f.control<QLineEdit>("1179")->setText(QStringLiteral("Editor"));
     f.next();
@@ -247,7 +247,7 @@ TEST(WizardOutcomeOfPages, ANewRecordedMacroCarriesItsHotKeyWindowAndSettings)
     f.sheet->finish();
     ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
     auto row = NewRowFromOutcome(f.wizard->outcome(), "May 01, 2026");
-    EXPECT_EQ(row->record->trigger, "Ctrl + A");
+    EXPECT_EQ(row->record->trigger, "Ctrl + Alt + A");
     EXPECT_EQ(row->record->triggerType, 1);
     EXPECT_EQ(row->typeText, "Editor Macro");
     ASSERT_NE(row->record->eventList, nullptr);
@@ -282,12 +282,13 @@ TEST(TriggerPages, RefuseOnlySpacesAndTakenHotKeys)
 {
     WizardFixture f;
     f.list.append(RecordedRow("Ctrl + A", 1));
+    f.list.append(RecordedRow("Ctrl + Alt + A", 1));
     f.startAdd();
     ChooseType(f, 1007);
     f.next();
     f.next();
-    // Ctrl + A is taken: the suggestion offers the next free key.
-    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + B");
+    // Ctrl + Alt + A is taken: the suggestion offers the next free key.
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + Alt + B");
     f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + A");
     f.next();
     EXPECT_EQ(f.current(), "147");
