@@ -3,6 +3,7 @@
 // the messages the reader makes, time 0, strings only where a command carries one, and at
 // most four events per character.
 #include "contract/event_memory.h"
+#include "contract/virtual_keys.h"
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_writer.h"
 #include "platform/us_key_names.h"
@@ -24,8 +25,12 @@ bool IsWellFormed(const tagEVENTMSG &event)
 {
     if (event.time != 0 || event.hwnd != nullptr)
         return false;
-    if (IsKeyMessage(event.message))
+    if (IsKeyMessage(event.message)) {
+        // A character without a US key is the packet key with its code point above the key.
+        if ((event.paramL & 0xFFU) == tavrik::contract::vk::Packet)
+            return (event.paramL >> 8) <= 0x10FFFF && event.text == nullptr;
         return event.paramL <= 0xFF && event.text == nullptr;
+    }
     if (tavrik::contract::IsMouseMessage(event.message))
         return event.paramL <= 0xFFFF && event.text == nullptr;
     const std::string_view text = tavrik::macros::EventText(event);
