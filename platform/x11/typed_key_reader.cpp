@@ -61,14 +61,21 @@ void TypedKeyReader::reload()
         xkb_keymap_unref(keymap);
         return;
     }
-    // Start from the server's state: the locks and group, and the keys held now.
+    // The locks and group come from the server. The keys held are the server's only at the
+    // first load: on a later one the events still queued were pressed before what the
+    // server holds now (xdotool changes the keymap while it types), so the keys this
+    // reader has followed stay the truth.
     XkbStateRec server{};
     if (XkbGetState(m_display, XkbUseCoreKbd, &server) == Success)
         xkb_state_update_mask(state, 0, 0, server.locked_mods, 0, 0, server.locked_group);
-    char keys[32] = {};
-    XQueryKeymap(m_display, keys);
+    if (m_state == nullptr) {
+        char keys[32] = {};
+        XQueryKeymap(m_display, keys);
+        for (uint32_t keycode = 8; keycode < 256; ++keycode)
+            m_held[keycode] = (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
+    }
     for (uint32_t keycode = 8; keycode < 256; ++keycode) {
-        if ((static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0)
+        if (m_held[keycode])
             xkb_state_update_key(state, keycode, XKB_KEY_DOWN);
     }
     xkb_state_unref(m_state);
@@ -79,6 +86,7 @@ void TypedKeyReader::reload()
 
 void TypedKeyReader::track(uint8_t keycode, bool press)
 {
+    m_held[keycode] = press;
     xkb_state_update_key(m_state, keycode, press ? XKB_KEY_DOWN : XKB_KEY_UP);
 }
 

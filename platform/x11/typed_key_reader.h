@@ -5,6 +5,7 @@
 
 #include "us_key_translation.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
     int m_eventBase;
     xkb_keymap *m_keymap = nullptr;
     xkb_state *m_state = nullptr;
+    // The keys down as the events read so far say, by key code.
+    std::array<bool, 256> m_held{};
     UsKeyTranslator m_translator;
 };
 
