@@ -1,5 +1,5 @@
 // A minimal system tray for tests: owns the tray selection of screen 0, announces itself
-// as the freedesktop system tray specification asks, and prints "dock <window>" for every
+// as the system tray protocol (the _NET_SYSTEM_TRAY_S0 selection) asks, and prints "dock <window>" for every
 // icon that asks to be docked. Ends when its display closes or it is killed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
