@@ -185,7 +185,7 @@ MailResult SendMail(const MailSettings &settings, const SmtpMessage &message, co
     if (const RefusedField refused = FindRefusedField(message); refused != RefusedField::None)
         return {false, RefusalText(refused)};
     CSmtpClient client(environment, std::move(options));
-    const MailResult connected = client.connect(OutgoingServer(settings), settings.emailUserId, settings.emailPwd);
+    MailResult connected = client.connect(OutgoingServer(settings), settings.emailUserId, settings.emailPwd);
     if (!connected)
         return connected;
     MailResult sent = client.send(message);

@@ -25,7 +25,8 @@ PY
 [ ${#sources[@]} -gt 0 ] || { echo "no sources found in $build/compile_commands.json" >&2; exit 1; }
 echo "clang-tidy on ${#sources[@]} files"
 run-clang-tidy -p "$build" -j "$jobs" -quiet "${sources[@]}" >"$build/clang-tidy.log" 2>&1 || {
-  grep -E 'error:|warning:' "$build/clang-tidy.log" | sort -u >&2 || true
+  # run-clang-tidy always colours its output; the summary is plain text.
+  sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E 'error:|warning:' | sort -u >&2 || true
   echo "clang-tidy found problems (full output: $build/clang-tidy.log)" >&2
   exit 1
 }
