@@ -288,6 +288,9 @@ TEST_F(TolkX11Test, StopsAtEventsTheProgramHandlesAndResumesFromAPosition)
         EXPECT_EQ(main.messages(), (std::vector<MessageQueue::Message>{{TK_WM_PLAYBACK_EVENT, code, 2}})) << code;
         ASSERT_TRUE(m_libraries.installPlaybackHook(sink, events.list(), 3, nullptr));
         ASSERT_TRUE(main.waitFor(TK_WM_PLAYBACK_EVENT, 0)) << code;
+        // The playback thread may still be returning from its last post: it ends before
+        // the queue and the events it uses go out of scope.
+        m_libraries.unhookPlaybackHook();
     }
     EXPECT_TRUE(WaitUntil([&] { return logger.typedText().size() >= 10; }));
     EXPECT_EQ(logger.typedText(), "ababababab");

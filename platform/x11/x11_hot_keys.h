@@ -39,8 +39,8 @@ public:
 
 private:
     struct Grab {
-        uint8_t keycode;
-        unsigned int modifiers; // X modifier mask
+        uint8_t keycode = 0;
+        unsigned int modifiers = 0; // X modifier mask
         bool anyOthers = false; // fires with any further modifiers held
         std::vector<unsigned int> grabbed{}; // the modifier masks actually grabbed
     };
