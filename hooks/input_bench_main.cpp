@@ -209,6 +209,7 @@ struct Figures {
 std::string Rate(const std::vector<double> &seconds, size_t characters)
 {
     std::vector<double> rates;
+    rates.reserve(seconds.size());
     for (const double s : seconds)
         rates.push_back(s > 0 ? static_cast<double>(characters) / s : 0.0);
     char text[96];

@@ -120,7 +120,7 @@ WriteReport TavrikDocument::writeSettings(const WindowRect &window)
     return report;
 }
 
-bool TavrikDocument::prepareSampleCopy()
+bool TavrikDocument::prepareSampleCopy() const
 {
     const fs::path copy = macros::ResolveMacroFilePath(macros::kSampleMacrosName, sampleFolder());
     std::error_code error;

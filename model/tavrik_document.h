@@ -71,7 +71,7 @@ public:
     }
     // Copies the program folder's samples into the sample folder when the user has no
     // copy yet. False when there is still no copy to open.
-    bool prepareSampleCopy();
+    bool prepareSampleCopy() const;
 
     // The start-up load of `fileName` (the last file or the command line's). A file that
     // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever

@@ -50,7 +50,7 @@ std::string QuotedWord(std::string_view word, bool dollar)
             quoted += "$$";
         } else if (byte < 0x20 || byte == 0x7f) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            (void)std::snprintf(escape, sizeof escape, "\\x%02x", byte);
             quoted += escape;
         } else {
             quoted += c;

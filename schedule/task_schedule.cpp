@@ -71,13 +71,13 @@ std::optional<std::string> OnCalendarText(const TaskSchedule &s)
     if (!ValidTime(s))
         return std::nullopt;
     char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:00", s.hour, s.minute);
+    (void)std::snprintf(time, sizeof time, "%02d:%02d:00", s.hour, s.minute);
     switch (s.repeat) {
     case TaskSchedule::Repeat::Once: {
         if (!ValidDate(s))
             return std::nullopt;
         char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d ", s.year, s.month, s.day);
+        (void)std::snprintf(date, sizeof date, "%04d-%02d-%02d ", s.year, s.month, s.day);
         return std::string(date) + time;
     }
     case TaskSchedule::Repeat::Daily:

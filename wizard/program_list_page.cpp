@@ -237,7 +237,7 @@ void CCmdListPage::moveDown()
     if (m_entries.size() < 2 || row < 0 || row + 1 >= static_cast<int>(m_entries.size()) ||
         m_list->selectedItems().isEmpty())
         return;
-    std::swap(m_entries[static_cast<size_t>(row)], m_entries[static_cast<size_t>(row + 1)]);
+    std::swap(m_entries[static_cast<size_t>(row)], m_entries[static_cast<size_t>(row) + 1]);
     refill();
     m_list->setCurrentRow(row + 1);
 }

@@ -38,12 +38,12 @@ std::string RepeatSummary(int32_t type, int32_t count, int32_t hours, int32_t mi
     char text[64] = {};
     switch (type) {
     case macros::RepeatType::Count:
-        std::snprintf(text, sizeof text, count < 2 ? "%d time" : "%d times", count);
+        (void)std::snprintf(text, sizeof text, count < 2 ? "%d time" : "%d times", count);
         break;
     case macros::RepeatType::UntilStopped:
         return "Forever";
     case macros::RepeatType::ForTime:
-        std::snprintf(text, sizeof text, "for %2d:%02d:%02d", hours, minutes, seconds);
+        (void)std::snprintf(text, sizeof text, "for %2d:%02d:%02d", hours, minutes, seconds);
         break;
     default:
         break;

@@ -30,7 +30,7 @@ private:
     QSpinBox *m_amount;
     QSpinBox *m_between;
     QSpinBox *m_upTo;
-    QWidget *m_rangeLabels[3];
+    QWidget *m_rangeLabels[3]{};
 };
 
 // "Pause" (184): where the pause window shows and its message.

@@ -42,7 +42,7 @@ QPushButton *CommandDialog::okButton() const
     return m_buttons->button(QDialogButtonBox::Ok);
 }
 
-QPushButton *CommandDialog::browseButton(const char *id, QLineEdit *field, BrowseRequest request)
+QPushButton *CommandDialog::browseButton(const char *id, QLineEdit *field, const BrowseRequest &request)
 {
     auto *button = new QPushButton(QStringLiteral("&Browse"), this);
     button->setObjectName(QLatin1String(id));

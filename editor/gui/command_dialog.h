@@ -33,7 +33,7 @@ protected:
     QDialogButtonBox *addButtons(QLayout *layout);
     QPushButton *okButton() const;
     // A "&Browse" button (id `id`) that writes the chosen path into `field`.
-    QPushButton *browseButton(const char *id, QLineEdit *field, BrowseRequest request);
+    QPushButton *browseButton(const char *id, QLineEdit *field, const BrowseRequest &request);
 
     DialogServices &m_services;
 

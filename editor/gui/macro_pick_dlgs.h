@@ -52,7 +52,7 @@ private:
 
     std::vector<PickRow> m_rows;
     std::string m_macroFile;
-    QRadioButton *m_kinds[3];
+    QRadioButton *m_kinds[3]{};
     QCheckBox *m_runMacro;
     QPushButton *m_choose;
     QLabel *m_runLabel;
