@@ -8,7 +8,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_sample_macros OUT\n");
+        (void)std::fprintf(stderr, "usage: make_sample_macros OUT\n");
         return 2;
     }
     tavrik::macros::MacroList list = tavrik::app::BuildSampleMacros(tavrik::platform::UsEnglishKeyNames());

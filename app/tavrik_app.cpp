@@ -42,9 +42,9 @@ bool DisplayReachable()
         return true;
     const char *display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
-        std::fputs("tavrik: cannot open the display: DISPLAY is not set\n", stderr);
+        (void)std::fputs("tavrik: cannot open the display: DISPLAY is not set\n", stderr);
     else
-        std::fprintf(stderr, "tavrik: cannot open the display %s\n", display);
+        (void)std::fprintf(stderr, "tavrik: cannot open the display %s\n", display);
     return false;
 }
 
@@ -65,8 +65,8 @@ int CTavrikApp::run(int argc, char **argv)
         arguments.emplace_back(argv[i]);
     if (mode == RunMode::Full) {
         if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
-            std::fputs(answer->standardOutput.c_str(), stdout);
-            std::fputs(answer->standardError.c_str(), stderr);
+            (void)std::fputs(answer->standardOutput.c_str(), stdout);
+            (void)std::fputs(answer->standardError.c_str(), stderr);
             return answer->exitStatus;
         }
     }

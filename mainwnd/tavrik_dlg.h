@@ -100,7 +100,7 @@ private:
     void buildTray();
     // The tray icon, when a tray exists now. False when there is none.
     bool addTrayIcon();
-    QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)());
+    QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const;
 
     void refreshList();
     // Fills the list again with row `selected` selected.

@@ -49,7 +49,7 @@ QIcon TrayIcon(TrayPicture picture)
 
 } // namespace
 
-QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)())
+QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const
 {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::number(id));
