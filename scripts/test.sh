@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the formatting, shell-script and
-# layer checks, the warnings-as-errors build with all tests (Xvfb ones included), the
-# address sanitizer build with the unit tests, and the fuzz targets for a bounded time.
-# Each stage prints how long it took. (scripts/check-tidy.sh and the tsan preset exist
-# but are not yet a stage: they have not had a full run on this tree.)
+# layer checks, the warnings-as-errors build with all tests (Xvfb ones included),
+# clang-tidy on that build, the address and undefined-behaviour sanitizer build of the
+# whole program with the unit and window tests, the thread sanitizer build of the run-time
+# libraries with their X11 tests, and the fuzz targets for a bounded time.
+# Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -37,10 +38,18 @@ ctest --preset ci -j "$jobs" -LE x11
 # so that another test's load cannot starve the display server.
 ctest --preset ci -L x11
 
-stage "sanitizer build (address, undefined), unit tests"
+stage "clang-tidy"
+scripts/check-tidy.sh build/ci "$jobs"
+
+stage "sanitizer build (address, undefined), unit and window tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+stage "thread sanitizer build, run-time library tests"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan
 
 stage "fuzz targets (${fuzz_seconds}s each)"
 cmake --preset fuzz >/dev/null
