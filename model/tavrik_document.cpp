@@ -145,8 +145,10 @@ macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
     m_list.clear();
     m_list.setFileName(fileName);
     macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
-    if (!loaded.message.empty())
-        platform::ShowErrorBox(*m_boxes, loaded.message);
+    // A list that was never saved is remembered as "Untitled": there is no file to miss.
+    const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;
+    if (!loaded.ok() && !neverSaved)
+        platform::ShowErrorBox(*m_boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok()) {
         m_list.clear();
         m_list.setFileName(std::string(macros::kUntitledName));

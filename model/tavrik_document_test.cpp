@@ -252,6 +252,25 @@ TEST_F(DocumentFixture, StartUpLoadThatFailsLeavesAnEmptyUntitledList)
     EXPECT_TRUE(document.list().empty());
     document.commands().saveAtShutDown(); // nothing to save, nothing written over the file
     EXPECT_EQ(platform::testing::ReadFileText(text), "not a macro file\n");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    EXPECT_EQ(m_boxes.shown[0].text,
+        std::string(macros::kIncompatibleFileText) + "\n\nThe file \"" + text +
+            "\" is not a Tavrik macro file (line 1: \"not a macro file\").");
+}
+
+TEST_F(DocumentFixture, StartUpNamesAMissingFileButNotAListThatWasNeverSaved)
+{
+    TavrikDocument &document = make();
+    const std::string gone = (m_folder / "gone.tvx").string();
+    EXPECT_EQ(document.openAtStartUp(gone).status, macros::LoadStatus::CannotOpen);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(
+        m_boxes.shown[0].text, "Tavrik was not able to open \"" + gone + "\" for reading.\n\nThere is no such file.");
+
+    EXPECT_EQ(document.openAtStartUp(std::string(macros::kUntitledName)).status, macros::LoadStatus::CannotOpen);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(document.list().fileName(), macros::kUntitledName);
 }
 
 TEST_F(DocumentFixture, ARunOfOneMacroChangesNoSettingsAndSavesNothing)
