@@ -157,6 +157,13 @@ void CTavrikDlg::buildWindow()
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
+    // The list puts its keyboard focus on the first row when it gets the focus, and draws
+    // that row as chosen, while the commands act on the selection: without this the row
+    // looked chosen, the buttons stayed off, Enter did nothing and Down skipped the row.
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid() && !m_tree->selectionModel()->isSelected(current))
+            m_tree->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     connect(qApp, &QApplication::focusChanged, this, [this] { updateButtons(); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
     layout->addWidget(m_tree, 1);
