@@ -114,6 +114,8 @@ void CTavrikDlg::buildWindow()
         button->setObjectName(QString::number(b.id));
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
+        // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
+        button->setAutoDefault(true);
         button->setToolTip(QString::fromUtf8(b.toolTip));
         button->setMinimumWidth(button->iconSize().width() + 16);
         m_buttonTexts[b.id] = button->text();

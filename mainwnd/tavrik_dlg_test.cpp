@@ -171,6 +171,18 @@ TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(list, &enter);
     EXPECT_EQ(triggers.played, (std::vector<size_t>{1}));
+
+    // Enter on a button that has the focus presses it.
+    window->show();
+    window->activateWindow();
+    ProcessEventsFor(100);
+    run->setFocus(Qt::TabFocusReason);
+    ProcessEventsFor(100);
+    ASSERT_TRUE(run->hasFocus());
+    ASSERT_TRUE(run->isEnabled());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(run, &press);
+    EXPECT_EQ(triggers.played, (std::vector<size_t>{1, 1}));
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
