@@ -4,7 +4,8 @@
 # macro, whose text arrives in a key-logging client; Alt+Tab brings Tavrik back with the
 # list focused; Tab reaches Run and Enter presses it; Macro > Copy asks for a hot key,
 # which is typed and accepted with Tab and Enter; Ctrl+S writes the copy to the file;
-# Esc closes the wizard and the list has the focus again; File > Exit ends the program.
+# Esc closes the wizard and the list has the focus again; File > Exit ends the program. A
+# missing file is reported at start in a box that Enter closes.
 # Usage: keyboard_walk_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -122,4 +123,18 @@ keys alt+Tab
 wait_active "$window" || fail "Alt+Tab did not bring Tavrik back before Exit"
 keys alt+f x
 wait_exit "$main" || fail "File > Exit did not end the program"
+
+# A file that is not there is reported at start; Enter closes the box and the list is
+# an empty Untitled one, which Exit leaves unwritten.
+"$tavrik" "$scratch/Gone.tvx" >"$scratch/gone.log" 2>&1 &
+gone=$!
+pids+=("$gone")
+box=$(wait_window "Error") || fail "a missing file was not reported"
+wait_active "$box" || fail "the error box did not get the focus"
+keys Return
+untitled=$(wait_window "Untitled - Tavrik") || fail "after the box the list is not Untitled"
+wait_active "$untitled" || fail "the main window did not get the focus after the box"
+keys alt+f x
+wait_exit "$gone" || fail "File > Exit did not end the program after the box"
+[ ! -e "$scratch/Gone.tvx" ] || fail "a file was written for the missing name"
 echo "PASS"
