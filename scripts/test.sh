@@ -2,9 +2,9 @@
 # Installs what is missing, builds, and runs every test: the formatting, shell-script and
 # layer checks, the warnings-as-errors build with all tests (Xvfb ones included),
 # clang-tidy on that build, the address and undefined-behaviour sanitizer build of the
-# whole program with the unit and window tests, the thread sanitizer build of the run-time
-# libraries with their X11 tests, and the fuzz targets for a bounded time.
-# Each stage prints how long it took.
+# whole program with the unit and window tests and the run-time libraries' X11 tests,
+# the thread sanitizer build of the run-time libraries with their X11 tests, and the
+# fuzz targets for a bounded time. Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -45,6 +45,8 @@ stage "sanitizer build (address, undefined), unit and window tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+# The run-time libraries' own X11 tests, one at a time as above.
+ctest --preset asan-x11
 
 stage "thread sanitizer build, run-time library tests"
 cmake --preset tsan >/dev/null
