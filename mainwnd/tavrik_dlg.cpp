@@ -338,7 +338,8 @@ std::optional<size_t> CTavrikDlg::selectedRow() const
     if (selected.isEmpty())
         return std::nullopt;
     const int index = m_tree->indexOfTopLevelItem(selected.front());
-    if (index < 0)
+    // At shut-down the list is emptied while the window still shows its rows.
+    if (index < 0 || static_cast<size_t>(index) >= m_document.list().size())
         return std::nullopt;
     return static_cast<size_t>(index);
 }
