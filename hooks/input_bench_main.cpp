@@ -229,6 +229,8 @@ void SetLayout(const std::string &layout)
 void PlaybackRate(const std::string &programFolder)
 {
     constexpr int kRounds = 5;
+    // Long enough that one scheduling hiccup of the client does not decide a round.
+    constexpr size_t kCharacters = 20000;
     struct Run {
         const char *name;
         const char *layout;
@@ -238,7 +240,7 @@ void PlaybackRate(const std::string &programFolder)
     for (const Run &run :
         {Run{"ASCII text", "us", false}, Run{"ASCII text", "de", false}, Run{"half non-ASCII text", "us", true}}) {
         SetLayout(run.layout);
-        const std::string text = MixedText(3000, run.nonAscii);
+        const std::string text = MixedText(kCharacters, run.nonAscii);
         const size_t characters = CharacterCount(text);
         std::ofstream(textFile, std::ios::binary) << text;
         Figures tavrik;

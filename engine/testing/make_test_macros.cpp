@@ -1,8 +1,8 @@
 // make_test_macros OUT: writes a macro file for the end-to-end tests from lines on standard
 // input, one macro a line, fields separated by tabs:
 //   trigger, trigger type (1 hot key, 2 Type-A-Macro, 3 wait for a window), description,
-//   window filter, repeat type (1205, 1206, 1207), repeat count, macro text
-// The macros play at the fastest speed.
+//   window filter, repeat type (1205, 1206, 1207), repeat count, macro text, and
+//   optionally the speed (1 slowest to 11 fastest; 11 when left out)
 #include "editor/macro_text_reader.h"
 #include "macros/macro_file.h"
 #include "platform/us_key_names.h"
@@ -27,8 +27,8 @@ int main(int argc, char **argv)
         std::stringstream in(line);
         for (std::string field; std::getline(in, field, '\t');)
             fields.push_back(field);
-        if (fields.size() != 7) {
-            (void)std::fprintf(stderr, "make_test_macros: a line needs 7 fields: %s\n", line.c_str());
+        if (fields.size() != 7 && fields.size() != 8) {
+            (void)std::fprintf(stderr, "make_test_macros: a line needs 7 or 8 fields: %s\n", line.c_str());
             return 2;
         }
         auto row = std::make_unique<macros::MacroRow>();
@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         row->record->triggerType = std::stoi(fields[1]);
         row->description = fields[2];
         auto &events = *(row->record->eventList = std::make_unique<macros::EventList>());
-        events.speed = 11;
+        events.speed = fields.size() == 8 ? std::stoi(fields[7]) : 11;
         events.windowFilter = fields[3];
         events.repeatType = std::stoi(fields[4]);
         events.repeatCount = std::stoi(fields[5]);
