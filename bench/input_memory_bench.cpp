@@ -1,9 +1,11 @@
 // Memory taken per byte of input: a macro file, a program list, a menu list, macro text
-// (read as an Include file is) and `tvx parse` of macro text, each read in a child process
+// (read as an Include file is), that text put into a playback pass as an Include's events
+// are, and `tvx parse` of macro text, each read in a child process
 // of its own whose peak resident size is compared with that of a child that reads nothing
 // (for tvx: that parses nothing). Prints one line per case; macro text also shows its
 // floor, the memory of its events in the library's event format.
 #include "editor/macro_text_reader.h"
+#include "engine/playback_pass.h"
 #include "macros/macro_file.h"
 #include "platform/us_key_names.h"
 
@@ -171,6 +173,28 @@ int main()
             tavrik::macros::EventList events;
             if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, events))
                 std::exit(1);
+        },
+        floorNote);
+
+    // As playback expands an Include: the file's events are made, the file's text goes,
+    // and the events join a pass that already holds the head groups and the macro's own.
+    const std::string included = TempPath("included.txt");
+    WriteFile(included, MacroText());
+    Report(
+        "macro text, Include in a pass", included, baseline,
+        [&] {
+            tavrik::engine::PlaybackPass pass;
+            for (int i = 0; i < 8; ++i)
+                pass.append(tavrik::macros::MakeEvent(TK_WM_KEYUP, 16, 0));
+            const tavrik::macros::EventPtr include = tavrik::macros::MakeTextEvent(TK_EV_INCLUDE, 0, included);
+            pass.appendKept(*include);
+            tavrik::macros::EventList made;
+            {
+                const tavrik::macros::IncludeResult read = tavrik::macros::ReadIncludeFile(included, included);
+                if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, made))
+                    std::exit(1);
+            }
+            pass.appendMade(made);
         },
         floorNote);
 
