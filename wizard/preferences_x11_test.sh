@@ -33,19 +33,7 @@ keys() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.2; don
 # repeated and then stayed stopped.
 stop_with_f9() {
   focus_window "Playback Target" || fail "the client window went away"
-  sleep 0.5
-  local before stopped after repeats
-  before=$(typed "$scratch/target.log")
-  xdotool key --clearmodifiers ctrl+alt+u
-  sleep 1.5
-  xdotool key F9
-  sleep 1
-  stopped=$(typed "$scratch/target.log")
-  sleep 1
-  after=$(typed "$scratch/target.log")
-  [ "$stopped" = "$after" ] || fail "$1: the macro went on after F9"
-  repeats=${after#"$before"}
-  [[ $repeats =~ ^uu+$ ]] || fail "$1: the until-stopped macro did not repeat: '$repeats'"
+  check_stop_key "$scratch/target.log" ctrl+alt+u F9 "$1"
 }
 
 macros="$scratch/Prefs.tvx"

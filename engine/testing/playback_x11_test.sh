@@ -67,41 +67,13 @@ wait_typed "$scratch/trigger.log" "win" || fail "the window trigger did not play
 
 # 5. The stop hot key ends a macro that repeats until stopped.
 focus_window "Playback Target" || fail "the client window went away"
-sleep 0.5
-before=$(typed "$scratch/target.log")
-xdotool key --clearmodifiers ctrl+alt+u
-sleep 1.5
-xdotool key Pause
-sleep 1
-stopped=$(typed "$scratch/target.log")
-sleep 1
+check_stop_key "$scratch/target.log" ctrl+alt+u Pause "the stop hot key"
 after=$(typed "$scratch/target.log")
-[ "$stopped" = "$after" ] || fail "the macro went on after the stop hot key"
-repeats=${after#"$before"}
-[[ $repeats =~ ^uu+$ ]] || fail "the until-stopped macro did not repeat: '$repeats'"
 kill -0 "$main" 2>/dev/null || fail "the program ended"
 
 # The program plays again after the stop.
 xdotool key --clearmodifiers ctrl+alt+k
 wait_typed "$scratch/target.log" "${after}hello" || fail "no playback after the stop"
-
-# Waits up to 10 s for the text of log $1 to have grown by at least $2 characters.
-wait_grown() {
-  local start
-  start=$(typed "$1")
-  for _ in $(seq 100); do
-    [ "$(($(typed "$1" | wc -c) - ${#start} - 1))" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Succeeds when the text of log $1 stays the same for a second.
-stays_still() {
-  local now
-  now=$(typed "$1")
-  sleep 1
-  [ "$now" = "$(typed "$1")" ]
-}
 
 # 6. The stop hot key ends a playback while Shift is held.
 sleep 0.5

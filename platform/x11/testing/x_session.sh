@@ -116,6 +116,39 @@ wait_typed() {
   return 1
 }
 
+# Waits up to 10 s for the text of log $1 to have grown by at least $2 characters.
+wait_grown() {
+  local start
+  start=$(typed "$1")
+  wait_until 10 typed_longer "$1" $((${#start} + $2))
+}
+typed_longer() {
+  local text
+  text=$(typed "$1")
+  [ "${#text}" -ge "$2" ]
+}
+# Succeeds when the text of log $1 stays the same for a second.
+stays_still() {
+  local now
+  now=$(typed "$1")
+  sleep 1
+  [ "$now" = "$(typed "$1")" ]
+}
+# Checks a stop key against a macro that types "u" until it is stopped: hot key $2 starts
+# it in the window that logs to $1, it repeats, key $3 stops it, and it stays stopped.
+# Fails naming case $4 otherwise.
+check_stop_key() {
+  local before repeats
+  before=$(typed "$1")
+  xdotool key --clearmodifiers "$2"
+  wait_grown "$1" 2 || fail "$4: the until-stopped macro did not repeat"
+  xdotool key "$3"
+  wait_until 10 stays_still "$1" || fail "$4: the macro went on after the stop key"
+  repeats=$(typed "$1")
+  repeats=${repeats#"$before"}
+  [[ $repeats =~ ^uu+$ ]] || fail "$4: the until-stopped macro typed '$repeats'"
+}
+
 # Waits up to $3 seconds (default 15) for file $1 to hold the line $2.
 wait_file_line() { wait_until "${3:-15}" grep -qsxF -- "$2" "$1"; }
 
