@@ -18,23 +18,6 @@ namespace {
 constexpr const char *kPython = "/usr/bin/python3";
 constexpr const char *kDovecot = "/usr/sbin/dovecot";
 
-int listenOnLoopback(std::uint16_t &port)
-{
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(handle, 8) != 0 ||
-        getsockname(handle, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        if (handle >= 0)
-            close(handle);
-        return -1;
-    }
-    port = ntohs(address.sin_port);
-    return handle;
-}
-
 int connectToLoopback(std::uint16_t port)
 {
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -87,10 +70,27 @@ std::string currentGroupName()
 
 } // namespace
 
+int ListenOnLoopback(std::uint16_t &port)
+{
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(handle, 8) != 0 ||
+        getsockname(handle, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (handle >= 0)
+            close(handle);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return handle;
+}
+
 std::uint16_t FreeLoopbackPort()
 {
     std::uint16_t port = 0;
-    const int handle = listenOnLoopback(port);
+    const int handle = ListenOnLoopback(port);
     if (handle >= 0)
         close(handle);
     return port;
@@ -209,7 +209,7 @@ bool Pop3TestServer::start()
 
 SilentServer::SilentServer()
 {
-    m_socket = listenOnLoopback(m_port);
+    m_socket = ListenOnLoopback(m_port);
 }
 
 SilentServer::~SilentServer()
@@ -220,7 +220,7 @@ SilentServer::~SilentServer()
 
 RecordingRelay::RecordingRelay(std::uint16_t targetPort)
 {
-    m_listener = listenOnLoopback(m_port);
+    m_listener = ListenOnLoopback(m_port);
     m_thread = std::thread([this, targetPort] { run(targetPort); });
 }
 

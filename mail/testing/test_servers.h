@@ -16,6 +16,10 @@
 
 namespace tavrik::mail::testing {
 
+// A socket listening on 127.0.0.1 at a port the system picks, which goes to `port`; -1
+// when there is none.
+int ListenOnLoopback(std::uint16_t &port);
+
 // A free TCP port on 127.0.0.1 (free when asked; the caller binds it soon after).
 std::uint16_t FreeLoopbackPort();
 
