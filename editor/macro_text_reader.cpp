@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -209,18 +210,22 @@ private:
     bool m_failed = false;
 };
 
+template <typename Sink>
+void WriteToken(EventWriter<Sink> &writer, const MacroToken &token)
+{
+    if (contract::IsKeyboardMessage(token.message))
+        writer.key(token);
+    else
+        writer.command(token);
+}
+
 // Writes the events of `text` to `sink`; false when the sink ran out of memory.
 template <typename Sink>
 bool WriteEvents(const platform::KeyNames &keys, std::string_view text, Sink &sink)
 {
     EventWriter<Sink> writer(sink);
-    for (size_t position = 0; position < text.size() && !writer.failed();) {
-        const MacroToken token = NextMacroToken(keys, text, position);
-        if (contract::IsKeyboardMessage(token.message))
-            writer.key(token);
-        else
-            writer.command(token);
-    }
+    for (size_t position = 0; position < text.size() && !writer.failed();)
+        WriteToken(writer, NextMacroToken(keys, text, position));
     return !writer.failed();
 }
 
@@ -304,7 +309,24 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
 size_t MacroTextEventCount(const platform::KeyNames &keys, std::string_view text)
 {
     CountingSink counter;
-    static_cast<void>(WriteEvents(keys, text, counter));
+    EventWriter<CountingSink> writer(counter);
+    // An ASCII character other than "<" is a token on its own and makes the same events
+    // wherever it stands: it is read once and its count reused (kept as one more than the
+    // count; 0 while not yet read).
+    std::array<uint8_t, 0x80> known{};
+    for (size_t position = 0; position < text.size();) {
+        const auto c = static_cast<unsigned char>(text[position]);
+        const bool plain = c < 0x80 && c != '<';
+        if (plain && known[c] != 0) {
+            counter.count += known[c] - 1U;
+            ++position;
+            continue;
+        }
+        const size_t before = counter.count;
+        WriteToken(writer, NextMacroToken(keys, text, position));
+        if (plain)
+            known[c] = static_cast<uint8_t>(counter.count - before + 1);
+    }
     return counter.count;
 }
 
