@@ -57,8 +57,10 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
 
     auto terminal =
         TextMacro(keys, "Ctrl + Alt + J", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
-    terminal->record->eventList->windowFilter = "Terminal";
-    terminal->typeText = macros::RecordedTypeText("Terminal");
+    terminal->record->eventList->windowFilter = kTerminalTitleFilter;
+    terminal->typeText = macros::RecordedTypeText(kTerminalTitleFilter);
+    terminal->record->notes = "Plays only in a window whose title holds a colon, as terminals show their folder "
+                              "(\"you@host: ~\", \"~ : bash - Konsole\").\nPress Ctrl + Alt + J in a terminal.\n";
     list.append(std::move(terminal));
 
     auto programs = NewRow("Ctrl + Alt + X", TriggerType::HotKey, "Opens a terminal and the home folder");

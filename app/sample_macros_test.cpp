@@ -29,7 +29,7 @@ TEST(SampleMacrosTest, OneOfEveryKindAndTriggerWhoseMenuFindsItsMacros)
     }
     EXPECT_EQ(kinds.size(), 3u);
     EXPECT_EQ(triggers, (std::set<int32_t>{1, 2, 3}));
-    EXPECT_EQ(list.row(2).typeText, "Terminal Macro");
+    EXPECT_EQ(list.row(2).typeText, std::string(kTerminalTitleFilter) + " Macro");
 
     const macros::MacroRow &menu = list.row(4);
     ASSERT_EQ(menu.kind(), macros::MacroKind::Menu);
@@ -45,6 +45,29 @@ TEST(SampleMacrosTest, OneOfEveryKindAndTriggerWhoseMenuFindsItsMacros)
     for (size_t i = 0; i < greeting.size(); ++i)
         dates += greeting[i].message == macros::EventCode::Datetime;
     EXPECT_EQ(dates, 2u);
+}
+
+// Window filters match as a case-sensitive part of the foreground window's title.
+TEST(SampleMacrosTest, TerminalSamplePlaysInTheTitlesOfCommonTerminalsOnly)
+{
+    const macros::MacroList list = BuildSampleMacros(platform::UsEnglishKeyNames());
+    const std::string filter = list.row(2).record->eventList->windowFilter;
+    ASSERT_FALSE(filter.empty());
+    const struct {
+        const char *title;
+        bool plays;
+    } cases[] = {
+        {"ann@desk: ~", true}, // xterm, GNOME Terminal, LXTerminal with the Debian and Ubuntu shell
+        {"ann@desk: ~/src/tavrik", true},
+        {"ann@desk:~", true}, // the Fedora shell, oh-my-zsh
+        {"~ : bash \u2014 Konsole", true},
+        {"Terminal - ann@desk: ~", true}, // xfce4-terminal
+        {"Sample Macros - Tavrik", false},
+        {"Untitled 1 - LibreOffice Writer", false},
+        {"Calculator", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(std::string_view(c.title).find(filter) != std::string_view::npos, c.plays) << c.title;
 }
 
 TEST(SampleMacrosTest, WrittenFileReadsBackTheSame)

@@ -3,7 +3,8 @@
 # single instance: a second instance hands its file over and ends, a ".txt" name is
 # ignored, a ".tvx" name is opened, a killed instance does not block the next start, and
 # Exit writes the settings. Leaves a screenshot of the main window on the sample macros
-# at $TAVRIK_SCREENSHOT (default: in the scratch folder, deleted at the end).
+# at $TAVRIK_SCREENSHOT and one of the Macro Wizard over it at $TAVRIK_SCREENSHOT_WIZARD
+# (default: in the scratch folder, deleted at the end).
 # Usage: tavrik_x11_test.sh PROGRAM_FOLDER SCREENSHOT_TOOL
 set -euo pipefail
 program_dir=$1
@@ -25,6 +26,22 @@ sleep 0.5
 shot=${TAVRIK_SCREENSHOT:-$scratch/main-window.png}
 "$screenshot_tool" "$shot" 2>/dev/null || fail "screenshot"
 [ -s "$shot" ] || fail "empty screenshot"
+
+# Add (Alt+D) opens the Macro Wizard over the list; Esc closes it.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+d
+wizard=$(wait_window "Macro Wizard") || fail "Add did not open the wizard"
+sleep 0.5
+wizard_shot=${TAVRIK_SCREENSHOT_WIZARD:-$scratch/wizard.png}
+"$screenshot_tool" "$wizard_shot" 2>/dev/null || fail "screenshot of the wizard"
+[ -s "$wizard_shot" ] || fail "empty screenshot of the wizard"
+xdotool windowactivate --sync "$wizard" >/dev/null 2>&1 || true
+xdotool key Escape
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^Macro Wizard\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name "^Macro Wizard\$" >/dev/null 2>&1 || fail "Esc did not close the wizard"
 
 # A second instance with a ".txt" name hands it over and ends; the first ignores it.
 "$tavrik" "$scratch/notes.txt" >"$scratch/second.log" 2>&1 &

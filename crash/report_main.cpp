@@ -2,6 +2,7 @@
 // stays above other windows. Started by the faulting program with the text as its only
 // argument; without a display the text goes to standard error.
 #include "exception_report.h"
+#include "report_box.h"
 
 #include "platform/display.h"
 
@@ -19,11 +20,6 @@ int main(int argc, char **argv)
         return 0;
     }
     QApplication application(argc, argv);
-    QMessageBox box(QMessageBox::Critical,
-        QString::fromUtf8(kReportCaption.data(), static_cast<qsizetype>(kReportCaption.size())),
-        QString::fromLocal8Bit(text), QMessageBox::Ok);
-    // The faulting program waits for this box; keep it where the user sees it.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    tavrik::crash::MakeReportBox(QString::fromLocal8Bit(text))->exec();
     return 0;
 }

@@ -34,6 +34,9 @@ struct LoadOptions {
 
 enum class LoadStatus { Loaded, CannotOpen, Incompatible };
 
+// Why a file could not be opened (LoadStatus::CannotOpen).
+enum class OpenFailure { None, NotFound, Folder, NoPermission, NotRegular, Other };
+
 // The outcome of reading a macro file. Nothing is shown by the reader: a failure carries
 // the text the user is to see, and the caller decides how to show it.
 struct [[nodiscard]] LoadResult {
@@ -45,6 +48,9 @@ struct [[nodiscard]] LoadResult {
     std::string detail;
     // The line of the file the failure was found on, counted from 1; 0 when none.
     size_t line = 0;
+    OpenFailure openFailure = OpenFailure::None;
+    // The file as it was looked for (a sample-file name resolved); empty for a stream.
+    std::string path;
     std::string versionLine; // the first line of the file as read
     size_t macrosAdded = 0;
 
@@ -53,6 +59,10 @@ struct [[nodiscard]] LoadResult {
 
 inline constexpr std::string_view kIncompatibleFileText =
     "Tavrik detected that your macros are not compatible with this version.  You will need to re-record your macros.";
+
+// What the user is told about a file that could not be loaded: which file and why, after
+// the reader's own message when it has one. Empty when the file loaded.
+std::string LoadFailureText(const LoadResult &result);
 
 // Appends the macros of a file to `list`. An empty name means the list's current file
 // name (a sample-file name is resolved in `programFolder`). A file that cannot be opened

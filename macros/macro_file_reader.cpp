@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tavrik::macros {
 
@@ -354,7 +355,84 @@ private:
     bool m_exhausted = false;
 };
 
+OpenFailure OpenFailureOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return OpenFailure::NotFound;
+    case EISDIR:
+        return OpenFailure::Folder;
+    case EACCES:
+    case EPERM:
+        return OpenFailure::NoPermission;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+bool IsFolder(int fd)
+{
+    struct stat status { };
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A first line as it may be shown: short, and without control characters.
+std::string ShownLine(std::string_view line)
+{
+    constexpr size_t kMaxShown = 60;
+    std::string shown(line.substr(0, kMaxShown));
+    for (char &c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            c = '?';
+    }
+    if (line.size() > kMaxShown)
+        shown += "...";
+    return shown;
+}
+
+// Why a file whose first line names no known version is refused, in the user's words.
+std::string WhyNotMacroFile(bool hasFirstLine, std::string_view firstLine)
+{
+    if (!hasFirstLine)
+        return "is empty";
+    const std::string quoted = "(line 1: \"" + ShownLine(firstLine) + "\")";
+    if (firstLine.starts_with("Tavrik ") && firstLine.find("Data Stream Version") != std::string_view::npos)
+        return "was written by a version of Tavrik that this one cannot read " + quoted;
+    return "is not a Tavrik macro file " + quoted;
+}
+
 } // namespace
+
+std::string LoadFailureText(const LoadResult &result)
+{
+    const std::string file = result.path.empty() ? "This file" : "The file \"" + result.path + "\"";
+    switch (result.status) {
+    case LoadStatus::Loaded:
+        return {};
+    case LoadStatus::Incompatible:
+        return result.message + "\n\n" + file + " " + result.detail + ".";
+    case LoadStatus::CannotOpen:
+        break;
+    }
+    std::string text = std::string(platform::kProductName) + " was not able to open " +
+        (result.path.empty() ? std::string("the file") : "\"" + result.path + "\"") + " for reading.\n\n";
+    switch (result.openFailure) {
+    case OpenFailure::NotFound:
+        return text + "There is no such file.";
+    case OpenFailure::Folder:
+        return text + "It is a folder, not a macro file.";
+    case OpenFailure::NoPermission:
+        return text + "You do not have permission to read it.";
+    case OpenFailure::NotRegular:
+        return text + "It is not a regular file.";
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return text + (result.detail.empty() ? std::string("The system gave no reason.") : result.detail + ".");
+}
 
 std::optional<FileVersion> VersionFromLine(std::string_view line)
 {
@@ -381,10 +459,16 @@ LoadResult LoadMacroFile(
         list.setFileName(std::string(kUntitledName));
         LoadResult result;
         result.status = LoadStatus::CannotOpen;
+        result.path = path;
         result.detail = file.get() < 0 ? std::strerror(openError) : "not a regular file";
+        result.openFailure = file.get() < 0 ? OpenFailureOf(openError)
+            : IsFolder(file.get())          ? OpenFailure::Folder
+                                            : OpenFailure::NotRegular;
         return result;
     }
-    return LoadMacroStream(list, file.get(), options);
+    LoadResult result = LoadMacroStream(list, file.get(), options);
+    result.path = path;
+    return result;
 }
 
 LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options)
@@ -392,13 +476,15 @@ LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options)
     LoadResult result;
     LineReader in(fd);
     std::string_view first;
-    if (in.next(first))
+    const bool hasFirstLine = in.next(first);
+    if (hasFirstLine)
         result.versionLine = first;
     const std::optional<FileVersion> version = VersionFromLine(result.versionLine);
     if (!version) {
         result.status = LoadStatus::Incompatible;
         result.message = kIncompatibleFileText;
         result.line = 1;
+        result.detail = WhyNotMacroFile(hasFirstLine, result.versionLine);
         return result;
     }
     FileParser parser(in, *version, list, options);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,64 @@ TEST_F(MacroFileTest, MissingFileMakesTheListUntitledQuietly)
     EXPECT_EQ(result.message, ""); // nothing to tell the user
     EXPECT_EQ(result.detail, "No such file or directory");
     EXPECT_EQ(list.fileName(), "Untitled");
+}
+
+// The user is told which file could not be read and why; a file that is there but is no
+// macro file keeps the reader's own message as the first sentence.
+TEST_F(MacroFileTest, FailureTextSaysWhichFileAndWhy)
+{
+    const fs::path fifo = path("pipe.tvx");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(path("empty.tvx"), "");
+    WriteFile(path("notes.tvx"), "Shopping\r\nmilk\r\n");
+    WriteFile(path("binary.tvx"),
+        std::string("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+            10) +
+            std::string(200, 'x'));
+    const std::string cannotOpen = "Tavrik was not able to open \"";
+    const std::string incompatible(kIncompatibleFileText);
+    const struct {
+        fs::path file;
+        std::string firstSentence;
+        std::string why;
+    } cases[] = {
+        {path("gone.tvx"), cannotOpen, "There is no such file."},
+        {path("no folder") / "gone.tvx", cannotOpen, "There is no such file."},
+        {m_folder, cannotOpen, "It is a folder, not a macro file."},
+        {fifo, cannotOpen, "It is not a regular file."},
+        {path("empty.tvx"), incompatible, "\" is empty."},
+        {path("notes.tvx"), incompatible, "\" is not a Tavrik macro file (line 1: \"Shopping\")."},
+        {path("binary.tvx"), incompatible, "(line 1: \"?ELF??????"},
+        {Fixture("v1_7.tvx"), incompatible,
+            "\" was written by a version of Tavrik that this one cannot read (line 1: \"Tavrik 6.0, Data Stream "
+            "Version 1.7\")."},
+    };
+    for (const auto &c : cases) {
+        MacroList list;
+        const std::string text = LoadFailureText(load(list, c.file.string()));
+        EXPECT_TRUE(text.starts_with(c.firstSentence)) << text;
+        EXPECT_NE(text.find("\"" + c.file.string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        EXPECT_TRUE(list.empty()) << c.file;
+    }
+
+    MacroList loaded;
+    EXPECT_EQ(LoadFailureText(load(loaded, Fixture("v1_6.tvx"))), "");
+}
+
+TEST_F(MacroFileTest, FailureTextForAFileWithoutReadPermission)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const fs::path locked = path("locked.tvx");
+    WriteFile(locked, std::string(kCurrentVersionLine) + "\r\n0\r\n");
+    fs::permissions(locked, fs::perms::none);
+    MacroList list;
+    const std::string text = LoadFailureText(load(list, locked.string()));
+    EXPECT_EQ(text,
+        "Tavrik was not able to open \"" + locked.string() +
+            "\" for reading.\n\nYou do not have permission to read it.");
 }
 
 MacroList BuildEveryKind()

@@ -10,28 +10,33 @@ namespace {
 constexpr size_t kDescriptionColumn = 2;
 
 std::array<int, kPrintColumnCount> ColumnWidths(
-    const std::vector<PrintRow> &rows, int pageWidth, const TextWidth &widthOf)
+    const std::vector<PrintRow> &rows, const PageMetrics &page, const TextWidth &widthOf)
 {
+    const int gap = PrintColumnGap(page);
     std::array<int, kPrintColumnCount> widths{};
     for (size_t column = 0; column < kPrintColumnCount; ++column)
-        widths[column] = widthOf(kPrintHeadings[column]) + kPrintColumnGap;
+        widths[column] = widthOf(kPrintHeadings[column]) + gap;
+    // Every text keeps the whole gap after it: a text only a little wider than an earlier
+    // one would otherwise run up to the next column.
     for (const PrintRow &row : rows) {
-        for (size_t column = 0; column < kPrintColumnCount; ++column) {
-            const int textWidth = widthOf(row[column]);
-            if (textWidth > widths[column])
-                widths[column] = textWidth + kPrintColumnGap;
-        }
+        for (size_t column = 0; column < kPrintColumnCount; ++column)
+            widths[column] = std::max(widths[column], widthOf(row[column]) + gap);
     }
     const int total = std::accumulate(widths.begin(), widths.end(), 0);
-    if (total > pageWidth) {
+    if (total > page.width) {
         // Never below zero: a negative width would draw the later columns over the earlier ones.
         int &description = widths[kDescriptionColumn];
-        description = std::max(0, description - (total - pageWidth + kPrintColumnGap));
+        description = std::max(0, description - (total - page.width + gap));
     }
     return widths;
 }
 
 } // namespace
+
+int PrintColumnGap(const PageMetrics &page)
+{
+    return std::max(kPrintColumnGap, page.lineHeight);
+}
 
 std::vector<PrintRow> PrintRows(const macros::MacroList &list)
 {
@@ -49,7 +54,7 @@ PrintLayout LayOutMacroList(
     std::string_view title, const std::vector<PrintRow> &rows, const PageMetrics &page, const TextWidth &widthOf)
 {
     PrintLayout layout;
-    layout.columnWidths = ColumnWidths(rows, page.width, widthOf);
+    layout.columnWidths = ColumnWidths(rows, page, widthOf);
     std::array<int, kPrintColumnCount> left{};
     for (size_t column = 1; column < kPrintColumnCount; ++column)
         left[column] = left[column - 1] + layout.columnWidths[column - 1];

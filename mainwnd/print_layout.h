@@ -16,7 +16,8 @@ namespace tavrik::mainwnd {
 inline constexpr size_t kPrintColumnCount = 5;
 inline constexpr std::array<std::string_view, kPrintColumnCount> kPrintHeadings = {
     "Trigger", "Trigger Type", "Description", "Type", "Date"};
-// Added to the widest text of each column, so that columns do not touch.
+// Added to the widest text of each column, so that columns do not touch; at least this,
+// in device units (see PrintColumnGap).
 inline constexpr int kPrintColumnGap = 50;
 
 // Trigger, trigger type, description, type and date of one macro.
@@ -43,6 +44,10 @@ struct PrintLayout {
     std::array<int, kPrintColumnCount> columnWidths{};
     std::vector<std::vector<PrintedText>> pages;
 };
+
+// The space after each column's widest text: kPrintColumnGap, or one line's height when
+// the printer's resolution makes that a hairline (50 units are 1 mm at 1200 dpi).
+int PrintColumnGap(const PageMetrics &page);
 
 // The rows of the list in list order. The trigger is the macro's own trigger text, also
 // for secure macros.

@@ -51,8 +51,9 @@ TEST(PrintLayoutTest, EmptyListPrintsTitleAndHeadingsOnOnePage)
 TEST(PrintLayoutTest, ColumnsGrowToTheirWidestTextAndRowsAreClippedToThem)
 {
     const PrintLayout layout = LayOutMacroList("t", {Row("Open mail")}, {2000, 3000, kLine}, FakeWidth);
-    // "Ctrl + A" 80 is narrower than "Trigger" + 50; "May 01, 2024" 120 is wider than "Date" + 50.
-    EXPECT_EQ(layout.columnWidths, (std::array<int, 5>{120, 170, 160, 90, 170}));
+    // Every text keeps the whole gap after it: "Ctrl + A" 80 is wider than "Trigger" 70, so
+    // its column is 130, as is Type's for "Recorded"; "May 01, 2024" 120 makes Date 170.
+    EXPECT_EQ(layout.columnWidths, (std::array<int, 5>{130, 170, 160, 130, 170}));
     const std::vector<PrintedText> &page = layout.pages.at(0);
     ASSERT_EQ(page.size(), 11U);
     for (size_t column = 0; column < kPrintColumnCount; ++column) {
@@ -70,14 +71,24 @@ TEST(PrintLayoutTest, DescriptionWiderThanThePageIsSqueezedSoTypeAndDateStayOnIt
     const PrintLayout layout = LayOutMacroList("t", {Row("short"), Row(longText)}, {pageWidth, 3000, kLine}, FakeWidth);
     const auto &w = layout.columnWidths;
     const int others = w[0] + w[1] + w[3] + w[4];
-    // Widths before the squeeze: 120 + 170 + 1550 + 90 + 170; the excess plus the gap goes.
-    EXPECT_EQ(w[2], 1550 - (2100 - pageWidth + kPrintColumnGap));
+    // Widths before the squeeze: 130 + 170 + 1550 + 130 + 170; the excess plus the gap goes.
+    EXPECT_EQ(w[2], 1550 - (2150 - pageWidth + kPrintColumnGap));
     EXPECT_LE(others + w[2], pageWidth);
     const std::vector<PrintedText> &page = layout.pages.at(0);
     const PrintedText &date = page.back();
     EXPECT_EQ(date.text, "May 01, 2024");
     EXPECT_LE(date.x + date.clipWidth, pageWidth);
     EXPECT_EQ(page[page.size() - 3].clipWidth, w[2]); // the long description is cut at its column
+}
+
+TEST(PrintLayoutTest, TheGapGrowsToALineWhereFiftyUnitsAreAHairline)
+{
+    const std::vector<PrintRow> rows = {{"Ctrl + Alt + G", "Hot Key", "d", "Macro", "x"}};
+    for (const auto &[line, gap] : {std::pair{20, 50}, std::pair{200, 200}}) {
+        const PrintLayout layout = LayOutMacroList("t", rows, {20000, 30000, line}, FakeWidth);
+        EXPECT_EQ(layout.columnWidths[0], 140 + gap) << line;
+        EXPECT_EQ(layout.columnWidths[1], 120 + gap) << line; // "Trigger Type" is the widest
+    }
 }
 
 TEST(PrintLayoutTest, ColumnsWiderThanThePageWithoutDescriptionNeverGetANegativeWidth)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,58 @@ TEST_F(PrintPdfTest, LongListRunsOntoMorePagesWithoutRepeatingTheHeading)
     EXPECT_TRUE(second.contains(QStringLiteral("Macro number")));
     EXPECT_TRUE(PdfText(m_file, pages).contains(QStringLiteral("Macro number 299")));
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {m_file}).contains(QStringLiteral("/home/u/Work.tvx")));
+}
+
+// The words of one page with their left and right edges in points, as poppler finds them.
+struct PdfWord {
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+
+std::vector<PdfWord> PdfWords(const QString &file)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// Hot keys of slightly different widths: a later, wider one must not eat into the gap
+// that an earlier one set.
+TEST_F(PrintPdfTest, ColumnsStaySeparatedByAVisibleGap)
+{
+    const std::vector<PrintRow> rows = {
+        {"Ctrl + Alt + G", "Hot Key", "Greeting", "Macro", "December 15, 2026"},
+        {"Ctrl + Alt + M", "Hot Key", "Menu", "Menu", "December 15, 2026"},
+        {"Ctrl + Alt + W", "Hot Key", "Window", "Macro", "December 15, 2026"},
+    };
+    ASSERT_TRUE(PrintMacroListOn(*m_printerObject, "/home/u/Gaps.tvx", rows));
+    const std::vector<PdfWord> words = PdfWords(m_file);
+    size_t checked = 0;
+    for (const PdfWord &hot : words) {
+        if (hot.text != QStringLiteral("Hot"))
+            continue;
+        // The nearest word to its left on the same line ends the trigger.
+        const PdfWord *before = nullptr;
+        for (const PdfWord &other : words) {
+            if (other.top == hot.top && other.right <= hot.left && (before == nullptr || other.right > before->right))
+                before = &other;
+        }
+        ASSERT_NE(before, nullptr);
+        ++checked;
+        const double gap = hot.left - before->right;
+        EXPECT_GE(gap, 6.0) << before->text.toStdString() << " is " << gap << " pt from Hot Key";
+    }
+    EXPECT_EQ(checked, rows.size());
+    const QString text = PdfText(m_file, 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("MHot"))) << text.toStdString();
 }
 
 } // namespace

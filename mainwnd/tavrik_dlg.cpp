@@ -114,6 +114,8 @@ void CTavrikDlg::buildWindow()
         button->setObjectName(QString::number(b.id));
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
+        // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
+        button->setAutoDefault(true);
         button->setToolTip(QString::fromUtf8(b.toolTip));
         button->setMinimumWidth(button->iconSize().width() + 16);
         m_buttonTexts[b.id] = button->text();
@@ -157,6 +159,13 @@ void CTavrikDlg::buildWindow()
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
+    // The list puts its keyboard focus on the first row when it gets the focus, and draws
+    // that row as chosen, while the commands act on the selection: without this the row
+    // looked chosen, the buttons stayed off, Enter did nothing and Down skipped the row.
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid() && !m_tree->selectionModel()->isSelected(current))
+            m_tree->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     connect(qApp, &QApplication::focusChanged, this, [this] { updateButtons(); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
     layout->addWidget(m_tree, 1);

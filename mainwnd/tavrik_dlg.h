@@ -94,6 +94,8 @@ private:
     // WindowActions
     void hideWindow() override;
     void setTrayPicture(TrayPicture picture) override;
+    // Returns once the window has lost the activation, or after a second at most.
+    void waitUntilInactive();
 
     void buildWindow();
     void buildMenus();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -147,6 +148,41 @@ TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
     ProcessEventsFor(500);
     EXPECT_EQ(samplesOffered, 1);
     EXPECT_EQ(triggers.played, std::vector<size_t>{0});
+}
+
+// What a keyboard user sees as the chosen row is the one the commands act on.
+TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
+{
+    auto window = makeWindow();
+    ASSERT_TRUE(window->startUp());
+    QTreeWidget *list = tree(*window);
+    window->activateWindow();
+    ProcessEventsFor(300);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->currentItem()});
+    auto *run = window->findChild<QPushButton *>(QStringLiteral("1084"));
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->isEnabled());
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(list->indexOfTopLevelItem(list->selectedItems().value(0)), 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    EXPECT_EQ(triggers.played, (std::vector<size_t>{1}));
+
+    // Enter on a button that has the focus presses it.
+    window->show();
+    window->activateWindow();
+    ProcessEventsFor(100);
+    run->setFocus(Qt::TabFocusReason);
+    ProcessEventsFor(100);
+    ASSERT_TRUE(run->hasFocus());
+    ASSERT_TRUE(run->isEnabled());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(run, &press);
+    EXPECT_EQ(triggers.played, (std::vector<size_t>{1, 1}));
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)

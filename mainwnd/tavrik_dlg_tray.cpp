@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -234,7 +235,20 @@ void CTavrikDlg::hideWindow()
         if (!isMinimized())
             showMinimized();
     }
+    waitUntilInactive();
     m_hiding = false;
+}
+
+void CTavrikDlg::waitUntilInactive()
+{
+    // The window manager passes the focus on only once it has handled the request. A macro
+    // that Run starts right after this would otherwise type into this window and be
+    // chosen by this window's title. Bounded: a window manager may keep it active.
+    constexpr int kMaxWaitMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
+    while (isActiveWindow() && waited.elapsed() < kMaxWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 void CTavrikDlg::setTrayPicture(TrayPicture picture)

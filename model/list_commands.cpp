@@ -204,8 +204,8 @@ bool MacroListCommands::openByName(const std::string &fileName)
     MacroList opened;
     opened.setFileName(fileName);
     const macros::LoadResult loaded = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder);
-    if (!loaded.message.empty())
-        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (!loaded.ok())
+        platform::ShowErrorBox(m_s.boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok())
         return false;
     leaveHotKeyMode();
@@ -269,8 +269,8 @@ void MacroListCommands::importFile()
     AskingConflicts conflicts(m_s.dialogs, m_s.boxes);
     const std::string current = m_s.list.fileName();
     const macros::LoadResult loaded = macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, {&conflicts});
-    if (!loaded.message.empty())
-        platform::ShowErrorBox(m_s.boxes, loaded.message);
+    if (!loaded.ok())
+        platform::ShowErrorBox(m_s.boxes, macros::LoadFailureText(loaded));
     if (loaded.status != macros::LoadStatus::CannotOpen)
         m_s.list.setFileName(current);
 }

@@ -422,21 +422,23 @@ TEST_F(ListCommandsTest, AFileThatFailsToLoadIsNeverAdopted)
     const struct {
         const char *name;
         std::string path;
+        std::string why; // the message's last sentence, after the file's name
     } cases[] = {
-        {"a text file", notes},
-        {"a missing file", (folder / "gone.tvx").string()},
-        {"a folder", (folder / "folder.tvx").string()},
+        {"a text file", notes, "\" is not a Tavrik macro file (line 1: \"Shopping list\")."},
+        {"a missing file", (folder / "gone.tvx").string(), "\" for reading.\n\nThere is no such file."},
+        {"a folder", (folder / "folder.tvx").string(), "\" for reading.\n\nIt is a folder, not a macro file."},
     };
     fs::create_directory(folder / "folder.tvx");
     for (const auto &c : cases) {
+        const size_t shownBefore = shownTexts().size();
         EXPECT_FALSE(commands.openByName(c.path)) << c.name;
         EXPECT_EQ(list.fileName(), mine) << c.name;
         ASSERT_EQ(list.size(), 1u) << c.name;
         EXPECT_EQ(list.row(0).description, "mine") << c.name;
+        // Each is refused with a message that names the file and says why.
+        ASSERT_EQ(shownTexts().size(), shownBefore + 1) << c.name;
+        EXPECT_TRUE(shownTexts().back().ends_with(c.path + c.why)) << shownTexts().back();
     }
-    // The text file is refused with the compatibility message; a missing file and a folder
-    // cannot be opened, which is quiet.
-    EXPECT_EQ(shownTexts().size(), 1u);
 
     // Exit saves the list to its own file; the text file is as it was.
     commands.saveAtShutDown();

@@ -145,8 +145,13 @@ macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
     m_list.clear();
     m_list.setFileName(fileName);
     macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
-    if (!loaded.message.empty())
-        platform::ShowErrorBox(*m_boxes, loaded.message);
+    // A list that was never saved is remembered as "Untitled": there is no file to miss.
+    // A run of one macro says only that it found no macro to run; a second instance only
+    // hands the name over, and the first one decides what to do with it.
+    const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;
+    const bool tell = !loaded.ok() && !neverSaved && !commandLine().runTrigger && !instance().anotherIsRunning();
+    if (tell)
+        platform::ShowErrorBox(*m_boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok()) {
         m_list.clear();
         m_list.setFileName(std::string(macros::kUntitledName));

@@ -75,7 +75,9 @@ public:
 
     // The start-up load of `fileName` (the last file or the command line's). A file that
     // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever
-    // saved over it. Needs the commands bound (their message boxes show the errors).
+    // saved over it. Needs the commands bound (their message boxes show the errors). Such a
+    // file is reported, which file and why, except in a run of one macro, in a second
+    // instance (which only hands the name over) and for a list remembered as "Untitled".
     macros::LoadResult openAtStartUp(const std::string &fileName);
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a

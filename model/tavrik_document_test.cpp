@@ -108,10 +108,11 @@ protected:
         : m_folder(fs::temp_directory_path() /
               ("tavrik-document-" + std::to_string(getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          m_instance("")
+          m_instance((m_folder / "run").string())
     {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "program");
+        fs::create_directories(m_folder / "run");
     }
     ~DocumentFixture() override { fs::remove_all(m_folder); }
 
@@ -252,6 +253,41 @@ TEST_F(DocumentFixture, StartUpLoadThatFailsLeavesAnEmptyUntitledList)
     EXPECT_TRUE(document.list().empty());
     document.commands().saveAtShutDown(); // nothing to save, nothing written over the file
     EXPECT_EQ(platform::testing::ReadFileText(text), "not a macro file\n");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    EXPECT_EQ(m_boxes.shown[0].text,
+        std::string(macros::kIncompatibleFileText) + "\n\nThe file \"" + text +
+            "\" is not a Tavrik macro file (line 1: \"not a macro file\").");
+}
+
+TEST_F(DocumentFixture, StartUpNamesAMissingFileButNotAListThatWasNeverSaved)
+{
+    TavrikDocument &document = make();
+    const std::string gone = (m_folder / "gone.tvx").string();
+    EXPECT_EQ(document.openAtStartUp(gone).status, macros::LoadStatus::CannotOpen);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(
+        m_boxes.shown[0].text, "Tavrik was not able to open \"" + gone + "\" for reading.\n\nThere is no such file.");
+
+    EXPECT_EQ(document.openAtStartUp(std::string(macros::kUntitledName)).status, macros::LoadStatus::CannotOpen);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(document.list().fileName(), macros::kUntitledName);
+
+    // A second instance hands the name to the first one and says nothing itself.
+    platform::posix::SingleInstance secondInstance((m_folder / "run").string());
+    TavrikDocument second(DocumentServices{m_preferences, m_profile, m_protector, secondInstance, {},
+        (m_folder / "program").string(), "/opt/tavrik/tavrik"});
+    second.bindCommands(m_triggers, m_views, m_views, m_boxes);
+    EXPECT_EQ(second.openAtStartUp(gone).status, macros::LoadStatus::CannotOpen);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_TRUE(secondInstance.anotherIsRunning());
+
+    // A run of one macro tells only that it found no macro to run.
+    CommandLine run;
+    run.runTrigger = "Ctrl + K";
+    TavrikDocument &runner = make(run);
+    EXPECT_EQ(runner.openAtStartUp(gone).status, macros::LoadStatus::CannotOpen);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
 }
 
 TEST_F(DocumentFixture, ARunOfOneMacroChangesNoSettingsAndSavesNothing)

@@ -13,7 +13,8 @@ namespace tavrik::platform {
 
 struct HotKeyResult {
     bool registered = false;
-    // Why the key was refused, naming the key; empty when it was registered.
+    // Why the key was refused, in words for the user and without the key's name (the
+    // caller shows the key beside it); empty when it was registered.
     std::string reason;
 };
 

@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/ci}
 mkdir -p docs/images
-TAVRIK_SCREENSHOT="$PWD/docs/images/main-window.png" app/tavrik_x11_test.sh "$build/bin" "$build/tests/screenshot"
-echo "written: docs/images/main-window.png"
+TAVRIK_SCREENSHOT="$PWD/docs/images/main-window.png" TAVRIK_SCREENSHOT_WIZARD="$PWD/docs/images/wizard.png" \
+  app/tavrik_x11_test.sh "$build/bin" "$build/tests/screenshot"
+echo "written: docs/images/main-window.png docs/images/wizard.png"

@@ -1,7 +1,6 @@
 #include "x11_hot_keys.h"
 
 #include "key_mapping.h"
-#include "platform/us_key_names.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -151,10 +150,9 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
 {
     unregisterHotKey(id);
     const uint32_t keysym = KeysymForVirtualKey(virtualKey);
-    const std::string keyText = HotKeyToText(UsEnglishKeyNames(), virtualKey, flags);
     const KeyCode keycode = keysym != 0 ? XKeysymToKeycode(m_display.get(), keysym) : 0;
     if (keycode == 0)
-        return {false, "The key " + keyText + " does not exist on this keyboard."};
+        return {false, "This key does not exist on this keyboard."};
 
     Grab grab{keycode, 0};
     if ((flags & HotKeyFlag::Shift) != 0)
@@ -165,7 +163,7 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
         grab.modifiers |= m_altMask;
     for (const auto &[otherId, other] : m_grabs) {
         if (other.keycode == grab.keycode && other.modifiers == grab.modifiers)
-            return {false, "The key " + keyText + " is already registered as a hot key."};
+            return {false, "Hot key is already registered."};
     }
 
     grab.anyOthers = (flags & HotKeyFlag::AnyOtherModifiers) != 0;
@@ -173,7 +171,7 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
         // Another program holds the key. A key that is watched raw still works; it just
         // also reaches that program.
         if (!grab.anyOthers || m_inputOpcode < 0)
-            return {false, "The key " + keyText + " is held by another program (BadAccess)."};
+            return {false, "Another program already uses this key as its shortcut."};
     }
     m_grabs[id] = std::move(grab);
     return {true, {}};

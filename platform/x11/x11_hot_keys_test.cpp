@@ -1,5 +1,6 @@
 // Hot keys against a real X server (Xvfb with openbox).
 #include "contract/virtual_keys.h"
+#include "platform/message_boxes.h"
 #include "testing/x_server_test.h"
 #include "testing/x_test_support.h"
 #include "x11_hot_keys.h"
@@ -50,15 +51,16 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     EXPECT_EQ(pressed, (std::vector<int>{7, -2, 7}));
 
     // The same key once more in this process, and held by another client.
+    // The user reads the reason with the key beside it, in plain words.
     const HotKeyResult twice = hotKeys->registerHotKey(8, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt);
     EXPECT_FALSE(twice.registered);
-    EXPECT_NE(twice.reason.find("Ctrl + Alt + J"), std::string::npos) << twice.reason;
+    EXPECT_EQ(ErrorBoxText(twice.reason, "Ctrl + Alt + J"), "Hot key is already registered. (Ctrl + Alt + J)");
     std::unique_ptr<X11HotKeys> other = X11HotKeys::open();
     ASSERT_NE(other, nullptr);
     const HotKeyResult held = other->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt);
     EXPECT_FALSE(held.registered);
-    EXPECT_NE(held.reason.find("Ctrl + Alt + J"), std::string::npos) << held.reason;
-    EXPECT_NE(held.reason.find("another program"), std::string::npos) << held.reason;
+    EXPECT_EQ(ErrorBoxText(held.reason, "Ctrl + Alt + J"),
+        "Another program already uses this key as its shortcut. (Ctrl + Alt + J)");
 
     // Once released, the other client may take it.
     hotKeys->unregisterHotKey(7);
