@@ -2,6 +2,7 @@
 // the program loads them, with the key-logger window as the receiving client.
 #include "contract/event_memory.h"
 #include "contract/virtual_keys.h"
+#include "hooks/testing/hook_libraries_x11_test.h"
 #include "platform/hook_libraries.h"
 #include "platform/x11/testing/x_clients.h"
 #include "platform/x11/testing/x_server_test.h"
@@ -148,23 +149,8 @@ private:
     TkEventList m_list{};
 };
 
-class TolkX11Test : public platform::x11::testing::XServerTest {
+class TolkX11Test : public testing::HookLibrariesX11Test {
 protected:
-    void SetUp() override
-    {
-        XServerTest::SetUp();
-        ASSERT_TRUE(m_libraries.journalLoaded()) << m_libraries.journalError();
-        ASSERT_TRUE(m_libraries.keyboardLoaded()) << m_libraries.keyboardError();
-        m_display = platform::x11::OpenDisplay();
-        ASSERT_NE(m_display, nullptr);
-    }
-    void TearDown() override
-    {
-        m_libraries.unhookPlaybackHook();
-        m_libraries.unhookRecordHook();
-        m_libraries.unhookKeyboardHook();
-    }
-
     // Plays `events` and waits for the end notification.
     bool play(Events &events, int32_t speed, uint32_t start = 0)
     {
@@ -194,8 +180,6 @@ protected:
         return {0, 0};
     }
 
-    platform::HookLibraries m_libraries{TAVRIK_PROGRAM_DIR};
-    platform::x11::DisplayPtr m_display;
     MessageQueue m_main;
     MessageQueue m_progress;
 };
