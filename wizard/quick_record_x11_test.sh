@@ -19,14 +19,6 @@ begin_test tavrik-quick-record
 start_x_session
 use_scratch_home
 
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
 "$tray_manager" >"$scratch/tray.log" 2>&1 &
 pids+=($!)

@@ -22,23 +22,6 @@ begin_test tavrik-interrupt
 start_x_session
 use_scratch_home
 
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-focus() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 # The connection the program opened after the list in $1 was taken (its recorder's).
 new_connection() {
   local now
@@ -71,7 +54,7 @@ macros="$scratch/Cut.tvx"
 "$make_macros" "$macros" </dev/null || fail "could not write the empty macro file"
 "$key_logger" "Interrupt Target" "$scratch/target.log" &
 pids+=($!)
-focus "Interrupt Target" || fail "the client window did not come up"
+focus_window "Interrupt Target" || fail "the client window did not come up"
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 tavrik_pid=$!
 pids+=("$tavrik_pid")
@@ -92,7 +75,7 @@ for _ in $(seq 50); do [ -z "$("$x_clients" list "$slot_keeper")" ] && break; sl
 key space
 wait_gone "Macro Wizard" || fail "the wizard stayed visible while recording"
 recorder=$(new_connection "$scratch/before.txt") || fail "no recording connection appeared"
-focus "Interrupt Target" || fail "the client window went away"
+focus_window "Interrupt Target" || fail "the client window went away"
 sleep 0.3
 xdotool type --delay 60 'ab'
 sleep 0.5
@@ -110,12 +93,12 @@ wait_window "Cut - Tavrik" >/dev/null || fail "the main window did not come back
 kill -0 "$tavrik_pid" 2>/dev/null || fail "the program ended after the interruption"
 
 # The keys typed before the break were kept: Next, a description, Finish and Save.
-focus "Macro Wizard" || fail "the wizard cannot be focused"
+focus_window "Macro Wizard" || fail "the wizard cannot be focused"
 key alt+n
 xdotool type --delay 30 'cut short'
 key Return
 wait_gone "Macro Wizard" || fail "Finish did not close the wizard"
-focus "Cut - Tavrik" || fail "the main window went away"
+focus_window "Cut - Tavrik" || fail "the main window went away"
 key alt+f
 key s
 for _ in $(seq 50); do [ "$(pressed 2>/dev/null || true)" = "65 66" ] && break; sleep 0.1; done
