@@ -160,6 +160,10 @@ activate_window() {
 # Waits up to $2 seconds (default 15) for a window named exactly $1 and gives it the focus.
 focus_window() { wait_until "${2:-15}" activate_window "$1"; }
 
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Waits up to $2 seconds (default 20) for the window with id $1 to be the active window.
+wait_active() { wait_until "${2:-20}" window_active "$1"; }
+
 window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # Waits up to $2 seconds (default 15) until no visible window is named exactly $1.
 wait_gone() { wait_until "${2:-15}" window_gone "$1"; }
