@@ -47,8 +47,7 @@ sleep 0.5
 key q
 wizard=$(wait_window "Macro Wizard") || fail "Quick Record did not open the wizard"
 wait_window "Quick - Tavrik" >/dev/null || fail "Quick Record did not bring the main window back"
-for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$wizard" ] && break; sleep 0.1; done
-[ "$(xdotool getactivewindow)" = "$wizard" ] || fail "the wizard is not in front"
+wait_active "$wizard" 5 || fail "the wizard is not in front"
 [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] && { sleep 0.3; "$screenshot" "$TAVRIK_SCREENSHOT_DIR/quick-record.png" || true; }
 
 # The first page is Add's: the macro kinds, "Remember mouse and keyboard events" among them.
