@@ -23,33 +23,6 @@ use_scratch_home
 export HOME="$scratch/home"
 mkdir -p "$HOME/Desktop"
 
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        text.extend(bytes.fromhex(line.split()[1]).decode("latin-1"))
-print("".join(text).replace("\r", "|"))
-PY
-}
-# Waits up to 15 s for the text of log $1 to be $2.
-wait_typed() {
-  local deadline=$((SECONDS + 15))
-  while [ $SECONDS -lt $deadline ]; do
-    [ "$(typed "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "typed: '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
 # Waits up to 15 s until no process runs the macro of the shortcut.
 wait_no_run() {
   for _ in $(seq 150); do

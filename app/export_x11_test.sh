@@ -22,34 +22,6 @@ begin_test tavrik-export
 start_x_session
 use_scratch_home
 
-# The text a logged window received.
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        text.append(bytes.fromhex(line.split()[1]).decode("latin-1"))
-print("".join(text).replace("\r", "|"))
-PY
-}
-wait_file_line() {
-  for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-# Waits up to 20 s for process $1 to end; gives its exit status.
-wait_exit() {
-  for _ in $(seq 200); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
-wait_gone() {
-  for _ in $(seq 100); do [ ! -e "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
-
 macros="$scratch/Export Me.tvx"
 tab=$'\t'
 "$make_macros" "$macros" <<EOF_MACROS || fail "could not write the test macros"
@@ -116,7 +88,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key x
-wait_exit "$main" || fail "Exit did not end the program"
+wait_exit "$main" 20 || fail "Exit did not end the program"
 [ "$(sed -n 3p "$macros" | tr -d '\r')" = "$task_id" ] || fail "the macro file does not hold the task id $task_id"
 
 # A fresh home with nothing of Tavrik in it; the program is copied there alone.
@@ -138,7 +110,7 @@ wait_file_line "$scratch/target.log" ready || fail "the client window did not ge
 
 (cd "$fresh/apps" && ./hello) >"$scratch/exported.log" 2>&1 &
 run=$!
-wait_exit "$run" || fail "the exported program did not end"
+wait_exit "$run" 20 || fail "the exported program did not end"
 [ "$(typed "$scratch/target.log")" = "sent from afar" ] \
   || fail "the client got '$(typed "$scratch/target.log")' instead of the macro"
 [ -z "$(ls -A "$fresh/run")" ] || fail "unpacked files left: $(ls -A "$fresh/run")"
@@ -156,6 +128,6 @@ box=$(wait_window "Tavrik") || fail "no message for a damaged program"
 "$screenshot_tool" "${TAVRIK_SCREENSHOT_DAMAGED:-$scratch/damaged.png}" 2>/dev/null || fail "screenshot"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 xdotool key Return
-wait_exit "$broken" || true
+wait_exit "$broken" 20 || true
 [ -z "$(ls -A "$fresh/run")" ] || fail "a damaged program unpacked files"
 echo "PASS"

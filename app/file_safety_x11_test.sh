@@ -20,13 +20,6 @@ begin_test tavrik-file-safety
 start_x_session
 use_scratch_home
 
-wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
 # The trigger lines of a macro file, in order, joined by commas.
 triggers_of() {
   grep -a -o '^Ctrl + Alt + [A-Z]' "$1" | paste -sd, -
@@ -46,14 +39,6 @@ select_row() {
   sleep 0.3
   xdotool key Home
   for _ in $(seq "$2"); do xdotool key Down; done
-}
-# Waits up to 5 s for no visible window named $1.
-wait_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 make_list() {

@@ -19,39 +19,6 @@ begin_test tavrik-walk
 start_x_session
 use_scratch_home
 
-# The text a logged window received.
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        text.append(bytes.fromhex(line.split()[1]).decode("latin-1"))
-print("".join(text).replace("\r", "|"))
-PY
-}
-# Waits up to 20 s (by the clock: the checks are slow on a loaded machine) for the logged
-# window $1 to have received exactly $2.
-wait_typed() {
-  local end=$((SECONDS + 20))
-  while [ "$SECONDS" -lt "$end" ]; do [ "$(typed "$1")" = "$2" ] && return 0; sleep 0.2; done
-  echo "typed '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-# Waits up to 20 s for window $1 to be the active window.
-wait_active() {
-  local end=$((SECONDS + 20))
-  while [ "$SECONDS" -lt "$end" ]; do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_no_window() {
-  local end=$((SECONDS + 20))
-  while [ "$SECONDS" -lt "$end" ]; do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 keys() { xdotool key --delay 80 "$@"; }
 
 macros="$scratch/Walk.tvx"
@@ -75,7 +42,7 @@ wait_active "$window" || fail "the main window did not get the focus"
 # there is no tray) and the macro types into the client.
 sleep 0.5
 keys Return
-wait_typed "$scratch/target.log" "hello" || fail "Enter at start did not run the first macro"
+wait_typed "$scratch/target.log" "hello" 20 || fail "Enter at start did not run the first macro"
 
 # Alt+Tab brings Tavrik back with the list focused: Down chooses the second macro; five
 # Tabs go along Add, Edit, Delete, Disable to Run, and Enter presses it.
@@ -83,7 +50,7 @@ keys alt+Tab
 wait_active "$window" || fail "Alt+Tab did not bring Tavrik back"
 sleep 0.3
 keys Down Tab Tab Tab Tab Tab Return
-wait_typed "$scratch/target.log" "hellobye" || fail "Tab to Run and Enter did not run the second macro"
+wait_typed "$scratch/target.log" "hellobye" 20 || fail "Tab to Run and Enter did not run the second macro"
 
 # Macro > Copy asks for the copy's hot key; Ctrl+Alt+Y is typed into the field, Tab moves
 # to OK and Enter presses it. Ctrl+S saves.
@@ -94,7 +61,7 @@ keys alt+m o
 dialog=$(wait_window "New Hot Key") || fail "Copy did not ask for a hot key"
 wait_active "$dialog" || fail "the hot key dialog did not get the focus"
 keys ctrl+alt+y Tab Return
-wait_no_window "New Hot Key" || fail "OK did not close the hot key dialog"
+wait_gone "New Hot Key" 20 || fail "OK did not close the hot key dialog"
 wait_active "$window" || fail "the main window did not get the focus back after Copy"
 keys ctrl+s
 copy=""
@@ -112,11 +79,11 @@ keys alt+d
 wizard=$(wait_window "Macro Wizard") || fail "Alt+D did not open the wizard"
 wait_active "$wizard" || fail "the wizard did not get the focus"
 keys Escape
-wait_no_window "Macro Wizard" || fail "Esc did not close the wizard"
+wait_gone "Macro Wizard" 20 || fail "Esc did not close the wizard"
 wait_active "$window" || fail "the main window did not get the focus back after the wizard"
 sleep 0.3
 keys Return
-wait_typed "$scratch/target.log" "hellobyebye" || fail "after the wizard, Enter in the list did not run the macro"
+wait_typed "$scratch/target.log" "hellobyebye" 20 || fail "after the wizard, Enter in the list did not run the macro"
 
 # File > Exit by its mnemonics ends the program.
 keys alt+Tab

@@ -1,7 +1,11 @@
 // Memory taken per byte of input: a macro file, a program list, a menu list, macro text
-// and an Include file, each read in a child process of its own whose peak resident size
-// is compared with that of a child that reads nothing. Prints one line per case.
+// (read as an Include file is), that text put into a playback pass as an Include's events
+// are, and `tvx parse` of macro text, each read in a child process
+// of its own whose peak resident size is compared with that of a child that reads nothing
+// (for tvx: that parses nothing). Prints one line per case; macro text also shows its
+// floor, the memory of its events in the library's event format.
 #include "editor/macro_text_reader.h"
+#include "engine/playback_pass.h"
 #include "macros/macro_file.h"
 #include "platform/us_key_names.h"
 
@@ -9,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -78,6 +83,9 @@ std::string MacroText()
 // Peak resident kilobytes of a child that runs `work`.
 long PeakKilobytes(const std::function<void()> &work)
 {
+    // The child starts with the pages this process holds; the inputs it made and freed
+    // would otherwise count as the child's.
+    ::malloc_trim(0);
     const pid_t child = fork();
     if (child == 0) {
         work();
@@ -90,13 +98,31 @@ long PeakKilobytes(const std::function<void()> &work)
     return usage.ru_maxrss;
 }
 
-void Report(const char *name, const std::string &path, long baseline, const std::function<void()> &work)
+// Runs `tvx parse` with `inputPath` as standard input and its output thrown away.
+std::function<void()> TvxParse(const std::string &inputPath)
+{
+    return [inputPath] {
+        const int in = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0)
+            _exit(1);
+        ::execl(TAVRIK_TVX_PATH, "tvx", "parse", static_cast<char *>(nullptr));
+        _exit(1);
+    };
+}
+
+double PerInputByte(double bytes)
+{
+    return bytes / static_cast<double>(kInputBytes);
+}
+
+void Report(const char *name, const std::string &path, long baseline, const std::function<void()> &work,
+    const std::string &note = {})
 {
     const long peak = PeakKilobytes(work);
     const double bytes = static_cast<double>(peak - baseline) * 1024.0;
-    const auto input = static_cast<double>(kInputBytes);
-    std::printf("%-36s input %5.1f MB  memory %7.1f MB  %6.1f bytes per input byte\n", name, input / 1048576.0,
-        bytes / 1048576.0, bytes / input);
+    std::printf("%-36s input %5.1f MB  memory %7.1f MB  %6.1f bytes per input byte%s\n", name,
+        static_cast<double>(kInputBytes) / 1048576.0, bytes / 1048576.0, PerInputByte(bytes), note.c_str());
     std::remove(path.c_str());
 }
 
@@ -127,12 +153,56 @@ int main()
     Report("macro file, menu list (empty lines)", menu, baseline, load(menu));
 
     const std::string text = TempPath("text.txt");
-    WriteFile(text, MacroText());
-    Report("macro text, parsed to events", text, baseline, [&] {
-        const tavrik::macros::IncludeResult read = tavrik::macros::ReadIncludeFile(text, text);
-        tavrik::macros::EventList events;
-        if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, events))
-            std::exit(1);
-    });
+    std::string floorNote;
+    {
+        const std::string macroText = MacroText();
+        // Each event is an allocation of its own plus a pointer in the list's array; the
+        // pool the events come from adds no header per event.
+        const size_t events = tavrik::editor::MacroTextEventCount(keys, macroText);
+        const double floor = PerInputByte(static_cast<double>(events * (sizeof(tagEVENTMSG) + sizeof(tagEVENTMSG *))));
+        char note[96];
+        std::snprintf(note, sizeof note, "  (floor %.1f: %.2f events per byte)", floor,
+            PerInputByte(static_cast<double>(events)));
+        floorNote = note;
+        WriteFile(text, macroText);
+    }
+    Report(
+        "macro text, parsed to events", text, baseline,
+        [&] {
+            const tavrik::macros::IncludeResult read = tavrik::macros::ReadIncludeFile(text, text);
+            tavrik::macros::EventList events;
+            if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, events))
+                std::exit(1);
+        },
+        floorNote);
+
+    // As playback expands an Include: the file's events are made, the file's text goes,
+    // and the events join a pass that already holds the head groups and the macro's own.
+    const std::string included = TempPath("included.txt");
+    WriteFile(included, MacroText());
+    Report(
+        "macro text, Include in a pass", included, baseline,
+        [&] {
+            tavrik::engine::PlaybackPass pass;
+            for (int i = 0; i < 8; ++i)
+                pass.append(tavrik::macros::MakeEvent(TK_WM_KEYUP, 16, 0));
+            const tavrik::macros::EventPtr include = tavrik::macros::MakeTextEvent(TK_EV_INCLUDE, 0, included);
+            pass.appendKept(*include);
+            tavrik::macros::EventList made;
+            {
+                const tavrik::macros::IncludeResult read = tavrik::macros::ReadIncludeFile(included, included);
+                if (!read.ok || !tavrik::editor::ParseMacroText(keys, read.text, made))
+                    std::exit(1);
+            }
+            pass.appendMade(made);
+        },
+        floorNote);
+
+    const std::string parsed = TempPath("parsed.txt");
+    const std::string empty = TempPath("empty.txt");
+    WriteFile(parsed, MacroText());
+    WriteFile(empty, {});
+    Report("tvx parse of macro text", parsed, PeakKilobytes(TvxParse(empty)), TvxParse(parsed));
+    std::remove(empty.c_str());
     return 0;
 }

@@ -55,7 +55,9 @@ private:
         Slot *next;
         alignas(tagEVENTMSG) unsigned char bytes[sizeof(tagEVENTMSG)];
     };
-    static constexpr size_t kBlockEvents = 4096;
+    // A block with malloc's header stays under 128 KiB: from there up malloc maps each
+    // block on its own and rounds it up to one page more (3% more for every event).
+    static constexpr size_t kBlockEvents = ((size_t{128} << 10) - 2 * sizeof(void *)) / sizeof(Slot);
 
     // Held for a few instructions only; the recording thread is the only other user.
     void lock() noexcept

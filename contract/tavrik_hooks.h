@@ -119,7 +119,10 @@ TK_EXPORT int IsKeyboardMsg(uint32_t message);
 TK_EXPORT int IsMouseMsg(uint32_t message);
 /*
  * Starts recording into `list`; nonzero when recording started. `stopKey` is the
- * virtual key that ends a recording (19, Pause): it is never recorded.
+ * virtual key that ends a recording (19, Pause): it is never recorded. When the
+ * recording loses its input by itself, TK_WM_CANCELJOURNAL (0, 0) is posted once to
+ * `notify` (copied; may be NULL) and nothing more is recorded; the program still calls
+ * UnhookRecordHook.
  */
 TK_EXPORT int InstallRecordHook(
     const TkMessageSink *notify, TkEventList *list, int keyboard, int mouse, uint32_t stopKey);

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tavrik::macros::EventList events;
     if (!tavrik::editor::ParseMacroText(keys, text, events))
         std::abort();
-    if (events.size() > 4 * size)
+    // The count sizes the list before the parse: it must be exact.
+    if (events.size() > 4 * size || tavrik::editor::MacroTextEventCount(keys, text) != events.size())
         std::abort();
     for (size_t i = 0; i < events.size(); ++i) {
         if (!IsWellFormed(events[i]))

@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -135,35 +136,31 @@ MacroToken CharacterToken(const platform::KeyNames &keys, char c)
     return KeyDownToken(static_cast<int32_t>(code), shift);
 }
 
+// Turns key and command tokens into events and hands each to `Sink`, which makes it
+// (or only counts it): the count and the events come from the same steps.
+template <typename Sink>
 class EventWriter {
 public:
-    explicit EventWriter(macros::EventList &list) : m_list(list) { }
-
-    void add(macros::EventPtr event)
-    {
-        if (!event)
-            m_failed = true;
-        else
-            m_list.append(std::move(event));
-    }
+    explicit EventWriter(Sink &sink) : m_sink(sink) { }
 
     void keyDown(uint32_t key)
     {
         const bool alt = key == vk::Menu;
-        add(macros::MakeEvent(alt || m_altHeld ? kSysKeyDown : kKeyDown, key, alt ? kAltDownData : 0));
+        add(alt || m_altHeld ? kSysKeyDown : kKeyDown, key, alt ? kAltDownData : 0);
     }
-    void keyUp(uint32_t key) { add(macros::MakeEvent(key == vk::Menu || m_altHeld ? kSysKeyUp : kKeyUp, key, 0)); }
+    void keyUp(uint32_t key) { add(key == vk::Menu || m_altHeld ? kSysKeyUp : kKeyUp, key, 0); }
 
     void command(const MacroToken &token)
     {
         if (macros::CarriesString(token.message)) {
-            add(macros::MakeTextEvent(token.message, static_cast<uint32_t>(token.keyCode), token.text));
+            if (!m_failed && !m_sink.textEvent(token.message, static_cast<uint32_t>(token.keyCode), token.text))
+                m_failed = true;
             return;
         }
         // A mouse x travels as an unsigned 16-bit value; a Delay keeps all 32 bits.
         const uint32_t paramL = contract::IsMouseMessage(token.message) ? static_cast<uint16_t>(token.keyCode)
                                                                         : static_cast<uint32_t>(token.keyCode);
-        add(macros::MakeEvent(token.message, paramL, token.data));
+        add(token.message, paramL, token.data);
     }
 
     void key(const MacroToken &token)
@@ -202,9 +199,62 @@ public:
     [[nodiscard]] bool failed() const { return m_failed; }
 
 private:
-    macros::EventList &m_list;
+    void add(uint32_t message, uint32_t paramL, uint32_t paramH)
+    {
+        if (!m_failed && !m_sink.event(message, paramL, paramH))
+            m_failed = true;
+    }
+
+    Sink &m_sink;
     bool m_altHeld = false;
     bool m_failed = false;
+};
+
+template <typename Sink>
+void WriteToken(EventWriter<Sink> &writer, const MacroToken &token)
+{
+    if (contract::IsKeyboardMessage(token.message))
+        writer.key(token);
+    else
+        writer.command(token);
+}
+
+// Writes the events of `text` to `sink`; false when the sink ran out of memory.
+template <typename Sink>
+bool WriteEvents(const platform::KeyNames &keys, std::string_view text, Sink &sink)
+{
+    EventWriter<Sink> writer(sink);
+    for (size_t position = 0; position < text.size() && !writer.failed();)
+        WriteToken(writer, NextMacroToken(keys, text, position));
+    return !writer.failed();
+}
+
+struct CountingSink {
+    size_t count = 0;
+    bool event(uint32_t, uint32_t, uint32_t)
+    {
+        ++count;
+        return true;
+    }
+    bool textEvent(uint32_t, uint32_t, std::string_view)
+    {
+        ++count;
+        return true;
+    }
+};
+
+// Makes each event; `Deliver` takes it over.
+template <typename Deliver>
+struct MakingSink {
+    Deliver deliver;
+    bool event(uint32_t message, uint32_t paramL, uint32_t paramH)
+    {
+        return deliver(macros::MakeEvent(message, paramL, paramH));
+    }
+    bool textEvent(uint32_t message, uint32_t paramL, std::string_view text)
+    {
+        return deliver(macros::MakeTextEvent(message, paramL, text));
+    }
 };
 
 } // namespace
@@ -256,32 +306,64 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
     return CharacterToken(keys, '<');
 }
 
+size_t MacroTextEventCount(const platform::KeyNames &keys, std::string_view text)
+{
+    CountingSink counter;
+    EventWriter<CountingSink> writer(counter);
+    // An ASCII character other than "<" is a token on its own and makes the same events
+    // wherever it stands: it is read once and its count reused (kept as one more than the
+    // count; 0 while not yet read).
+    std::array<uint8_t, 0x80> known{};
+    for (size_t position = 0; position < text.size();) {
+        const auto c = static_cast<unsigned char>(text[position]);
+        const bool plain = c < 0x80 && c != '<';
+        if (plain && known[c] != 0) {
+            counter.count += known[c] - 1U;
+            ++position;
+            continue;
+        }
+        const size_t before = counter.count;
+        WriteToken(writer, NextMacroToken(keys, text, position));
+        if (plain)
+            known[c] = static_cast<uint8_t>(counter.count - before + 1);
+    }
+    return counter.count;
+}
+
 bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macros::EventList &list)
 {
     list.clear();
-    EventWriter writer(list);
+    auto append = [&list](macros::EventPtr event) {
+        if (!event)
+            return false;
+        list.append(std::move(event));
+        return true;
+    };
+    MakingSink<decltype(append)> sink{append};
     try {
-        // Most characters become a key down and a key up.
-        list.reserve(text.size() * 2);
-        for (size_t position = 0; position < text.size() && !writer.failed();) {
-            const MacroToken token = NextMacroToken(keys, text, position);
-            if (contract::IsKeyboardMessage(token.message))
-                writer.key(token);
-            else
-                writer.command(token);
-        }
+        // Counting first costs a second read of the text but sizes the list exactly:
+        // the events are most of the memory, and a grown array would leave up to half
+        // its slots unused and briefly hold two copies.
+        list.reserve(MacroTextEventCount(keys, text));
+        if (WriteEvents(keys, text, sink))
+            return true;
     } catch (const std::bad_alloc &) {
-        list.clear();
-        return false;
-    } catch (const std::length_error &) {
-        list.clear();
-        return false;
-    }
-    if (writer.failed()) {
-        list.clear();
-        return false;
-    }
-    return true;
+    } catch (const std::length_error &) { }
+    list.clear();
+    return false;
+}
+
+bool ForEachMacroTextEvent(
+    const platform::KeyNames &keys, std::string_view text, const std::function<void(const tagEVENTMSG &)> &visit)
+{
+    auto deliver = [&visit](macros::EventPtr event) {
+        if (!event)
+            return false;
+        visit(*event);
+        return true;
+    };
+    MakingSink<decltype(deliver)> sink{deliver};
+    return WriteEvents(keys, text, sink);
 }
 
 } // namespace tavrik::editor

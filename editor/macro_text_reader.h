@@ -7,6 +7,7 @@
 #include "platform/key_names.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -39,5 +40,14 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
 // Every event has time 0; a command event owns a copy of its param. False when memory
 // ran out, and the list is then left empty.
 [[nodiscard]] bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macros::EventList &list);
+
+// How many events ParseMacroText makes of `text`, without making them.
+size_t MacroTextEventCount(const platform::KeyNames &keys, std::string_view text);
+
+// Makes the events of `text` one at a time and shows each to `visit`, which must not keep
+// it: the text of any size is read in the memory of one event. False when memory ran out,
+// after the events before that point were shown.
+[[nodiscard]] bool ForEachMacroTextEvent(
+    const platform::KeyNames &keys, std::string_view text, const std::function<void(const tagEVENTMSG &)> &visit);
 
 } // namespace tavrik::editor

@@ -204,6 +204,35 @@ TEST(MacroTextReader, ReplacesTheEventsButKeepsTheSettings)
     EXPECT_TRUE(list.empty());
 }
 
+// The count sizes the list before the events are made (reusing what it found for a
+// character it has seen), and the one-at-a-time reading feeds the tvx tool: both must
+// agree with the list, event for event.
+TEST(MacroTextReader, CountAndOneAtATimeReadingAgreeWithTheList)
+{
+    using namespace std::string_view_literals;
+    const std::string_view texts[] = {
+        ""sv,
+        "The Fox!\r\n\t ~"sv,
+        "aAa!a!<Alt Down>aA!<Alt Up>\r\n\r\n<<a<>a"sv,
+        "<Alt Down>A<Alt Up>b<Ctrl Down>c<Ctrl Up><Shift Down>h<Shift Up>"sv,
+        "<Delay (1000-5000)><Mouse Move (70000, 5)><Left Button Down (100,200)>"sv,
+        "<Comment: hi><GetEmail><Pause:(10)(20)(Wait)><Sound:Beep>"sv,
+        "<Comment:a\0b>"sv,
+        "\xC3\xA9\xE2\x82\xAC\xC3(\xED\xA0\x80"sv,
+        "<><abc<<Tab>><Comment:a>b><"sv,
+    };
+    for (const std::string_view text : texts) {
+        macros::EventList list;
+        ASSERT_TRUE(ParseMacroText(Keys(), text, list));
+        EXPECT_EQ(MacroTextEventCount(Keys(), text), list.size()) << text;
+        Evs streamed;
+        EXPECT_TRUE(ForEachMacroTextEvent(Keys(), text, [&](const tagEVENTMSG &event) {
+            streamed.push_back({event.message, event.paramL, event.paramH, std::string(macros::EventText(event))});
+        }));
+        EXPECT_EQ(streamed, testing::Values(list)) << text;
+    }
+}
+
 TEST(MacroTextTables, UnshiftedCharacters)
 {
     EXPECT_EQ(UnshiftedChar('!'), "1");

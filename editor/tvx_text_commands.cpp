@@ -29,19 +29,26 @@ std::string RecordedMacrosText(const platform::KeyNames &keys, const macros::Mac
     return out;
 }
 
-std::optional<std::string> MacroTextEventsJson(const platform::KeyNames &keys, std::string_view text)
+bool WriteMacroTextEventsJson(const platform::KeyNames &keys, std::string_view text, std::ostream &out)
 {
-    macros::EventList events;
-    if (!ParseMacroText(keys, text, events))
-        return std::nullopt;
-    std::string json = "{\"events\":[";
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (i > 0)
-            json += ',';
-        macros::AppendEventJson(json, events[i]);
-    }
-    json += "]}";
-    return json;
+    // Events are written in blocks of about this size rather than one by one.
+    constexpr size_t kBlockBytes = size_t{64} << 10;
+    std::string block = "{\"events\":[";
+    block.reserve(kBlockBytes + 256);
+    bool first = true;
+    const bool made = ForEachMacroTextEvent(keys, text, [&](const tagEVENTMSG &event) {
+        if (!first)
+            block += ',';
+        first = false;
+        macros::AppendEventJson(block, event);
+        if (block.size() >= kBlockBytes) {
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
+    });
+    block += "]}";
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    return made;
 }
 
 } // namespace tavrik::editor

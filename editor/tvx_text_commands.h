@@ -5,7 +5,7 @@
 #include "macros/macro_list.h"
 #include "platform/key_names.h"
 
-#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,8 +17,9 @@ namespace tavrik::editor {
 // have no text and are left out.
 std::string RecordedMacrosText(const platform::KeyNames &keys, const macros::MacroList &list);
 
-// {"events":[...]} with one object per event of `text`, in the shape of the file dump;
-// nothing when memory ran out.
-std::optional<std::string> MacroTextEventsJson(const platform::KeyNames &keys, std::string_view text);
+// Writes {"events":[...]} to `out` with one object per event of `text`, in the shape of the
+// file dump. The JSON goes out as it is made, so its size never has to fit in memory.
+// False when memory ran out; what was written by then stays written.
+[[nodiscard]] bool WriteMacroTextEventsJson(const platform::KeyNames &keys, std::string_view text, std::ostream &out);
 
 } // namespace tavrik::editor

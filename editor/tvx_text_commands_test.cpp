@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace tavrik::editor {
 namespace {
 
@@ -36,14 +38,35 @@ TEST(TvxTextCommands, PrintsEachRecordedMacroUnderItsHeader)
         "<Comment:x>\n");
 }
 
+std::string EventsJson(std::string_view text)
+{
+    std::ostringstream out;
+    EXPECT_TRUE(WriteMacroTextEventsJson(Keys(), text, out));
+    return out.str();
+}
+
 TEST(TvxTextCommands, PrintsTheEventsOfATextAsJson)
 {
-    EXPECT_EQ(MacroTextEventsJson(Keys(), "a<GetEmail><Comment:\"x\">"),
+    EXPECT_EQ(EventsJson("a<GetEmail><Comment:\"x\">"),
         R"({"events":[{"message":256,"paramL":65,"paramH":0,"time":0},)"
         R"({"message":257,"paramL":65,"paramH":0,"time":0},)"
         R"({"message":1051,"paramL":0,"paramH":null,"time":0},)"
         R"({"message":1043,"paramL":0,"paramH":"\"x\"","time":0}]})");
-    EXPECT_EQ(MacroTextEventsJson(Keys(), ""), R"({"events":[]})");
+    EXPECT_EQ(EventsJson(""), R"({"events":[]})");
+}
+
+// The JSON leaves in blocks: a text whose JSON is many blocks long comes out whole, with
+// one comma between each two events and none lost or doubled where a block ends.
+TEST(TvxTextCommands, LongTextsComeOutWhole)
+{
+    const std::string down = R"({"message":256,"paramL":65,"paramH":0,"time":0})";
+    const std::string up = R"({"message":257,"paramL":65,"paramH":0,"time":0})";
+    const size_t presses = 20000;
+    std::string expected = R"({"events":[)";
+    for (size_t i = 0; i < presses; ++i)
+        expected += (i > 0 ? "," : "") + down + "," + up;
+    expected += "]}";
+    EXPECT_EQ(EventsJson(std::string(presses, 'a')), expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "playback_helpers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrik::engine {
 
@@ -35,7 +36,8 @@ void PlaybackPass::insertMadeAt(size_t position, macros::EventList &made)
     const auto first = m_order.insert(at, made.size(), nullptr);
     for (size_t i = 0; i < made.size(); ++i)
         first[static_cast<std::ptrdiff_t>(i)] = &made[i];
-    m_made.appendMoved(made);
+    m_madeLists.push_back(std::move(made));
+    made.clear();
 }
 
 void PlaybackPass::setCount(size_t index, uint32_t count)
@@ -55,6 +57,7 @@ void PlaybackPass::clear()
     m_order.clear();
     m_order.shrink_to_fit();
     m_made.clear();
+    m_madeLists.clear();
 }
 
 TkEventList PlaybackPass::view(int32_t speed) const

@@ -39,7 +39,11 @@ private:
     void insertMadeAt(size_t position, macros::EventList &made);
 
     std::vector<const tagEVENTMSG *> m_order;
+    // Events made one at a time (the head groups, counted copies).
     macros::EventList m_made;
+    // Lists made whole (an Include's text, a called macro), kept as they came: moving
+    // them costs nothing, where copying their pointers into m_made would hold them twice.
+    std::vector<macros::EventList> m_madeLists;
 };
 
 } // namespace tavrik::engine

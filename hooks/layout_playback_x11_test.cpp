@@ -3,6 +3,7 @@
 // key-logger window as the receiving client. What counts is the text the client received.
 #include "contract/event_memory.h"
 #include "editor/macro_text_reader.h"
+#include "hooks/testing/hook_libraries_x11_test.h"
 #include "macros/event_list.h"
 #include "platform/hook_libraries.h"
 #include "platform/us_key_names.h"
@@ -83,21 +84,11 @@ struct KeyboardState {
     bool operator==(const KeyboardState &) const = default;
 };
 
-class LayoutPlaybackX11Test : public platform::x11::testing::XServerTest {
+class LayoutPlaybackX11Test : public testing::HookLibrariesX11Test {
 protected:
-    void SetUp() override
-    {
-        XServerTest::SetUp();
-        ASSERT_TRUE(m_libraries.journalLoaded()) << m_libraries.journalError();
-        ASSERT_TRUE(m_libraries.keyboardLoaded()) << m_libraries.keyboardError();
-        m_display = platform::x11::OpenDisplay();
-        ASSERT_NE(m_display, nullptr);
-    }
     void TearDown() override
     {
-        m_libraries.unhookPlaybackHook();
-        m_libraries.unhookRecordHook();
-        m_libraries.unhookKeyboardHook();
+        HookLibrariesX11Test::TearDown();
         setLayout("us");
     }
 
@@ -159,9 +150,6 @@ protected:
             XSync(display.get(), False);
         }
     }
-
-    platform::HookLibraries m_libraries{TAVRIK_PROGRAM_DIR};
-    platform::x11::DisplayPtr m_display;
 };
 
 TEST_F(LayoutPlaybackX11Test, MacroTextArrivesExactlyOnEveryLayoutAndTheKeyboardStateStays)

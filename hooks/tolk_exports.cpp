@@ -18,13 +18,14 @@ std::unique_ptr<tavrik::hooks::Player> g_player;
 extern "C" {
 
 TK_EXPORT int InstallRecordHook(
-    const TkMessageSink * /*notify*/, TkEventList *list, int keyboard, int mouse, uint32_t stopKey)
+    const TkMessageSink *notify, TkEventList *list, int keyboard, int mouse, uint32_t stopKey)
 {
     try {
         const std::lock_guard lock(g_recordingMutex);
         if (list == nullptr || g_recorder != nullptr)
             return 0;
-        g_recorder = tavrik::hooks::Recorder::create(*list, keyboard != 0, mouse != 0, stopKey);
+        const TkMessageSink sink = notify != nullptr ? *notify : TkMessageSink{nullptr, nullptr};
+        g_recorder = tavrik::hooks::Recorder::create(sink, *list, keyboard != 0, mouse != 0, stopKey);
         return g_recorder != nullptr ? 1 : 0;
     } catch (...) {
         return 0;

@@ -6,12 +6,16 @@
 // move, recorded before a button event. (The RECORD extension gives positions, but was
 // seen to drop events of a fast burst that the windows still received.)
 //
+// When the connection breaks (the server goes away, or a client kills it) the recording
+// ends by itself and TK_WM_CANCELJOURNAL goes to the sink, as the system's cancel of a
+// journal hook does; the events taken in so far stay in the list.
+//
 // Input that Tavrik's own playback injects is left out: it comes from the server's XTEST
 // devices and matches what the player noted (InjectedEvents).
 #pragma once
 
 #include "contract/tavrik_hooks.h"
-#include "platform/x11/x11_connection.h"
+#include "raw_input_display.h"
 
 #include <atomic>
 #include <memory>
@@ -28,8 +32,10 @@ namespace tavrik::hooks {
 
 class Recorder {
 public:
-    // Null when the display cannot be opened or has no XInput 2.
-    static std::unique_ptr<Recorder> create(TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey);
+    // Null when the display cannot be opened or has no XInput 2. `notify` (its post may be
+    // null) is told when the recording ends without stop().
+    static std::unique_ptr<Recorder> create(
+        const TkMessageSink &notify, TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey);
     ~Recorder();
     Recorder(const Recorder &) = delete;
     Recorder &operator=(const Recorder &) = delete;
@@ -39,8 +45,10 @@ public:
     void stop();
 
 private:
-    Recorder(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::TypedKeyReader> reader, int opcode,
-        int wakeRead, int wakeWrite, TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey);
+    Recorder(std::unique_ptr<RawInputDisplay> connection, std::unique_ptr<platform::x11::TypedKeyReader> reader,
+        const TkMessageSink &notify, int wakeRead, int wakeWrite, TkEventList &list, bool keyboard, bool mouse,
+        uint32_t stopKey);
+    [[nodiscard]] Display *display() const { return m_display->get(); }
     void run();
     void handleAll();
     void handleKey(bool press, uint8_t keycode, uint32_t time, bool synthetic);
@@ -54,8 +62,9 @@ private:
     // The pointer's screen position now.
     bool pointerPosition(int &x, int &y);
 
-    platform::x11::DisplayPtr m_display;
+    std::unique_ptr<RawInputDisplay> m_display;
     std::unique_ptr<platform::x11::TypedKeyReader> m_reader;
+    TkMessageSink m_notify;
     int m_opcode;
     int m_wakeRead;
     int m_wakeWrite;

@@ -2,7 +2,9 @@
 // the program loads them, with the key-logger window as the receiving client.
 #include "contract/event_memory.h"
 #include "contract/virtual_keys.h"
+#include "hooks/testing/hook_libraries_x11_test.h"
 #include "platform/hook_libraries.h"
+#include "platform/x11/testing/x_clients.h"
 #include "platform/x11/testing/x_server_test.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
@@ -12,12 +14,15 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <signal.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tavrik::hooks {
@@ -29,7 +34,9 @@ using contract::flushEventList;
 namespace {
 
 namespace vk = contract::vk;
+using platform::x11::testing::ClientsOfProcess;
 using platform::x11::testing::KeyLogger;
+using platform::x11::testing::KillClient;
 using platform::x11::testing::RunXdotool;
 using platform::x11::testing::WaitUntil;
 
@@ -142,23 +149,8 @@ private:
     TkEventList m_list{};
 };
 
-class TolkX11Test : public platform::x11::testing::XServerTest {
+class TolkX11Test : public testing::HookLibrariesX11Test {
 protected:
-    void SetUp() override
-    {
-        XServerTest::SetUp();
-        ASSERT_TRUE(m_libraries.journalLoaded()) << m_libraries.journalError();
-        ASSERT_TRUE(m_libraries.keyboardLoaded()) << m_libraries.keyboardError();
-        m_display = platform::x11::OpenDisplay();
-        ASSERT_NE(m_display, nullptr);
-    }
-    void TearDown() override
-    {
-        m_libraries.unhookPlaybackHook();
-        m_libraries.unhookRecordHook();
-        m_libraries.unhookKeyboardHook();
-    }
-
     // Plays `events` and waits for the end notification.
     bool play(Events &events, int32_t speed, uint32_t start = 0)
     {
@@ -188,8 +180,6 @@ protected:
         return {0, 0};
     }
 
-    platform::HookLibraries m_libraries{TAVRIK_PROGRAM_DIR};
-    platform::x11::DisplayPtr m_display;
     MessageQueue m_main;
     MessageQueue m_progress;
 };
@@ -477,6 +467,101 @@ TEST_F(TolkX11Test, TypedKeysAreReportedUntilUnhooked)
     ASSERT_TRUE(RunXdotool({"key", "b"}));
     ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "axb"; }));
     EXPECT_EQ(typed.messages().size(), expected.size());
+}
+
+// The connections this process opened since `before` was taken.
+std::vector<unsigned long> NewClients(Display *display, const std::vector<unsigned long> &before)
+{
+    std::vector<unsigned long> added;
+    for (const unsigned long base : ClientsOfProcess(display, ::getpid())) {
+        if (std::find(before.begin(), before.end(), base) == before.end())
+            added.push_back(base);
+    }
+    return added;
+}
+
+// The recorder's connection closed from outside (as xkill does): the recording ends by
+// itself with the cancel message, the process goes on, and recording works again. The
+// pointer-watching recorder finds out through a request, the keyboard-only one by reading.
+TEST_F(TolkX11Test, AKilledRecordingConnectionCancelsTheRecordingAndTheProcessGoesOn)
+{
+    KeyLogger logger(TAVRIK_PROGRAM_DIR, "Killed recorder");
+    ASSERT_TRUE(logger.waitUntilFocused());
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "keyboard and mouse" : "keyboard only");
+        MessageQueue notify;
+        TkMessageSink sink = notify.sink();
+        const std::vector<unsigned long> before = ClientsOfProcess(m_display.get(), ::getpid());
+        ASSERT_FALSE(before.empty()) << "the server lacks X-Resource 1.2";
+        Events recorded;
+        ASSERT_TRUE(m_libraries.installRecordHook(sink, recorded.list(), true, mouse, vk::Pause));
+        const std::vector<unsigned long> recorder = NewClients(m_display.get(), before);
+        ASSERT_EQ(recorder.size(), 1U);
+        ASSERT_TRUE(KillClient(m_display.get(), recorder.front()));
+        ASSERT_TRUE(notify.waitFor(TK_WM_CANCELJOURNAL));
+        m_libraries.unhookRecordHook();
+        EXPECT_EQ(notify.count(TK_WM_CANCELJOURNAL), 1U);
+        EXPECT_TRUE(NewClients(m_display.get(), before).empty());
+
+        // The library records again, on a connection of its own.
+        Events again;
+        ASSERT_TRUE(m_libraries.installRecordHook(sink, again.list(), true, mouse, vk::Pause));
+        ASSERT_TRUE(RunXdotool({"type", "k"}));
+        ASSERT_TRUE(WaitUntil([&] { return logger.typedText().find('k') != std::string::npos; }));
+        m_libraries.unhookRecordHook();
+        ASSERT_GE(again.list().count, 2U);
+        EXPECT_EQ(again.list().events[0]->message, TK_WM_KEYDOWN);
+        EXPECT_EQ(again.list().events[0]->paramL & 0xFF, vk::KeyA + ('k' - 'a'));
+        EXPECT_EQ(notify.count(TK_WM_CANCELJOURNAL), 1U);
+    }
+}
+
+// Typed-key reporting whose connection is closed from outside ends quietly and can start
+// again.
+TEST_F(TolkX11Test, AKilledTypedKeyConnectionEndsTheReportingQuietly)
+{
+    KeyLogger logger(TAVRIK_PROGRAM_DIR, "Killed reporter");
+    ASSERT_TRUE(logger.waitUntilFocused());
+    MessageQueue typed;
+    TkMessageSink sink = typed.sink();
+    const std::vector<unsigned long> before = ClientsOfProcess(m_display.get(), ::getpid());
+    ASSERT_TRUE(m_libraries.installKeyboardHook(sink));
+    const std::vector<unsigned long> reporter = NewClients(m_display.get(), before);
+    ASSERT_EQ(reporter.size(), 1U);
+    ASSERT_TRUE(KillClient(m_display.get(), reporter.front()));
+    ASSERT_TRUE(RunXdotool({"key", "a"}));
+    ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "a"; }));
+    m_libraries.unhookKeyboardHook();
+    EXPECT_TRUE(NewClients(m_display.get(), before).empty());
+    ASSERT_TRUE(m_libraries.installKeyboardHook(sink));
+    ASSERT_TRUE(RunXdotool({"key", "b"}));
+    ASSERT_TRUE(WaitUntil([&] { return typed.count(TK_WM_TYPED_KEY) >= 2; }));
+    EXPECT_EQ(typed.messages().back(), (MessageQueue::Message{TK_WM_TYPED_KEY, TK_WM_KEYUP, 'B'}));
+}
+
+// The X server goes away during a recording: the sink gets the cancel message and the
+// process lives on. Its own server, since this one does not come back.
+TEST(TolkServerLoss, TheServerGoingAwayCancelsTheRecordingAndTheProcessGoesOn)
+{
+    std::string error;
+    std::unique_ptr<platform::x11::testing::XSession> session = platform::x11::testing::XSession::start(false, error);
+    ASSERT_NE(session, nullptr) << error;
+    platform::HookLibraries libraries{TAVRIK_PROGRAM_DIR};
+    ASSERT_TRUE(libraries.journalLoaded()) << libraries.journalError();
+    ASSERT_TRUE(libraries.keyboardLoaded()) << libraries.keyboardError();
+    MessageQueue notify;
+    TkMessageSink sink = notify.sink();
+    Events recorded;
+    ASSERT_TRUE(libraries.installRecordHook(sink, recorded.list(), true, false, vk::Pause));
+    ASSERT_TRUE(libraries.installKeyboardHook(sink));
+    ASSERT_EQ(::kill(session->serverPid(), SIGKILL), 0);
+    ASSERT_TRUE(notify.waitFor(TK_WM_CANCELJOURNAL));
+    libraries.unhookRecordHook();
+    libraries.unhookKeyboardHook();
+    EXPECT_EQ(notify.count(TK_WM_CANCELJOURNAL), 1U);
+    // Recording cannot start without a server, and says so.
+    Events none;
+    EXPECT_FALSE(libraries.installRecordHook(sink, none.list(), true, true, vk::Pause));
 }
 
 } // namespace

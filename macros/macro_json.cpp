@@ -1,38 +1,12 @@
 #include "macro_json.h"
 
+#include "platform/utf8.h"
+
 #include <charconv>
 
 namespace tavrik::macros {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of `bytes`, or 0 when it is not one.
-size_t Utf8SequenceLength(std::string_view bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    size_t length = 0;
-    uint32_t minimum = 0;
-    uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        if ((next & 0xC0u) != 0x80u)
-            return 0;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
-}
 
 void AppendEscapedByte(std::string &out, unsigned char byte)
 {
@@ -187,13 +161,12 @@ void AppendJsonString(std::string &out, std::string_view bytes)
     for (size_t i = 0; i < bytes.size();) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte >= 0x80) {
-            const size_t length = Utf8SequenceLength(bytes.substr(i));
-            if (length == 0) {
+            if (const auto decoded = platform::DecodeUtf8(bytes, i)) {
+                out.append(bytes.substr(i, decoded->second));
+                i += decoded->second;
+            } else {
                 AppendEscapedByte(out, byte);
                 ++i;
-            } else {
-                out.append(bytes.substr(i, length));
-                i += length;
             }
             continue;
         }

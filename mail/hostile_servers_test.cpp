@@ -1,6 +1,7 @@
 // Mail dialogues against servers that misbehave on purpose, on loopback: each dialogue
 // ends within its limits and says why.
 #include "email_check.h"
+#include "mail/testing/test_servers.h"
 #include "smtp_client.h"
 
 #include <arpa/inet.h>
@@ -69,15 +70,7 @@ public:
 
     explicit HostileServer(std::function<void(Peer &)> script) : m_script(std::move(script))
     {
-        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        bind(m_listener, reinterpret_cast<sockaddr *>(&address), length);
-        listen(m_listener, 1);
-        getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_listener = testing::ListenOnLoopback(m_port);
         m_thread = std::thread([this] { serve(); });
     }
     ~HostileServer()

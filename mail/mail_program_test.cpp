@@ -1,6 +1,7 @@
 #include "mail/testing/server_process.h"
 #include "mail_program.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@ namespace tavrik::mail {
 namespace {
 
 using testing::ReadWholeFile;
-using testing::TempFolder;
 using testing::WaitFor;
 using testing::WriteWholeFile;
 
@@ -21,32 +21,32 @@ class MailDesktop {
 public:
     MailDesktop()
     {
-        std::filesystem::create_directories(m_folder.file("config"));
-        std::filesystem::create_directories(m_folder.file("data/applications"));
-        std::filesystem::create_directories(m_folder.file("system/applications"));
-        folders.configHome = m_folder.file("config");
-        folders.dataHome = m_folder.file("data");
-        folders.dataDirs = {m_folder.file("system")};
+        std::filesystem::create_directories((m_folder / "config").string());
+        std::filesystem::create_directories((m_folder / "data/applications").string());
+        std::filesystem::create_directories((m_folder / "system/applications").string());
+        folders.configHome = (m_folder / "config").string();
+        folders.dataHome = (m_folder / "data").string();
+        folders.dataDirs = {(m_folder / "system").string()};
     }
 
     void addEntry(const std::string &folder, const std::string &id, const std::string &exec)
     {
-        WriteWholeFile(m_folder.file(folder + "/applications/" + id),
+        WriteWholeFile((m_folder / (folder + "/applications/" + id)).string(),
             "[Desktop Entry]\nType=Application\nName=Mail\nExec=" + exec + "\n");
     }
     void setDefault(const std::string &ids)
     {
-        WriteWholeFile(m_folder.file("config/mimeapps.list"),
+        WriteWholeFile((m_folder / "config/mimeapps.list").string(),
             "[Added Associations]\nx-scheme-handler/mailto=other.desktop;\n"
             "[Default Applications]\ntext/html=browser.desktop\nx-scheme-handler/mailto=" +
                 ids + "\n");
     }
-    std::string file(const std::string &name) const { return m_folder.file(name); }
+    std::string file(const std::string &name) const { return (m_folder / name).string(); }
 
     XdgFolders folders;
 
 private:
-    TempFolder m_folder;
+    platform::testing::TemporaryFolder m_folder;
 };
 
 TEST(MailProgramArguments, QuotedProgramKeepsJustTheProgramAndFieldCodesAreDropped)

@@ -174,15 +174,7 @@ class LenientPop3Server {
 public:
     explicit LenientPop3Server(std::vector<std::string> messages) : m_messages(std::move(messages))
     {
-        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        bind(m_listener, reinterpret_cast<sockaddr *>(&address), length);
-        listen(m_listener, 1);
-        getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_listener = testing::ListenOnLoopback(m_port);
         m_thread = std::thread([this] { serve(); });
     }
     ~LenientPop3Server()

@@ -25,20 +25,9 @@ namespace {
 using testing::KeyLogger;
 using testing::RunXdotool;
 using testing::WaitUntil;
+using testing::X11PlatformTest;
 // Not an F key: with Ctrl and Alt those switch virtual terminals in the server.
 constexpr uint32_t kKeyJ = vk::KeyA + 9;
-
-class X11PlatformTest : public testing::XServerTest {
-protected:
-    void SetUp() override
-    {
-        XServerTest::SetUp();
-        m_display = OpenDisplay();
-        ASSERT_NE(m_display, nullptr);
-    }
-
-    DisplayPtr m_display;
-};
 
 TEST_F(X11PlatformTest, FindsAndActivatesWindowsByPartialTitle)
 {

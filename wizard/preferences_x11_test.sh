@@ -27,63 +27,13 @@ use_scratch_home
 shots=${TAVRIK_SCREENSHOT_DIR:-$scratch}
 conf="$XDG_CONFIG_HOME/Quorvane/Tavrik.conf"
 
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        text.extend(bytes.fromhex(line.split()[1]).decode("latin-1"))
-print("".join(text))
-PY
-}
-wait_file_line() {
-  for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-wait_exit() {
-  for _ in $(seq 150); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-    sleep 0.1
-  done
-  return 124
-}
-# Waits until no visible window is named exactly $1.
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 shot() { "$screenshot_tool" "$shots/$1.png" 2>/dev/null || fail "screenshot $1"; }
 keys() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.2; done; }
-focus_target() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name '^Playback Target$' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Plays the until-stopped macro into the client, stops it with F9 and checks that it
 # repeated and then stayed stopped.
 stop_with_f9() {
-  focus_target || fail "the client window went away"
-  sleep 0.5
-  local before stopped after repeats
-  before=$(typed "$scratch/target.log")
-  xdotool key --clearmodifiers ctrl+alt+u
-  sleep 1.5
-  xdotool key F9
-  sleep 1
-  stopped=$(typed "$scratch/target.log")
-  sleep 1
-  after=$(typed "$scratch/target.log")
-  [ "$stopped" = "$after" ] || fail "$1: the macro went on after F9"
-  repeats=${after#"$before"}
-  [[ $repeats =~ ^uu+$ ]] || fail "$1: the until-stopped macro did not repeat: '$repeats'"
+  focus_window "Playback Target" || fail "the client window went away"
+  check_stop_key "$scratch/target.log" ctrl+alt+u F9 "$1"
 }
 
 macros="$scratch/Prefs.tvx"
@@ -93,7 +43,7 @@ Ctrl + Alt + U${tab}1${tab}until stopped${tab}${tab}1206${tab}1${tab}u<Delay (10
 EOF_MACROS
 "$key_logger" "Playback Target" "$scratch/target.log" &
 pids+=($!)
-focus_target || fail "the client window did not come up"
+focus_window "Playback Target" || fail "the client window did not come up"
 wait_file_line "$scratch/target.log" ready || fail "the client window did not get the focus"
 
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &

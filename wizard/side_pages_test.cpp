@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -254,6 +255,47 @@ TEST(ActivatePage, TryOutFailuresLetTheUserChoose)
     f.next();
     EXPECT_EQ(f.current(), "146");
     EXPECT_EQ(f.windows.activated.size(), 1u);
+}
+
+// Browse: the chosen file goes into the program field and its folder into the default
+// folder; cancelling the file chooser changes nothing.
+TEST(ActivatePage, BrowseFillsTheProgramAndItsFolder)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrik-browse-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path tool = folder / "tool.sh";
+    std::ofstream(tool) << "#!/bin/sh\n";
+    WizardFixture f;
+    ToActivatePage(f);
+    f.click("1158");
+    auto *program = f.control<QLineEdit>("1164");
+    auto *defaultFolder = f.control<QLineEdit>("1166");
+    program->setText(QStringLiteral("kept"));
+    // Answers the file chooser the Browse button opens: picks `path`, or cancels when empty.
+    const auto answerChooser = [](const QString &path) {
+        QTimer::singleShot(0, [path] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->windowTitle(), "Browse");
+            if (path.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->selectFile(path);
+            static_cast<QDialog *>(chooser)->accept();
+        });
+    };
+
+    answerChooser(QString());
+    f.click("1068");
+    EXPECT_EQ(program->text(), "kept");
+    EXPECT_TRUE(defaultFolder->text().isEmpty());
+
+    answerChooser(QString::fromStdString(tool.string()));
+    f.click("1068");
+    EXPECT_EQ(program->text().toStdString(), tool.string());
+    EXPECT_EQ(defaultFolder->text().toStdString(), folder.string() + "/");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ActivatePage, TryOutWaitsForTheLaunchedProgramsWindow)

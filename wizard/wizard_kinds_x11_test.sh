@@ -17,45 +17,6 @@ begin_test tavrik-wizard-kinds
 start_x_session
 use_scratch_home
 
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        for ch in bytes.fromhex(line.split()[1]).decode("latin-1"):
-            if ch == "\b":
-                if text: text.pop()
-            else:
-                text.append(ch)
-print("".join(text).replace("\r", "|"))
-PY
-}
-wait_typed() {
-  for _ in $(seq 100); do
-    [ "$(typed "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "typed: '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-focus() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
   sleep 0.3
@@ -63,7 +24,7 @@ shot() {
 }
 # Add from the main window, through the type page to the trigger page.
 add_macro() {
-  focus "Kinds - Tavrik" || fail "the main window went away"
+  focus_window "Kinds - Tavrik" || fail "the main window went away"
   key alt+d
   wait_window "Macro Wizard" >/dev/null || fail "Add did not open the wizard"
   key "$1"
@@ -88,7 +49,7 @@ chmod +x "$scratch/mark.sh"
 
 "$key_logger" "Kinds Target" "$scratch/target.log" &
 pids+=($!)
-focus "Kinds Target" || fail "the client window did not come up"
+focus_window "Kinds Target" || fail "the client window did not come up"
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 pids+=($!)
 wait_window "Kinds - Tavrik" >/dev/null || fail "the main window did not appear"
@@ -130,13 +91,13 @@ xdotool type --delay 40 qzx
 key alt+n
 key space
 wait_gone "Macro Wizard" || fail "the wizard stayed visible while recording"
-focus "Kinds Target" || fail "the client window went away"
+focus_window "Kinds Target" || fail "the client window went away"
 sleep 0.5
 xdotool type --delay 60 "done"
 sleep 0.5
 xdotool key Pause
 wait_window "Macro Wizard" >/dev/null || fail "the wizard did not come back after the stop key"
-focus "Macro Wizard"
+focus_window "Macro Wizard"
 key alt+n
 finish
 
@@ -148,10 +109,10 @@ for expected in '"trigger":"Ctrl+Alt+P"' '"type":"Program"' "\"program\":\"$scra
 done
 
 # Play each once.
-focus "Kinds - Tavrik"
+focus_window "Kinds - Tavrik"
 key alt+a
 wait_gone "Kinds - Tavrik" || fail "the window did not hide"
-focus "Kinds Target" || fail "the client window went away"
+focus_window "Kinds Target" || fail "the client window went away"
 sleep 0.5
 before=$(typed "$scratch/target.log")
 [ "$before" = "done" ] || fail "the client got '$before' while recording"
@@ -159,13 +120,13 @@ xdotool key --clearmodifiers ctrl+alt+p
 for _ in $(seq 100); do [ -s "$marker" ] && break; sleep 0.1; done
 [ -s "$marker" ] || fail "the program list did not start its program"
 
-focus "Kinds Target"
+focus_window "Kinds Target"
 xdotool key --clearmodifiers ctrl+alt+u
 sleep 1
 shot menu-popup
 xdotool key Down Return
 sleep 0.5
-focus "Kinds Target"
+focus_window "Kinds Target"
 wait_typed "$scratch/target.log" "donehello" || fail "the menu's line did not play its macro"
 
 sleep 0.5

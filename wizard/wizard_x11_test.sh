@@ -23,50 +23,11 @@ begin_test tavrik-wizard
 start_x_session
 use_scratch_home
 
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        for ch in bytes.fromhex(line.split()[1]).decode("latin-1"):
-            if ch == "\b":
-                if text: text.pop()
-            else:
-                text.append(ch)
-print("".join(text).replace("\r", "|").replace("\n", "~"))
-PY
-}
-wait_typed() {
-  for _ in $(seq 100); do
-    [ "$(typed "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "typed: '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
   sleep 0.3
   "${TAVRIK_SCREENSHOT_TOOL:-screenshot}" "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
 }
-focus() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 # The JSON dump of the macro file, as one line.
 dump() { "$tvx" dump "$macros" | tr -d '\n '; }
 
@@ -75,7 +36,7 @@ macros="$scratch/Made.tvx"
 
 "$key_logger" "Wizard Target" "$scratch/target.log" &
 pids+=($!)
-focus "Wizard Target" || fail "the client window did not come up"
+focus_window "Wizard Target" || fail "the client window did not come up"
 
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 pids+=($!)
@@ -97,7 +58,7 @@ shot wizard-record
 key space
 wait_gone "Macro Wizard" || fail "the wizard stayed visible while recording"
 wait_gone "Made - Tavrik" || fail "the main window stayed visible while recording"
-focus "Wizard Target" || fail "the client window went away"
+focus_window "Wizard Target" || fail "the client window went away"
 sleep 0.5
 xdotool type --delay 60 'Hi5!'
 xdotool key Return
@@ -106,13 +67,13 @@ xdotool key Pause
 wait_window "Macro Wizard" >/dev/null || fail "the wizard did not come back after the stop key"
 wait_window "Made - Tavrik" >/dev/null || fail "the main window did not come back after the stop key"
 wait_typed "$scratch/target.log" "Hi5!|" || fail "the client did not get the typed text"
-focus "Macro Wizard" || fail "the wizard cannot be focused"
+focus_window "Macro Wizard" || fail "the wizard cannot be focused"
 key alt+n
 shot wizard-description
 xdotool type --delay 30 'greeting'
 key Return
 wait_gone "Macro Wizard" || fail "Finish did not close the wizard"
-focus "Made - Tavrik" || fail "the main window went away"
+focus_window "Made - Tavrik" || fail "the main window went away"
 key alt+f
 key s
 
@@ -129,7 +90,7 @@ print(" ".join(str(e["paramL"] & 0xFF) for e in macro["eventList"]["events"] if 
 # The hot key replays exactly the text.
 key alt+a
 wait_gone "Made - Tavrik" || fail "Activate Hot Keys & Hide did not hide the window"
-focus "Wizard Target" || fail "the client window went away"
+focus_window "Wizard Target" || fail "the client window went away"
 sleep 0.5
 xdotool key --clearmodifiers ctrl+alt+j
 wait_typed "$scratch/target.log" "Hi5!|Hi5!|" || fail "the hot key did not replay the recorded text"
@@ -156,10 +117,10 @@ json=$(dump)
 grep -q '"trigger":"Ctrl+Alt+M"' <<<"$json" || fail "the edit did not reach the file: $json"
 grep -q '"speed":0' <<<"$json" || fail "the recorded speed did not reach the file: $json"
 grep -q '"showProgress":0' <<<"$json" || fail "the progress box changed instead: $json"
-focus "Made - Tavrik"
+focus_window "Made - Tavrik"
 key alt+a
 wait_gone "Made - Tavrik" || fail "the window did not hide"
-focus "Wizard Target" || fail "the client window went away"
+focus_window "Wizard Target" || fail "the client window went away"
 sleep 0.5
 xdotool key --clearmodifiers ctrl+alt+j
 sleep 1.5

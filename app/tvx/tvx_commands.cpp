@@ -85,12 +85,11 @@ int RunParse(CommandArgs, std::istream &in, std::ostream &out, std::ostream &err
 {
     // All of the input is macro text, line ends included.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::optional<std::string> json = editor::MacroTextEventsJson(platform::UsEnglishKeyNames(), text);
-    if (!json) {
-        err << "tvx: out of memory\n";
+    if (!editor::WriteMacroTextEventsJson(platform::UsEnglishKeyNames(), text, out)) {
+        err << "\ntvx: out of memory\n";
         return 1;
     }
-    out << *json << '\n';
+    out << '\n';
     return 0;
 }
 

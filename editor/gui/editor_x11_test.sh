@@ -17,38 +17,6 @@ begin_test tavrik-editor
 start_x_session
 use_scratch_home
 
-# The text a logged window received, with each Backspace taking back one character.
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        for ch in bytes.fromhex(line.split()[1]).decode("latin-1"):
-            if ch == "\b":
-                if text: text.pop()
-            else:
-                text.append(ch)
-print("".join(text).replace("\r", "|").replace("\n", "~"))
-PY
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-focus() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 # Moves the command list's current entry to row $1 and runs it with Enter.
 command_row() {
   key Home
@@ -64,7 +32,7 @@ EOF_MACROS
 
 "$key_logger" "Editor Target" "$scratch/target.log" &
 pids+=($!)
-focus "Editor Target" || fail "the client window did not come up"
+focus_window "Editor Target" || fail "the client window did not come up"
 
 "$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
 pids+=($!)
@@ -76,7 +44,7 @@ wait_window "Macro Wizard" >/dev/null || fail "a double click on the row did not
 key alt+n
 key alt+e
 wait_window "Edit Macro" >/dev/null || fail "Create/Edit did not open the editor"
-focus "Edit Macro" || fail "the editor cannot be focused"
+focus_window "Edit Macro" || fail "the editor cannot be focused"
 key ctrl+End
 xdotool type --delay 60 ' x'
 key Tab
@@ -97,17 +65,17 @@ wait_gone "Date/Time" || fail "the date dialog stayed open"
 key Tab
 key Return
 wait_gone "Edit Macro" || fail "OK did not close the editor"
-focus "Macro Wizard" || fail "the wizard went away"
+focus_window "Macro Wizard" || fail "the wizard went away"
 key alt+n
 key Return
 wait_gone "Macro Wizard" || fail "Finish did not close the wizard"
 "$tvx" text "$macros" | grep -qF 'hi x<Delay (2000)><Datetime:MM/DD/YY>' ||
   fail "the file lacks the edited macro: $("$tvx" text "$macros")"
 
-focus "Edited - Tavrik" || fail "the main window went away"
+focus_window "Edited - Tavrik" || fail "the main window went away"
 key alt+a
 wait_gone "Edited - Tavrik" || fail "Activate Hot Keys & Hide did not hide the window"
-focus "Editor Target" || fail "the client window went away"
+focus_window "Editor Target" || fail "the client window went away"
 sleep 0.5
 today=$(date +%m/%d/%y)
 xdotool key --clearmodifiers ctrl+alt+e

@@ -22,35 +22,6 @@ begin_test tavrik-playback
 start_x_session
 use_scratch_home
 
-# The text a logged window received, with each Backspace taking back one character.
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    if line.startswith("char "):
-        for ch in bytes.fromhex(line.split()[1]).decode("latin-1"):
-            if ch == "\b":
-                if text: text.pop()
-            else:
-                text.append(ch)
-print("".join(text).replace("\r", "|"))
-PY
-}
-# Waits up to 10 s for the text of log $1 to be $2.
-wait_typed() {
-  for _ in $(seq 100); do
-    [ "$(typed "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "typed: '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-wait_file_line() {
-  for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-
 macros="$scratch/Playback.tvx"
 tab=$'\t'
 "$make_macros" "$macros" <<EOF_MACROS || fail "could not write the test macros"
@@ -63,16 +34,7 @@ EOF_MACROS
 # The client window that receives the keys.
 "$key_logger" "Playback Target" "$scratch/target.log" &
 pids+=($!)
-focus_target() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name '^Playback Target$' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-focus_target || fail "the client window did not come up"
+focus_window "Playback Target" || fail "the client window did not come up"
 wait_file_line "$scratch/target.log" ready || fail "the client window did not get the focus"
 
 # 1. The command-line run plays its macro and the program ends.
@@ -87,7 +49,7 @@ wait_exit "$run" || fail "the program did not end after the -r run"
 main=$!
 pids+=("$main")
 sleep 2
-focus_target || fail "the client window went away"
+focus_window "Playback Target" || fail "the client window went away"
 sleep 0.3
 xdotool key --clearmodifiers ctrl+alt+k
 wait_typed "$scratch/target.log" "hellohello" || fail "the hot key did not play its macro"
@@ -104,42 +66,14 @@ pids+=($!)
 wait_typed "$scratch/trigger.log" "win" || fail "the window trigger did not play into its window"
 
 # 5. The stop hot key ends a macro that repeats until stopped.
-focus_target || fail "the client window went away"
-sleep 0.5
-before=$(typed "$scratch/target.log")
-xdotool key --clearmodifiers ctrl+alt+u
-sleep 1.5
-xdotool key Pause
-sleep 1
-stopped=$(typed "$scratch/target.log")
-sleep 1
+focus_window "Playback Target" || fail "the client window went away"
+check_stop_key "$scratch/target.log" ctrl+alt+u Pause "the stop hot key"
 after=$(typed "$scratch/target.log")
-[ "$stopped" = "$after" ] || fail "the macro went on after the stop hot key"
-repeats=${after#"$before"}
-[[ $repeats =~ ^uu+$ ]] || fail "the until-stopped macro did not repeat: '$repeats'"
 kill -0 "$main" 2>/dev/null || fail "the program ended"
 
 # The program plays again after the stop.
 xdotool key --clearmodifiers ctrl+alt+k
 wait_typed "$scratch/target.log" "${after}hello" || fail "no playback after the stop"
-
-# Waits up to 10 s for the text of log $1 to have grown by at least $2 characters.
-wait_grown() {
-  local start
-  start=$(typed "$1")
-  for _ in $(seq 100); do
-    [ "$(($(typed "$1" | wc -c) - ${#start} - 1))" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Succeeds when the text of log $1 stays the same for a second.
-stays_still() {
-  local now
-  now=$(typed "$1")
-  sleep 1
-  [ "$now" = "$(typed "$1")" ]
-}
 
 # 6. The stop hot key ends a playback while Shift is held.
 sleep 0.5

@@ -16,36 +16,8 @@ source "$(dirname "$0")/../../platform/x11/testing/x_session.sh"
 begin_test tavrik-layouts
 start_x_session
 use_scratch_home
-
-# The text a logged window received (UTF-8, from its "text" lines), each Backspace taking
-# back one character.
-typed() {
-  python3 - "$1" <<'PY'
-import sys
-text = []
-for line in open(sys.argv[1]):
-    parts = line.split()
-    if len(parts) == 3 and parts[0] == "text":
-        for ch in bytes.fromhex(parts[1]).decode("utf-8", "replace"):
-            if ch == "\b":
-                if text: text.pop()
-            else:
-                text.append(ch)
-print("".join(text).replace("\r", "|"))
-PY
-}
-wait_typed() {
-  for _ in $(seq 100); do
-    [ "$(typed "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "typed: '$(typed "$1")', wanted '$2'" >&2
-  return 1
-}
-wait_file_line() {
-  for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
+# The characters a German layout types are read from the logger's UTF-8 "text" lines.
+key_log_lines=text
 
 setxkbmap -layout de || fail "setxkbmap could not set the German layout"
 
@@ -59,23 +31,14 @@ EOF_MACROS
 
 "$key_logger" "Layout Target" "$scratch/target.log" &
 pids+=($!)
-focus_target() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name '^Layout Target$' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-focus_target || fail "the client window did not come up"
+focus_window "Layout Target" || fail "the client window did not come up"
 wait_file_line "$scratch/target.log" ready || fail "the client window did not get the focus"
 
 "$tavrik" -m "$macros" >"$scratch/tavrik.log" 2>&1 &
 main=$!
 pids+=("$main")
 sleep 2
-focus_target || fail "the client window went away"
+focus_window "Layout Target" || fail "the client window went away"
 sleep 0.3
 
 # 1. "sig;" typed on the German keyboard: s, i, g, then Shift and the comma key.

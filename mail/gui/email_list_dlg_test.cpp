@@ -175,21 +175,21 @@ TEST_F(EmailListDlgTest, ClosingTheWindowDuringACheckEndsIt)
 
 TEST_F(EmailListDlgTest, DoYourEmailStartsTheRegisteredMailProgram)
 {
-    testing::TempFolder folder;
-    std::filesystem::create_directories(folder.file("data/applications"));
-    const std::string script = folder.file("mail.sh");
-    WriteWholeFile(script, "#!/bin/sh\ntouch '" + folder.file("started") + "'\n");
+    platform::testing::TemporaryFolder folder;
+    std::filesystem::create_directories((folder / "data/applications").string());
+    const std::string script = (folder / "mail.sh").string();
+    WriteWholeFile(script, "#!/bin/sh\ntouch '" + (folder / "started").string() + "'\n");
     chmod(script.c_str(), 0700);
-    WriteWholeFile(folder.file("data/applications/mail.desktop"), "[Desktop Entry]\nExec=" + script + " %u\n");
-    WriteWholeFile(folder.file("data/applications/mimeapps.list"),
+    WriteWholeFile((folder / "data/applications/mail.desktop").string(), "[Desktop Entry]\nExec=" + script + " %u\n");
+    WriteWholeFile((folder / "data/applications/mimeapps.list").string(),
         "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n");
     XdgFolders desktop;
-    desktop.configHome = folder.file("config");
-    desktop.dataHome = folder.file("data");
+    desktop.configHome = (folder / "config").string();
+    desktop.dataHome = (folder / "data").string();
 
     CEmailListDlg dialog(settingsFor(testing::FreeLoopbackPort()), boxes, nullptr, {}, desktop);
     dialog.findChild<QPushButton *>("1255")->click();
-    EXPECT_TRUE(testing::WaitFor([&] { return std::filesystem::exists(folder.file("started")); }));
+    EXPECT_TRUE(testing::WaitFor([&] { return std::filesystem::exists((folder / "started").string()); }));
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -11,21 +11,6 @@
 
 namespace tavrik::mail::testing {
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrik-mail-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr)
-        m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    if (!m_path.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-}
-
 bool ServerProcess::start(const std::vector<std::string> &arguments, const std::string &outputFile)
 {
     std::vector<char *> argv;

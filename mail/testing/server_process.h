@@ -8,21 +8,6 @@
 
 namespace tavrik::mail::testing {
 
-// A fresh private folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-
-    [[nodiscard]] const std::string &path() const { return m_path; }
-    [[nodiscard]] std::string file(const std::string &name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
 class ServerProcess {
 public:
     ServerProcess() = default;

@@ -18,23 +18,6 @@ namespace {
 constexpr const char *kPython = "/usr/bin/python3";
 constexpr const char *kDovecot = "/usr/sbin/dovecot";
 
-int listenOnLoopback(std::uint16_t &port)
-{
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(handle, 8) != 0 ||
-        getsockname(handle, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        if (handle >= 0)
-            close(handle);
-        return -1;
-    }
-    port = ntohs(address.sin_port);
-    return handle;
-}
-
 int connectToLoopback(std::uint16_t port)
 {
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -87,10 +70,27 @@ std::string currentGroupName()
 
 } // namespace
 
+int ListenOnLoopback(std::uint16_t &port)
+{
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(handle, 8) != 0 ||
+        getsockname(handle, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (handle >= 0)
+            close(handle);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return handle;
+}
+
 std::uint16_t FreeLoopbackPort()
 {
     std::uint16_t port = 0;
-    const int handle = listenOnLoopback(port);
+    const int handle = ListenOnLoopback(port);
     if (handle >= 0)
         close(handle);
     return port;
@@ -103,7 +103,7 @@ SmtpTestServer::SmtpTestServer(ServerAccount account, bool useTls, std::string c
 std::vector<std::string> SmtpTestServer::messages() const
 {
     std::vector<std::string> messages;
-    const std::string all = ReadWholeFile(m_folder.file("messages"));
+    const std::string all = ReadWholeFile((m_folder / "messages").string());
     std::size_t start = 0;
     for (std::size_t end = all.find('\0'); end != std::string::npos; end = all.find('\0', start)) {
         messages.push_back(all.substr(start, end - start));
@@ -114,20 +114,20 @@ std::vector<std::string> SmtpTestServer::messages() const
 
 bool SmtpTestServer::start()
 {
-    std::vector<std::string> arguments{kPython, TAVRIK_SMTP_TEST_SERVER, "--port-file", m_folder.file("port"),
-        "--record", m_folder.file("record"), "--messages", m_folder.file("messages"), "--user", m_account.userId,
-        "--password", m_account.password};
+    std::vector<std::string> arguments{kPython, TAVRIK_SMTP_TEST_SERVER, "--port-file", (m_folder / "port").string(),
+        "--record", (m_folder / "record").string(), "--messages", (m_folder / "messages").string(), "--user",
+        m_account.userId, "--password", m_account.password};
     if (m_useTls) {
-        if (!WriteSelfSignedCertificate(certificateFile(), m_folder.file("server.key"), m_certificateNames))
+        if (!WriteSelfSignedCertificate(certificateFile(), (m_folder / "server.key").string(), m_certificateNames))
             return false;
-        arguments.insert(arguments.end(), {"--cert", certificateFile(), "--key", m_folder.file("server.key")});
+        arguments.insert(arguments.end(), {"--cert", certificateFile(), "--key", (m_folder / "server.key").string()});
     }
-    WriteWholeFile(m_folder.file("record"), "");
-    if (!m_process.start(arguments, m_folder.file("output")))
+    WriteWholeFile((m_folder / "record").string(), "");
+    if (!m_process.start(arguments, (m_folder / "output").string()))
         return false;
-    const bool listening = WaitFor([this] { return !ReadWholeFile(m_folder.file("port")).empty(); });
+    const bool listening = WaitFor([this] { return !ReadWholeFile((m_folder / "port").string()).empty(); });
     if (listening)
-        m_port = static_cast<std::uint16_t>(std::stoi(ReadWholeFile(m_folder.file("port"))));
+        m_port = static_cast<std::uint16_t>(std::stoi(ReadWholeFile((m_folder / "port").string())));
     return listening;
 }
 
@@ -137,12 +137,12 @@ Pop3TestServer::Pop3TestServer(ServerAccount account, std::vector<std::string> m
 
 std::string Pop3TestServer::log() const
 {
-    return ReadWholeFile(m_folder.file("output")) + ReadWholeFile(m_folder.file("dovecot.log"));
+    return ReadWholeFile((m_folder / "output").string()) + ReadWholeFile((m_folder / "dovecot.log").string());
 }
 
 bool Pop3TestServer::writeConfiguration()
 {
-    const std::string &base = m_folder.path();
+    const std::string base = m_folder.string();
     const MailOwner owner = mailOwner();
     const bool asRoot = geteuid() == 0;
     const std::string serviceUser = asRoot ? "dovecot" : currentUserName();
@@ -179,7 +179,7 @@ bool Pop3TestServer::writeConfiguration()
                   << "  inet_listener pop3s {\n    port = " << (m_useTls ? m_port : 0) << "\n    ssl = yes\n  }\n}\n";
     if (m_useTls) {
         configuration << "ssl = required\nssl_cert = <" << certificateFile() << "\nssl_key = <"
-                      << m_folder.file("server.key") << "\n";
+                      << (m_folder / "server.key").string() << "\n";
     } else {
         configuration << "ssl = no\n";
     }
@@ -189,7 +189,7 @@ bool Pop3TestServer::writeConfiguration()
         !WriteWholeFile(base + "/inbox", mailbox.str()) || !WriteWholeFile(base + "/users", users.str()) ||
         !WriteWholeFile(base + "/dovecot.conf", configuration.str()))
         return false;
-    if (m_useTls && !WriteSelfSignedCertificate(certificateFile(), m_folder.file("server.key")))
+    if (m_useTls && !WriteSelfSignedCertificate(certificateFile(), (m_folder / "server.key").string()))
         return false;
     // The login and mail processes run under other users and must reach their files.
     return chmod(base.c_str(), 0755) == 0 && chown((base + "/inbox").c_str(), owner.uid, owner.gid) == 0 &&
@@ -201,7 +201,7 @@ bool Pop3TestServer::start()
     m_port = FreeLoopbackPort();
     if (m_port == 0 || !writeConfiguration())
         return false;
-    if (!m_process.start({kDovecot, "-F", "-c", m_folder.file("dovecot.conf")}, m_folder.file("output")))
+    if (!m_process.start({kDovecot, "-F", "-c", (m_folder / "dovecot.conf").string()}, (m_folder / "output").string()))
         return false;
     WaitFor([this] { return !m_process.isRunning() || acceptsConnections(m_port); });
     return m_process.isRunning() && acceptsConnections(m_port);
@@ -209,7 +209,7 @@ bool Pop3TestServer::start()
 
 SilentServer::SilentServer()
 {
-    m_socket = listenOnLoopback(m_port);
+    m_socket = ListenOnLoopback(m_port);
 }
 
 SilentServer::~SilentServer()
@@ -220,7 +220,7 @@ SilentServer::~SilentServer()
 
 RecordingRelay::RecordingRelay(std::uint16_t targetPort)
 {
-    m_listener = listenOnLoopback(m_port);
+    m_listener = ListenOnLoopback(m_port);
     m_thread = std::thread([this, targetPort] { run(targetPort); });
 }
 

@@ -3,6 +3,7 @@
 // records what a client sends to a server.
 #pragma once
 
+#include "platform/testing/temporary_folder.h"
 #include "self_signed_certificate.h"
 #include "server_process.h"
 
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace tavrik::mail::testing {
+
+// A socket listening on 127.0.0.1 at a port the system picks, which goes to `port`; -1
+// when there is none.
+int ListenOnLoopback(std::uint16_t &port);
 
 // A free TCP port on 127.0.0.1 (free when asked; the caller binds it soon after).
 std::uint16_t FreeLoopbackPort();
@@ -31,15 +36,15 @@ public:
     // when it does not come up.
     bool start();
     [[nodiscard]] std::uint16_t port() const { return m_port; }
-    [[nodiscard]] std::string certificateFile() const { return m_folder.file("server.crt"); }
+    [[nodiscard]] std::string certificateFile() const { return (m_folder / "server.crt").string(); }
     // Every byte the clients have sent so far.
-    [[nodiscard]] std::string recorded() const { return ReadWholeFile(m_folder.file("record")); }
+    [[nodiscard]] std::string recorded() const { return ReadWholeFile((m_folder / "record").string()); }
     // The messages the server accepted, as it understood them.
     [[nodiscard]] std::vector<std::string> messages() const;
-    [[nodiscard]] std::string log() const { return ReadWholeFile(m_folder.file("output")); }
+    [[nodiscard]] std::string log() const { return ReadWholeFile((m_folder / "output").string()); }
 
 private:
-    TempFolder m_folder;
+    platform::testing::TemporaryFolder m_folder;
     ServerAccount m_account;
     bool m_useTls;
     std::string m_certificateNames;
@@ -53,13 +58,13 @@ public:
     Pop3TestServer(ServerAccount account, std::vector<std::string> messages, bool useTls = false);
     bool start();
     [[nodiscard]] std::uint16_t port() const { return m_port; }
-    [[nodiscard]] std::string certificateFile() const { return m_folder.file("server.crt"); }
+    [[nodiscard]] std::string certificateFile() const { return (m_folder / "server.crt").string(); }
     [[nodiscard]] std::string log() const;
 
 private:
     bool writeConfiguration();
 
-    TempFolder m_folder;
+    platform::testing::TemporaryFolder m_folder;
     ServerAccount m_account;
     std::vector<std::string> m_messages;
     bool m_useTls;

@@ -2,6 +2,7 @@
 // otherwise), started before the first test of the suite and stopped after the last.
 #pragma once
 
+#include "platform/x11/x11_connection.h"
 #include "x_session.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,19 @@ protected:
     void SetUp() override { ASSERT_NE(s_session, nullptr) << "no X server"; }
 
     static inline XSession *s_session = nullptr;
+};
+
+// Tests of the platform's X11 code: the shared display, and a connection of the test's own.
+class X11PlatformTest : public XServerTest {
+protected:
+    void SetUp() override
+    {
+        XServerTest::SetUp();
+        m_display = OpenDisplay();
+        ASSERT_NE(m_display, nullptr);
+    }
+
+    DisplayPtr m_display;
 };
 
 } // namespace tavrik::platform::x11::testing

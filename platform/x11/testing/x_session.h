@@ -20,6 +20,8 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     [[nodiscard]] const std::string &display() const { return m_display; }
+    // The Xvfb process, for a test that takes the server away.
+    [[nodiscard]] pid_t serverPid() const { return m_server; }
 
 private:
     XSession() = default;

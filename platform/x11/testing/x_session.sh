@@ -68,3 +68,109 @@ wait_exit() {
   done
   return 124
 }
+
+# Runs the command $2... every tenth of a second until it succeeds (status 0) or $1
+# seconds have passed (status 1).
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The text that the key logger's log $1 received, each Backspace taking back one character;
+# a carriage return shows as "|" and a line feed as "~". Read from the "char" lines (the
+# bytes a key typed, as Latin-1) or, with key_log_lines=text, from the "text" lines (the
+# character of the key's keysym in UTF-8, for layouts whose characters lie beyond Latin-1).
+typed() {
+  python3 - "$1" "${key_log_lines:-char}" <<'PY'
+import sys
+path, kind = sys.argv[1], sys.argv[2]
+text = []
+try:
+    lines = open(path).read().splitlines()
+except FileNotFoundError:
+    lines = []
+for line in lines:
+    parts = line.split()
+    if len(parts) < 2 or parts[0] != kind:
+        continue
+    data = bytes.fromhex(parts[1])
+    for ch in data.decode("latin-1") if kind == "char" else data.decode("utf-8", "replace"):
+        if ch == "\b":
+            if text:
+                text.pop()
+        else:
+            text.append(ch)
+print("".join(text).replace("\r", "|").replace("\n", "~"))
+PY
+}
+typed_is() { [ "$(typed "$1")" = "$2" ]; }
+# Waits up to $3 seconds (default 15) for the text of log $1 to be $2; says what it got
+# when it is not.
+wait_typed() {
+  wait_until "${3:-15}" typed_is "$1" "$2" && return 0
+  echo "typed: '$(typed "$1")', wanted '$2'" >&2
+  return 1
+}
+
+# Waits up to 10 s for the text of log $1 to have grown by at least $2 characters.
+wait_grown() {
+  local start
+  start=$(typed "$1")
+  wait_until 10 typed_longer "$1" $((${#start} + $2))
+}
+typed_longer() {
+  local text
+  text=$(typed "$1")
+  [ "${#text}" -ge "$2" ]
+}
+# Succeeds when the text of log $1 stays the same for a second.
+stays_still() {
+  local now
+  now=$(typed "$1")
+  sleep 1
+  [ "$now" = "$(typed "$1")" ]
+}
+# Checks a stop key against a macro that types "u" until it is stopped: hot key $2 starts
+# it in the window that logs to $1, it repeats, key $3 stops it, and it stays stopped.
+# Fails naming case $4 otherwise.
+check_stop_key() {
+  local before repeats
+  before=$(typed "$1")
+  xdotool key --clearmodifiers "$2"
+  wait_grown "$1" 2 || fail "$4: the until-stopped macro did not repeat"
+  xdotool key "$3"
+  wait_until 10 stays_still "$1" || fail "$4: the macro went on after the stop key"
+  repeats=$(typed "$1")
+  repeats=${repeats#"$before"}
+  [[ $repeats =~ ^uu+$ ]] || fail "$4: the until-stopped macro typed '$repeats'"
+}
+
+# Waits up to $3 seconds (default 15) for file $1 to hold the line $2.
+wait_file_line() { wait_until "${3:-15}" grep -qsxF -- "$2" "$1"; }
+
+activate_window() {
+  local id
+  id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+  [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1
+}
+# Waits up to $2 seconds (default 15) for a window named exactly $1 and gives it the focus.
+focus_window() { wait_until "${2:-15}" activate_window "$1"; }
+
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Waits up to $2 seconds (default 20) for the window with id $1 to be the active window.
+wait_active() { wait_until "${2:-20}" window_active "$1"; }
+
+window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Waits up to $2 seconds (default 15) until no visible window is named exactly $1.
+wait_gone() { wait_until "${2:-15}" window_gone "$1"; }
+
+# Presses keys in the window that has the focus, then gives the program a moment to act
+# on them before the next key.
+key() {
+  xdotool key --clearmodifiers "$@"
+  sleep 0.3
+}

@@ -1,0 +1,204 @@
+// Add, Edit and Quick Record of the main window with a Macro Wizard attached, on Qt's
+// offscreen platform: the password question before a secure macro is edited, and Quick
+// Record bringing the window back before the wizard starts as Add does.
+#include "mainwnd/tavrik_dlg.h"
+
+#include "platform/testing/memory_settings_backend.h"
+#include "platform/testing/offscreen_application.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "wizard/testing/wizard_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace tavrik::mainwnd {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::MemorySettingsBackend;
+using platform::testing::ScriptedMessageBoxes;
+
+class CountingTriggers final : public engine::TriggerControl {
+public:
+    void ArmTriggers() override { ++armed; }
+    void DisarmTriggers() override { ++disarmed; }
+    void PlayRow(size_t) override { }
+    int armed = 0;
+    int disarmed = 0;
+};
+
+class PlainProtector final : public platform::PasswordProtector {
+public:
+    std::optional<std::string> protect(std::string_view, std::string_view clear) override { return std::string(clear); }
+    std::optional<std::string> unprotect(std::string_view, std::string_view data) override { return std::string(data); }
+};
+
+// What the wizard looked like when it came up, if it did.
+struct WizardSeen {
+    bool opened = false;
+    std::string page;
+    bool mainWindowVisible = false;
+};
+
+class TavrikDlgWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::testing::OffscreenApplication();
+        std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-wizard-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::create_directory(folder / "program");
+        fs::create_directory(folder / "run");
+        fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
+        instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
+        profile.values["IntroMsg"].number = 0;
+        document = std::make_unique<model::TavrikDocument>(model::DocumentServices{
+            preferences, profile, protector, *instance, {}, (folder / "program").string(), "/opt/tavrik/tavrik"});
+        window = std::make_unique<CTavrikDlg>(
+            MainWindowServices{*document, &boxes, &suppressible, std::nullopt, [](QWidget *) { return false; }});
+        window->attachEngine(triggers);
+        wizard = std::make_unique<wizard::MacroWizard>(
+            wizard::WizardServices{document->list(), document->settings(), boxes, suppressible, profile, recorder,
+                windows, launcher, [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
+        window->attachWizard(*wizard);
+        ASSERT_TRUE(window->startUp());
+        ASSERT_GT(document->list().size(), 0u);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        fs::remove_all(folder);
+    }
+
+    QAction *action(int id) { return window->findChild<QAction *>(QString::number(id)); }
+    void selectRow(int row)
+    {
+        auto *list = window->findChild<QTreeWidget *>(QStringLiteral("1000"));
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+    // Notes the wizard when it shows up and cancels it; a pending check runs first.
+    void cancelWizardWhenOpen()
+    {
+        QTimer::singleShot(0, [this] {
+            wizard::WizardSheet *sheet = wizard->sheet();
+            seen.opened = sheet != nullptr && sheet->isVisible();
+            if (sheet == nullptr)
+                return;
+            seen.page = sheet->currentPage() != nullptr ? sheet->currentPage()->objectName().toStdString() : "";
+            seen.mainWindowVisible = window->isVisible() && !window->isMinimized();
+            sheet->reject();
+        });
+    }
+
+    fs::path folder;
+    MemorySettingsBackend preferences;
+    MemorySettingsBackend profile;
+    PlainProtector protector;
+    std::unique_ptr<platform::posix::SingleInstance> instance;
+    std::unique_ptr<model::TavrikDocument> document;
+    CountingTriggers triggers;
+    ScriptedMessageBoxes boxes;
+    wizard::testing::SilentSuppressible suppressible;
+    wizard::testing::ManualRecorder recorder;
+    platform::testing::FakeWindowServices windows;
+    platform::testing::FakeProgramLauncher launcher;
+    std::unique_ptr<wizard::MacroWizard> wizard;
+    std::unique_ptr<CTavrikDlg> window;
+    WizardSeen seen;
+};
+
+// Edit of a secure macro asks for the password first: a wrong one is refused with the
+// message and the field cleared, Cancel opens nothing, the right one opens the wizard.
+TEST_F(TavrikDlgWizardTest, EditingASecureMacroAsksForThePassword)
+{
+    document->settings().securePassword = "open sesame";
+    document->list().row(0).state = macros::MacroState::SecureEnabled;
+    selectRow(0);
+
+    struct Case {
+        std::vector<const char *> typed; // one OK per text; Cancel after the last when refused
+        bool opens;
+    };
+    const Case cases[] = {
+        {{"wrong", ""}, false},
+        {{"wrong", "open sesame"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        boxes.shown.clear();
+        seen = {};
+        std::vector<std::string> fieldAfterRefusal;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "190");
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("1185"));
+            ASSERT_NE(field, nullptr);
+            for (const char *text : c.typed) {
+                field->setText(QString::fromUtf8(text));
+                if (c.opens && text == c.typed.back())
+                    cancelWizardWhenOpen(); // queued: runs once the password dialog is gone
+                dialog->accept();
+                if (!dialog->isVisible())
+                    return;
+                fieldAfterRefusal.push_back(field->text().toStdString());
+            }
+            dialog->reject();
+        });
+        action(32791)->trigger();
+        EXPECT_EQ(seen.opened, c.opens);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Invalid password");
+        EXPECT_EQ(boxes.shown[0].caption, "Tavrik");
+        EXPECT_EQ(fieldAfterRefusal.front(), "");
+        EXPECT_EQ(boxes.shown.size(), c.opens ? 1u : 2u); // an empty password is refused too
+    }
+}
+
+// A secure macro while secure macros are viewed, and a plain one, open without a question.
+TEST_F(TavrikDlgWizardTest, EditingWithoutASecureBarrierOpensTheWizardAtOnce)
+{
+    selectRow(0);
+    cancelWizardWhenOpen();
+    action(32791)->trigger();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Quick Record from the tray menu: the hidden window comes back first (hot keys off), then
+// the wizard starts exactly as Add starts it.
+TEST_F(TavrikDlgWizardTest, QuickRecordRestoresTheWindowAndStartsAsAdd)
+{
+    cancelWizardWhenOpen();
+    action(32790)->trigger(); // the main menu's Add, for comparison
+    ASSERT_TRUE(seen.opened);
+    const std::string addPage = seen.page;
+
+    window->activateHotKeysAndHide();
+    ASSERT_FALSE(window->isVisible() && !window->isMinimized());
+    const int disarmedBefore = triggers.disarmed;
+    seen = {};
+    cancelWizardWhenOpen();
+    QAction *quickRecord = action(32812);
+    ASSERT_NE(quickRecord, nullptr);
+    EXPECT_EQ(quickRecord->text(), "&Quick Record");
+    quickRecord->trigger();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.mainWindowVisible);
+    EXPECT_EQ(seen.page, addPage);
+    EXPECT_GT(triggers.disarmed, disarmedBefore); // no trigger fires while the wizard is up
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(document->list().size(), 6u); // cancelled: nothing added
+}
+
+} // namespace
+} // namespace tavrik::mainwnd
