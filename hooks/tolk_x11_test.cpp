@@ -537,6 +537,8 @@ TEST_F(TolkX11Test, AKilledTypedKeyConnectionEndsTheReportingQuietly)
     ASSERT_TRUE(RunXdotool({"key", "b"}));
     ASSERT_TRUE(WaitUntil([&] { return typed.count(TK_WM_TYPED_KEY) >= 2; }));
     EXPECT_EQ(typed.messages().back(), (MessageQueue::Message{TK_WM_TYPED_KEY, TK_WM_KEYUP, 'B'}));
+    // The reporting thread ends before the queue it posts to goes out of scope.
+    m_libraries.unhookKeyboardHook();
 }
 
 // The X server goes away during a recording: the sink gets the cancel message and the
