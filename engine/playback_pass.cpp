@@ -36,8 +36,8 @@ void PlaybackPass::insertMadeAt(size_t position, macros::EventList &made)
     const auto first = m_order.insert(at, made.size(), nullptr);
     for (size_t i = 0; i < made.size(); ++i)
         first[static_cast<std::ptrdiff_t>(i)] = &made[i];
-    m_madeLists.push_back(std::move(made));
-    made.clear();
+    // The caller's list is left empty: its events now belong to the pass.
+    m_madeLists.push_back(std::exchange(made, macros::EventList{}));
 }
 
 void PlaybackPass::setCount(size_t index, uint32_t count)
