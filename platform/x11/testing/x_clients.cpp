@@ -21,8 +21,10 @@ std::vector<unsigned long> ClientsOfProcess(Display *display, pid_t pid)
     if (XResQueryClientIds(display, 1, &everyClient, &count, &ids) != Success)
         return bases;
     for (long i = 0; i < count; ++i) {
-        if (XResGetClientPid(&ids[i]) == pid)
-            bases.push_back(ids[i].spec.client);
+        if (XResGetClientPid(&ids[i]) != pid)
+            continue;
+        const auto &[client, length, value] = ids[i];
+        bases.push_back(client.client);
     }
     XResClientIdsDestroy(count, ids);
     return bases;
