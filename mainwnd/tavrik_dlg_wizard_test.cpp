@@ -6,6 +6,7 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 #include "wizard/testing/wizard_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <QTreeWidget>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace tavrik::mainwnd {
 namespace {
@@ -53,9 +53,6 @@ protected:
     void SetUp() override
     {
         platform::testing::OffscreenApplication();
-        std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-wizard-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         fs::create_directory(folder / "program");
         fs::create_directory(folder / "run");
         fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
@@ -73,11 +70,7 @@ protected:
         ASSERT_TRUE(window->startUp());
         ASSERT_GT(document->list().size(), 0u);
     }
-    void TearDown() override
-    {
-        window.reset();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { window.reset(); }
 
     QAction *action(int id) { return window->findChild<QAction *>(QString::number(id)); }
     void selectRow(int row)
@@ -99,7 +92,7 @@ protected:
         });
     }
 
-    fs::path folder;
+    platform::testing::TemporaryFolder folder{"tavrik-dlg-wizard"};
     MemorySettingsBackend preferences;
     MemorySettingsBackend profile;
     PlainProtector protector;
