@@ -11,6 +11,8 @@
 #include "model/command_line.h"
 #include "model/tavrik_document.h"
 #include "platform/hook_libraries.h"
+#include "platform/posix/child_process.h"
+#include "platform/posix/ending_signals.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/x11/x11_connection.h"
@@ -18,6 +20,7 @@
 #include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +62,10 @@ int CTavrikApp::run(int argc, char **argv)
         crash::CExceptionHandler::setRuntimePlayer(nullptr, nullptr);
     if (mode == RunMode::Runtime && !RuntimeHasWork(static_cast<size_t>(argc)))
         return 1;
+    // An exported program passes a signal that ends it on to its player and cleans up
+    // after it; the signals are blocked before any thread of Qt's exists.
+    if (mode == RunMode::Exported)
+        platform::posix::BlockEndingSignals();
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
@@ -123,11 +130,23 @@ int CTavrikApp::run(int argc, char **argv)
         document.commands().setCloseAfterRun(true); // also when its macro is not found
         stopOnFault.emplace(playback.journalHooks());
     }
+    // The end of the session (SIGTERM), of the terminal (SIGHUP) and Ctrl+C (SIGINT) end the
+    // program as File > Exit does: the macro file, then the settings, are written.
+    platform::posix::EndingSignals endingSignals;
+    QSocketNotifier signalNotifier(endingSignals.readEnd(), QSocketNotifier::Read);
+    signalNotifier.setEnabled(endingSignals.installed());
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &window, [&endingSignals, &window] {
+        if (endingSignals.take() != 0)
+            window.exitProgram();
+    });
     if (!window.startUp())
         return 0;
     playback.start(commandLine.runTrigger.has_value());
     if (commandLine.startHidden && !commandLine.runTrigger)
         window.activateHotKeysAndHide();
+    // A signal taken in a dialog of the start-up ended the program before its event loop ran.
+    if (window.hasShutDown())
+        return 0;
     return QApplication::exec();
     // Leaving this scope ends the instance: the window, then the single-instance lock.
 }

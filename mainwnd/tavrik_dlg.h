@@ -71,6 +71,8 @@ public:
     void activateHotKeysAndHide();
     void restore();
     void exitProgram();
+    // Whether the shut-down steps have run (the program is ending).
+    [[nodiscard]] bool hasShutDown() const { return m_shutDown; }
     // The enable/disable-all command, as its menu item and hot key run it.
     void onDisableAll();
 
@@ -102,6 +104,8 @@ private:
     void buildTray();
     // The tray icon, when a tray exists now. False when there is none.
     bool addTrayIcon();
+    // Adds the icon when a tray has come, takes it away when the tray has gone.
+    void watchTray();
     QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const;
 
     void refreshList();
@@ -172,7 +176,8 @@ private:
     QMenu *m_rowMenu = nullptr;
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
-    QTimer m_trayWatchTimer; // a tray that starts after the program
+    QTimer m_trayWatchTimer; // a tray that starts after the program, or goes away
+    bool m_inTray = false; // hidden, with the tray icon as the way back
     bool m_toldNoTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;
