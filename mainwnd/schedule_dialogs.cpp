@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -140,19 +141,35 @@ TaskSchedule CScheduleDlg::chosenSchedule() const
     return s;
 }
 
+QString CScheduleDlg::problem() const
+{
+    const TaskSchedule chosen = chosenSchedule();
+    if (!schedule::OnCalendarText(chosen))
+        return QStringLiteral("Choose at least one day.");
+    const QDateTime now = QDateTime::currentDateTime();
+    const schedule::LocalMinute minute{
+        now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+    if (schedule::HasPassed(chosen, minute))
+        return QStringLiteral("This time has passed; a task set for it would never run. Choose a later time.");
+    return {};
+}
+
 void CScheduleDlg::updateControls()
 {
     m_date->setEnabled(m_once->isChecked());
     for (QCheckBox *day : m_days)
         day->setEnabled(m_weekly->isChecked());
-    const std::optional<std::string> calendar = schedule::OnCalendarText(chosenSchedule());
-    m_calendar->setText(calendar ? QStringLiteral("OnCalendar=%1").arg(QString::fromStdString(*calendar))
-                                 : QStringLiteral("Choose at least one day."));
+    const QString refusal = problem();
+    m_calendar->setText(refusal.isEmpty()
+            ? QStringLiteral("OnCalendar=%1").arg(QString::fromStdString(*schedule::OnCalendarText(chosenSchedule())))
+            : refusal);
 }
 
 void CScheduleDlg::accept()
 {
-    if (!schedule::OnCalendarText(chosenSchedule()))
+    // The time may have passed while the dialog was open.
+    updateControls();
+    if (!problem().isEmpty())
         return;
     QDialog::accept();
 }
