@@ -112,6 +112,7 @@ public:
 
     [[nodiscard]] std::string windowTitle() const;
     [[nodiscard]] std::string statusText() const;
+    // A column of a row as the list shows it (control characters visible, long texts cut).
     [[nodiscard]] std::string columnText(size_t row, size_t column) const;
     [[nodiscard]] bool viewingSecureMacros() const { return m_viewSecure; }
     void setCloseAfterRun(bool value) { m_closeAfterRun = value; }
