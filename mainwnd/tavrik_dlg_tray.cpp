@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <utility>
+
 namespace tavrik::mainwnd {
 
 using model::TrayPicture;
@@ -131,14 +133,31 @@ void CTavrikDlg::buildTray()
          })
         addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
-    if (!addTrayIcon()) {
-        // A tray (a panel, or an extension on desktops without one) may start later.
-        connect(&m_trayWatchTimer, &QTimer::timeout, this, [this] {
-            if (addTrayIcon())
-                m_trayWatchTimer.stop();
-        });
-        m_trayWatchTimer.start(kTrayWatchMilliseconds);
+    (void)addTrayIcon();
+    // A tray (a panel, or an extension on desktops without one) may start after the
+    // program, and may go away while it runs.
+    connect(&m_trayWatchTimer, &QTimer::timeout, this, &CTavrikDlg::watchTray);
+    m_trayWatchTimer.start(kTrayWatchMilliseconds);
+}
+
+void CTavrikDlg::watchTray()
+{
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (m_tray == nullptr) {
+        if (available)
+            (void)addTrayIcon();
+        return;
     }
+    if (available)
+        return;
+    delete std::exchange(m_tray, nullptr);
+    // The icon was the way back to a window hidden in the tray: the task bar is now.
+    if (m_inTray && !isVisible() && !m_shutDown) {
+        m_hiding = true;
+        showMinimized();
+        m_hiding = false;
+    }
+    m_inTray = false;
 }
 
 bool CTavrikDlg::addTrayIcon()
@@ -223,8 +242,12 @@ void CTavrikDlg::onAbout()
 void CTavrikDlg::hideWindow()
 {
     m_hiding = true;
-    // Without a tray the window stays on the task bar, minimised, as the way back.
-    if (m_tray != nullptr) {
+    // Without a tray the window stays on the task bar, minimised, as the way back. The
+    // tray is asked again: it may have gone since the icon was added.
+    if (m_tray != nullptr && !QSystemTrayIcon::isSystemTrayAvailable())
+        delete std::exchange(m_tray, nullptr);
+    m_inTray = m_tray != nullptr;
+    if (m_inTray) {
         hide();
     } else {
         if (!m_toldNoTray) {
@@ -265,6 +288,7 @@ void CTavrikDlg::activateHotKeysAndHide()
 
 void CTavrikDlg::restore()
 {
+    m_inTray = false;
     showNormal();
     raise();
     activateWindow();

@@ -79,7 +79,7 @@ QString CMacroProgressDlg::mouseText() const
     return m_mouse->text();
 }
 
-CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent), m_x(x), m_y(y)
+CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent)
 {
     setObjectName(QStringLiteral("183"));
     setWindowTitle(QStringLiteral("Tavrik Pause"));
@@ -97,12 +97,14 @@ CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(220, 100);
+    // Placed before it is shown, as the progress window is: the position is then the
+    // frame's, where a move once mapped would place the window's inside there instead.
+    move(x, y);
 }
 
 void CPauseDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    move(m_x, m_y);
     raise();
     activateWindow();
 }
