@@ -1,5 +1,8 @@
 #include "schedule_dialogs.h"
 
+#include "main_window_ids.h"
+#include "widgets/control_ids.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,7 +24,7 @@ using schedule::TaskSchedule;
 model::ScheduleAction AskScheduleAction(QWidget *parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("192"));
+    dialog.setObjectName(widgets::IdName(Id::ScheduleQuestion));
     dialog.setWindowTitle(QStringLiteral("Schedule a Macro"));
     auto *layout = new QVBoxLayout(&dialog);
     const struct {
@@ -34,9 +37,8 @@ model::ScheduleAction AskScheduleAction(QWidget *parent)
         {model::ScheduleAction::Close, "&Close"},
     };
     for (const auto &choice : choices) {
-        auto *button = new QPushButton(QString::fromUtf8(choice.text), &dialog);
         const int id = static_cast<int>(choice.action);
-        button->setObjectName(QString::number(id));
+        auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(choice.text), &dialog), id);
         QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
         layout->addWidget(button);
     }

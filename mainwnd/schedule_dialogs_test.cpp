@@ -1,6 +1,8 @@
 #include "mainwnd/schedule_dialogs.h"
 
+#include "mainwnd/main_window_ids.h"
 #include "platform/testing/offscreen_application.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +73,11 @@ TEST(ScheduleAMacroDialog, EachButtonEndsItWithItsAction)
              model::ScheduleAction::Remove, model::ScheduleAction::Close}) {
         QTimer::singleShot(0, [action] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == "192" && window->isVisible())
-                    Child<QPushButton>(*window, std::to_string(static_cast<int>(action)).c_str())->click();
+                if (window->objectName() != widgets::IdName(Id::ScheduleQuestion) || !window->isVisible())
+                    continue;
+                auto *button = widgets::FindById<QPushButton>(*window, static_cast<int>(action));
+                ASSERT_NE(button, nullptr);
+                button->click();
             }
         });
         EXPECT_EQ(AskScheduleAction(nullptr), action);

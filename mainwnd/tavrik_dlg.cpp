@@ -1,6 +1,7 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
+#include "widgets/control_ids.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/small_dialogs.h"
 #include "wizard/preferences_sheet.h"
@@ -55,7 +56,7 @@ CTavrikDlg::CTavrikDlg(MainWindowServices services)
       m_boxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes),
       m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
 {
-    setObjectName(QStringLiteral("102"));
+    setObjectName(widgets::IdName(Id::Window));
     setWindowIcon(Picture("program"));
     setAcceptDrops(true);
     buildWindow();
@@ -84,8 +85,7 @@ void CTavrikDlg::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_banner = new QLabel(central);
-    m_banner->setObjectName(QStringLiteral("1193"));
+    m_banner = widgets::WithId(new QLabel(central), Id::Banner);
     m_banner->setPixmap(Picture("banner").pixmap(640, 64));
     m_banner->setStyleSheet(QStringLiteral("background:#2f6fb5"));
     m_banner->setMinimumWidth(1);
@@ -110,8 +110,7 @@ void CTavrikDlg::buildWindow()
             "Arm every trigger and hide Tavrik; the stop key stops a macro"},
     };
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central);
-        button->setObjectName(QString::number(b.id));
+        auto *button = widgets::WithId(new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central), b.id);
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
         // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
@@ -129,8 +128,7 @@ void CTavrikDlg::buildWindow()
     }
     layout->addLayout(buttonRow);
 
-    m_tree = new QTreeWidget(central);
-    m_tree->setObjectName(QStringLiteral("1000"));
+    m_tree = widgets::WithId(new QTreeWidget(central), Id::MacroList);
     m_tree->setColumnCount(static_cast<int>(kColumnCount));
     QStringList headings;
     for (const std::string_view heading : kColumnHeadings)
@@ -176,8 +174,7 @@ void CTavrikDlg::buildWindow()
         previous = m_buttons.at(id);
     }
 
-    m_status = new QLabel(central);
-    m_status->setObjectName(QStringLiteral("1250"));
+    m_status = widgets::WithId(new QLabel(central), Id::Status);
     m_status->setContentsMargins(6, 3, 6, 3);
     m_status->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_status);

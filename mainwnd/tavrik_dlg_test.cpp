@@ -1,10 +1,12 @@
 #include "mainwnd/tavrik_dlg.h"
 
 #include "macros/macro_file.h"
+#include "mainwnd/main_window_ids.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/offscreen_application.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +97,8 @@ protected:
         window->attachEngine(triggers);
         return window;
     }
-    QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
-    static QAction *action(CTavrikDlg &window, int id) { return window.findChild<QAction *>(QString::number(id)); }
+    QTreeWidget *tree(CTavrikDlg &window) { return widgets::FindById<QTreeWidget>(window, Id::MacroList); }
+    static QAction *action(CTavrikDlg &window, int id) { return widgets::FindById<QAction>(window, id); }
 
     fs::path folder;
     MemorySettingsBackend preferences;
@@ -161,7 +163,7 @@ TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
     ASSERT_TRUE(list->hasFocus());
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->currentItem()});
-    auto *run = window->findChild<QPushButton *>(QStringLiteral("1084"));
+    auto *run = widgets::FindById<QPushButton>(*window, Id::Run);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isEnabled());
 
@@ -251,7 +253,7 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
 
 QAction *FindAction(QWidget &window, int id)
 {
-    for (QAction *action : window.findChildren<QAction *>(QString::number(id)))
+    for (QAction *action : window.findChildren<QAction *>(widgets::IdName(id)))
         return action;
     return nullptr;
 }
@@ -264,8 +266,8 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
     line.fileName = mine.string();
     auto window = makeWindow(line);
     ASSERT_TRUE(window->startUp());
-    QAction *disableAll = FindAction(*window, 32813);
-    QAction *restore = FindAction(*window, 32801);
+    QAction *disableAll = FindAction(*window, Id::DisableAll);
+    QAction *restore = FindAction(*window, Id::Restore);
     ASSERT_NE(disableAll, nullptr);
     ASSERT_NE(restore, nullptr);
     auto *trayMenu = qobject_cast<QMenu *>(disableAll->parent());
@@ -294,7 +296,7 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
     EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
     EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik.xml"));
 
-    QAction *autoStart = action(*window, 32788);
+    QAction *autoStart = action(*window, Id::AutoStart);
     ASSERT_NE(autoStart, nullptr);
     EXPECT_FALSE(autoStart->isChecked());
     autoStart->trigger();
@@ -304,11 +306,11 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
     EXPECT_FALSE(autoStart->isChecked());
     EXPECT_FALSE(fs::exists(folder / "home/config/autostart/tavrik.desktop"));
 
-    QAction *print = action(*window, 57607);
+    QAction *print = action(*window, Id::Print);
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isEnabled());
 
-    QAction *shortcut = action(*window, 32803);
+    QAction *shortcut = action(*window, Id::Shortcut);
     ASSERT_NE(shortcut, nullptr);
     tree(*window)->setCurrentItem(tree(*window)->topLevelItem(0));
     const macros::MacroRow &row = window->document().commands().list().row(0);

@@ -5,6 +5,7 @@
 #include "platform/posix/program_data.h"
 
 #include "main_window_ids.h"
+#include "widgets/control_ids.h"
 #include "widgets/small_dialogs.h"
 
 #include <QAction>
@@ -54,8 +55,7 @@ QIcon TrayIcon(TrayPicture picture)
 
 QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const
 {
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QString::number(id));
+    QAction *action = widgets::WithId(menu->addAction(text), id);
     if (handler != nullptr)
         connect(action, &QAction::triggered, this, handler);
     else
@@ -179,9 +179,9 @@ bool CTavrikDlg::addTrayIcon()
 void CTavrikDlg::updateTrayMenu()
 {
     for (QAction *action : m_trayMenu->actions()) {
-        if (action->objectName() == QString::number(Id::Restore))
+        if (action->objectName() == widgets::IdName(Id::Restore))
             action->setEnabled(m_document.commands().inHotKeyMode());
-        if (action->objectName() == QString::number(Id::DisableAll))
+        if (action->objectName() == widgets::IdName(Id::DisableAll))
             action->setText(m_document.commands().anyMacroEnabled() ? QStringLiteral("&Disable all macros")
                                                                     : QStringLiteral("&Enable all macros"));
     }
