@@ -25,6 +25,7 @@ using testing::EngineBench;
 using testing::Ev;
 using testing::Events;
 using testing::MakeSpecialEvent;
+using testing::MakeStoredEvent;
 
 // 15 June 2021, noon UTC: the same date in every time zone but the farthest east.
 constexpr int64_t kMidJune2021Ms = int64_t{1'623'758'400} * 1000;
@@ -138,14 +139,6 @@ TEST(SpecialEventPlaybackTest, EveryKindBuiltAsATypedValuePlaysWithItsHostCalls)
     EXPECT_EQ(kinds.size(), std::variant_size_v<SpecialEvent>); // a row for every kind
 }
 
-// A stored event as a macro file may hold it, whatever its text.
-macros::EventPtr MakeStored(const StoredSpecialEvent &stored)
-{
-    if (macros::CarriesString(stored.code))
-        return macros::MakeTextEvent(stored.code, stored.paramL, stored.text);
-    return macros::MakeEvent(stored.code, stored.paramL, stored.paramH);
-}
-
 TEST(SpecialEventPlaybackTest, MalformedEventsGiveWhatTheReaderMakesOfThemAndThePassGoesOnOrEnds)
 {
     using playback::SessionEnd;
@@ -202,7 +195,7 @@ TEST(SpecialEventPlaybackTest, MalformedEventsGiveWhatTheReaderMakesOfThemAndThe
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const Played played = PlaySpecial(MakeStored(row.stored), row.handBack);
+        const Played played = PlaySpecial(MakeStoredEvent(row.stored), row.handBack);
         EXPECT_EQ(played.given, row.given);
         EXPECT_EQ(played.calls, row.calls);
         EXPECT_EQ(played.inserted, row.inserted);

@@ -232,7 +232,7 @@ TEST(PlaybackLoopTest, UnreadableSpecialEventsAreSkippedWithTheirErrorAndPlaybac
         EXPECT_EQ(run.keys().size(), 4u) << row.command; // a and b, down and up
     }
 
-    // A number between the codes that is no command is passed over without a word.
+    // A number between the codes is handed over as no command.
     Player run("us");
     macros::EventList list = Macro("ab", 11);
     list.insert(2, macros::MakeEvent(1041, 0, 5));

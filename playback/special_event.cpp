@@ -267,6 +267,13 @@ ParsedSpecialEvent ParseSpecialEvent(const tagEVENTMSG &event)
     }
 }
 
+ParsedSpecialEvent ParseSpecialEvent(const StoredSpecialEvent &stored)
+{
+    std::string text = stored.text;
+    const tagEVENTMSG event{stored.code, stored.paramL, stored.paramH, 0, text.data(), nullptr};
+    return ParseSpecialEvent(event);
+}
+
 std::string ErrorText(const SpecialEventError &error)
 {
     switch (error.code) {

@@ -181,7 +181,9 @@ using ParsedSpecialEvent = std::variant<SpecialEvent, SpecialEventError>;
 // The problem as the run-time library reports it ("FileIO: cannot read ...").
 std::string ErrorText(const SpecialEventError &error);
 
-// A special event as it is stored; ParseSpecialEvent of it gives the event back.
+// A special event as it is stored. StoredForm writes a value in the form the macro text
+// and the macro file keep; ParseSpecialEvent of the result gives the value back, provided
+// no field value holds ")" (a field ends there; the editor's dialogs never make one).
 struct StoredSpecialEvent {
     uint32_t code = 0;
     uint32_t paramL = 0;
@@ -190,6 +192,7 @@ struct StoredSpecialEvent {
     bool operator==(const StoredSpecialEvent &) const = default;
 };
 StoredSpecialEvent StoredForm(const SpecialEvent &event);
+[[nodiscard]] ParsedSpecialEvent ParseSpecialEvent(const StoredSpecialEvent &stored);
 
 // The codes at which the run-time library stops and posts the event to the program:
 // Pause, EnterData, Reboot, Email and GetEmail. It carries out every other one itself.

@@ -20,13 +20,6 @@ uint32_t TakeWord(const uint8_t *&data, size_t &size)
     return word;
 }
 
-tavrik::playback::ParsedSpecialEvent Parse(const tavrik::playback::StoredSpecialEvent &stored)
-{
-    std::string text = stored.text;
-    const tagEVENTMSG event{stored.code, stored.paramL, stored.paramH, 0, text.data(), nullptr};
-    return tavrik::playback::ParseSpecialEvent(event);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -42,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     input.paramH = TakeWord(data, size);
     input.text.assign(reinterpret_cast<const char *>(data), strnlen(reinterpret_cast<const char *>(data), size));
 
-    const ParsedSpecialEvent parsed = Parse(input);
+    const ParsedSpecialEvent parsed = ParseSpecialEvent(input);
     if (const auto *error = std::get_if<SpecialEventError>(&parsed)) {
         if (error->code != input.code)
             std::abort();
@@ -54,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (!tavrik::macros::CarriesString(written.code) && !written.text.empty())
         std::abort();
-    if (Parse(written) != parsed)
+    if (ParseSpecialEvent(written) != parsed)
         std::abort();
     return 0;
 }

@@ -7,16 +7,9 @@ namespace {
 
 namespace EventCode = macros::EventCode;
 
-ParsedSpecialEvent Parse(const StoredSpecialEvent &stored)
-{
-    std::string text = stored.text;
-    const tagEVENTMSG event{stored.code, stored.paramL, stored.paramH, 0, text.data(), nullptr};
-    return ParseSpecialEvent(event);
-}
-
 ParsedSpecialEvent Parse(uint32_t code, std::string text)
 {
-    return Parse(StoredSpecialEvent{code, 0, 0, std::move(text)});
+    return ParseSpecialEvent(StoredSpecialEvent{code, 0, 0, std::move(text)});
 }
 
 // The event a text reads as; a failed check when it does not read.
@@ -141,7 +134,7 @@ TEST(ParseSpecialEvent, EveryKindReadsBackFromItsStoredForm)
     };
     for (const auto &row : rows) {
         EXPECT_EQ(StoredForm(row.event), row.stored) << row.stored.text;
-        EXPECT_EQ(Parse(row.stored), ParsedSpecialEvent(row.event)) << row.stored.text;
+        EXPECT_EQ(ParseSpecialEvent(row.stored), ParsedSpecialEvent(row.event)) << row.stored.text;
     }
 }
 

@@ -38,13 +38,18 @@ inline std::vector<Ev> Events(const macros::EventList &list)
     return events;
 }
 
-// A stored special event made from its typed value.
-inline macros::EventPtr MakeSpecialEvent(const playback::SpecialEvent &event)
+// An event stored as a macro file may hold it, whatever its text.
+inline macros::EventPtr MakeStoredEvent(const playback::StoredSpecialEvent &stored)
 {
-    const playback::StoredSpecialEvent stored = playback::StoredForm(event);
     if (macros::CarriesString(stored.code))
         return macros::MakeTextEvent(stored.code, stored.paramL, stored.text);
     return macros::MakeEvent(stored.code, stored.paramL, stored.paramH);
+}
+
+// A stored special event made from its typed value.
+inline macros::EventPtr MakeSpecialEvent(const playback::SpecialEvent &event)
+{
+    return MakeStoredEvent(playback::StoredForm(event));
 }
 
 class EngineBench {
