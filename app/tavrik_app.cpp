@@ -17,6 +17,7 @@
 #include "platform/posix/sodium_protector.h"
 #include "platform/x11/x11_connection.h"
 #include "schedule/systemd_timer_scheduler.h"
+#include "widgets/dbus_notifications.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
@@ -105,7 +106,8 @@ int CTavrikApp::run(int argc, char **argv)
     const std::unique_ptr<schedule::Scheduler> scheduler =
         player ? nullptr : schedule::SystemdTimerScheduler::connect(scheduleAsker);
 
-    const model::CommandLine commandLine = model::ParseCommandLine(arguments);
+    model::CommandLine commandLine = model::ParseCommandLine(arguments);
+    commandLine.scheduledTask = model::ScheduledTaskFromText(std::getenv(schedule::kTaskVariable.data()));
     const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     // The document first; the window and the engine take references to it.
     model::TavrikDocument document({player ? playerPreferences : static_cast<platform::SettingsBackend &>(preferences),
@@ -119,7 +121,9 @@ int CTavrikApp::run(int argc, char **argv)
     // nothing of the user's.
     if (!player)
         document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
-    mainwnd::CTavrikDlg window({document, nullptr, nullptr, player ? std::nullopt : std::optional(userFolders), {}});
+    widgets::DBusNotifications notifications;
+    mainwnd::CTavrikDlg window(
+        {document, nullptr, nullptr, player ? std::nullopt : std::optional(userFolders), {}, &notifications});
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
@@ -139,8 +143,15 @@ int CTavrikApp::run(int argc, char **argv)
         if (endingSignals.take() != 0)
             window.exitProgram();
     });
-    if (!window.startUp())
+    switch (window.startUp()) {
+    case mainwnd::StartUp::Running:
+        break;
+    case mainwnd::StartUp::HandedOver:
         return 0;
+    case mainwnd::StartUp::Refused:
+        (void)std::fprintf(stderr, "tavrik: %s\n", window.startUpProblem().c_str());
+        return 1;
+    }
     playback.start(commandLine.runTrigger.has_value());
     if (commandLine.startHidden && !commandLine.runTrigger)
         window.activateHotKeysAndHide();

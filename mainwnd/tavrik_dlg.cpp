@@ -7,6 +7,7 @@
 #include "wizard/preferences_sheet.h"
 
 #include "macros/macro_file.h"
+#include "model/schedule_command.h"
 #include "platform/suppressible_message.h"
 
 #include <QApplication>
@@ -185,8 +186,24 @@ void CTavrikDlg::buildWindow()
     resize(820, 440); // room for every button's name at the usual scale
 }
 
-bool CTavrikDlg::startUp()
+StartUp CTavrikDlg::startUp()
 {
+    // Made absolute here, so that an instance started elsewhere hands over a usable path.
+    std::optional<std::string> named = m_document.commandLine().fileName;
+    if (named && *named != macros::kSampleMacrosName)
+        named = QFileInfo(QString::fromStdString(*named)).absoluteFilePath().toStdString();
+    // Before anything is read: a second instance only hands over what it was given.
+    if (!m_document.commandLine().runTrigger) {
+        const model::InstanceStart instance = m_document.startInstance(named.value_or(std::string()));
+        if (instance.outcome == model::InstanceStart::Outcome::HandedOver)
+            return StartUp::HandedOver;
+        if (instance.outcome == model::InstanceStart::Outcome::Refused) {
+            m_startUpProblem = platform::ErrorBoxText(instance.message, instance.detail);
+            platform::ShowErrorBox(m_boxes, instance.message, instance.detail);
+            return StartUp::Refused;
+        }
+    }
+
     m_document.preferences().ensureKey();
     if (m_services.desktop)
         macros::RegisterWithDesktop(*m_services.desktop, m_document.programFolder(), m_document.programPath());
@@ -196,23 +213,12 @@ bool CTavrikDlg::startUp()
     const model::WindowRect &saved = m_document.settings().window;
     placeWindow(saved);
 
-    std::string fileName = m_document.settings().lastFileName;
-    if (const std::optional<std::string> &argument = m_document.commandLine().fileName) {
-        // Made absolute here, so that an instance started elsewhere hands over a usable path.
-        fileName = *argument == macros::kSampleMacrosName
-            ? *argument
-            : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
-    }
-    (void)m_document.openAtStartUp(fileName);
+    (void)m_document.openAtStartUp(named.value_or(m_document.settings().lastFileName));
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
         QTimer::singleShot(250, this, &CTavrikDlg::runCommandLineMacro); // timer 4
-        return true;
-    }
-    if (m_document.instance().anotherIsRunning()) {
-        m_document.instance().handOver(m_document.list().fileName());
-        return false;
+        return StartUp::Running;
     }
     buildTray();
     if (!m_document.commandLine().startHidden)
@@ -221,7 +227,7 @@ bool CTavrikDlg::startUp()
     m_handOverTimer.start(100);
     m_blinkTimer.start(1000);
     QTimer::singleShot(0, this, &CTavrikDlg::showIntroduction);
-    return true;
+    return StartUp::Running;
 }
 
 void CTavrikDlg::showIntroduction()
@@ -260,6 +266,14 @@ void CTavrikDlg::runCommandLineMacro()
             m_document.triggers().PlayRow(row);
             return;
         }
+    }
+    if (const int32_t task = m_document.commandLine().scheduledTask; task != 0) {
+        // No window is there to say it: a task runs while the user does something else.
+        const std::string text = model::RemoveTaskOfMissingMacro(
+            m_document.scheduler(), task, trigger, m_document.commandLine().fileName.value_or(std::string()));
+        if (m_services.notifications == nullptr || !m_services.notifications->notify("Tavrik", text))
+            platform::ShowErrorBox(m_boxes, text);
+        return exitProgram();
     }
     platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
     exitProgram();

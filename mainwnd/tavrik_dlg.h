@@ -6,6 +6,7 @@
 #include "macros/shell_integration.h"
 #include "model/list_commands.h"
 #include "model/tavrik_document.h"
+#include "platform/desktop_notifications.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QMainWindow>
@@ -45,6 +46,15 @@ struct MainWindowServices {
     std::optional<macros::ShellFolders> desktop;
     // The "Sample Macros?" question; true for Yes. The CSampleMacroDlg when empty.
     std::function<bool(QWidget *owner)> askRunSamples;
+    // The desktop's notifications, for news while no window shows; none when null.
+    platform::DesktopNotifications *notifications = nullptr;
+};
+
+// How the window's start-up ended.
+enum class StartUp {
+    Running, // the program runs
+    HandedOver, // another instance runs and has been handed the file: the program ends
+    Refused, // the single-instance lock cannot be had (startUpProblem() says why): it ends
 };
 
 class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
@@ -64,9 +74,10 @@ public:
     // Quick Record: the window restored and in front, then Add.
     void onQuickRecord();
 
-    // The window's start-up. False when the program should end at once (another
-    // instance took over the file).
-    bool startUp();
+    // The window's start-up: the single-instance check, then the settings and the file.
+    StartUp startUp();
+    // Why a start-up was Refused, as its error box said it.
+    [[nodiscard]] const std::string &startUpProblem() const { return m_startUpProblem; }
 
     void activateHotKeysAndHide();
     void restore();
@@ -181,6 +192,7 @@ private:
     bool m_toldNoTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;
+    std::string m_startUpProblem;
     bool m_hiding = false;
 };
 

@@ -4,6 +4,7 @@
 #include "mainwnd/main_window_ids.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "schedule/testing/fake_scheduler.h"
 
 #include "platform/testing/offscreen_application.h"
 #include "widgets/control_ids.h"
@@ -70,6 +71,19 @@ public:
     }
 };
 
+// Notes each notification; `answers` false stands for a desktop without the service.
+class RecordedNotifications final : public platform::DesktopNotifications {
+public:
+    bool notify(const std::string &summary, const std::string &body) override
+    {
+        EXPECT_EQ(summary, "Tavrik");
+        shown.push_back(body);
+        return answers;
+    }
+    std::vector<std::string> shown;
+    bool answers = true;
+};
+
 class TavrikDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,10 +104,12 @@ protected:
         documents.push_back(std::make_unique<model::TavrikDocument>(model::DocumentServices{preferences, profile,
             protector, *instance, std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik"}));
         auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), &boxes, &intro,
-            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}, [this](QWidget *) {
+            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"},
+            [this](QWidget *) {
                 ++samplesOffered;
                 return runSamples;
-            }});
+            },
+            &notifications});
         window->attachEngine(triggers);
         return window;
     }
@@ -108,6 +124,7 @@ protected:
     std::vector<std::unique_ptr<model::TavrikDocument>> documents;
     CountingTriggers triggers;
     ScriptedMessageBoxes boxes;
+    RecordedNotifications notifications;
     SilentIntro intro;
     int samplesOffered = 0;
     bool runSamples = false;
@@ -116,7 +133,7 @@ protected:
 TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
 {
     auto window = makeWindow();
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Sample Macros - Tavrik");
     QTreeWidget *list = tree(*window);
@@ -146,7 +163,7 @@ TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
 {
     auto window = makeWindow();
     runSamples = true;
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(500);
     EXPECT_EQ(samplesOffered, 1);
     EXPECT_EQ(triggers.played, std::vector<size_t>{0});
@@ -156,7 +173,7 @@ TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
 TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
 {
     auto window = makeWindow();
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     QTreeWidget *list = tree(*window);
     window->activateWindow();
     ProcessEventsFor(300);
@@ -196,7 +213,7 @@ TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
     model::CommandLine line;
     line.fileName = other.string();
     auto window = makeWindow(line);
-    EXPECT_FALSE(window->startUp());
+    EXPECT_EQ(window->startUp(), StartUp::HandedOver);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(first.takeHandOver(), other.string());
 }
@@ -208,7 +225,7 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
     model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(50);
     window->close();
     ProcessEventsFor(50);
@@ -235,7 +252,7 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     model::CommandLine line;
     line.runTrigger = "Ctrl + Alt + X";
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(400);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(triggers.played, std::vector<size_t>{3});
@@ -245,10 +262,39 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
 
     line.runTrigger = "Ctrl + F12";
     auto missing = makeWindow(line);
-    ASSERT_TRUE(missing->startUp());
+    ASSERT_EQ(missing->startUp(), StartUp::Running);
     ProcessEventsFor(400);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
+}
+
+TEST_F(TavrikDlgTest, ATaskWhoseMacroIsGoneRemovesItselfAndSaysSo)
+{
+    schedule::testing::FakeScheduler scheduler;
+    const std::string gone = (folder / "gone.tvx").string();
+    for (const bool serviceAnswers : {true, false}) {
+        scheduler.tasks[77] = "tavrik";
+        boxes.shown.clear();
+        notifications.shown.clear();
+        notifications.answers = serviceAnswers;
+        model::CommandLine line;
+        line.runTrigger = "Ctrl + F12";
+        line.fileName = gone;
+        line.scheduledTask = 77;
+        auto window = makeWindow(line);
+        documents.back()->setScheduler(&scheduler);
+        ASSERT_EQ(window->startUp(), StartUp::Running);
+        ProcessEventsFor(400);
+        EXPECT_FALSE(scheduler.taskExists(77));
+        const std::string text =
+            "The scheduled macro \"Ctrl + F12\" is no longer in \"" + gone + "\".  Its schedule has been removed.";
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{text});
+        // Without a notification service the error box says it.
+        EXPECT_EQ(boxes.shown.size(), serviceAnswers ? 0U : 1U);
+        if (!serviceAnswers) {
+            EXPECT_EQ(boxes.shown.at(0).text, text);
+        }
+    }
 }
 
 QAction *FindAction(QWidget &window, int id)
@@ -265,7 +311,7 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
     model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     QAction *disableAll = FindAction(*window, Id::DisableAll);
     QAction *restore = FindAction(*window, Id::Restore);
     ASSERT_NE(disableAll, nullptr);
@@ -292,7 +338,7 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
 {
     auto window = makeWindow();
     boxes.answers = {platform::MessageAnswer::Cancel};
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
     EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik.xml"));
 

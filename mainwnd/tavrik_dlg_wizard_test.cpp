@@ -70,7 +70,7 @@ protected:
             wizard::WizardServices{document->list(), document->settings(), boxes, suppressible, profile, recorder,
                 windows, launcher, [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
         window->attachWizard(*wizard);
-        ASSERT_TRUE(window->startUp());
+        ASSERT_EQ(window->startUp(), StartUp::Running);
         ASSERT_GT(document->list().size(), 0u);
     }
     void TearDown() override { window.reset(); }

@@ -368,6 +368,16 @@ void MacroListCommands::leaveHotKeyMode()
 
 void MacroListCommands::saveAtShutDown()
 {
+    saveAsExitDoes(true);
+}
+
+void MacroListCommands::saveBeforeReplacing()
+{
+    saveAsExitDoes(false);
+}
+
+void MacroListCommands::saveAsExitDoes(bool releaseEvents)
+{
     if (m_closeAfterRun)
         return;
     if (m_s.list.fileName() == macros::kUntitledName) {
@@ -380,7 +390,7 @@ void MacroListCommands::saveAtShutDown()
             return;
         m_s.list.setFileName(*chosen);
     }
-    saveTo(true);
+    (void)saveTo(releaseEvents);
 }
 
 std::string MacroListCommands::windowTitle() const

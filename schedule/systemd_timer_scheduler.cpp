@@ -215,6 +215,9 @@ bool SystemdTimerScheduler::writeService(
     for (std::string &word : platform::SplitCommandLine(arguments))
         words.push_back(std::move(word));
     std::string text = "[Unit]\nDescription=Tavrik: " + PlainValue(description) + "\n\n[Service]\nType=exec\n";
+    // Tells the program that a task started it, so that a task whose macro is gone can
+    // remove itself.
+    text += "Environment=" + QuotedWord(std::string(kTaskVariable) + "=" + std::to_string(taskId), false) + "\n";
     // The macro plays into the display the task was made on.
     for (const char *variable : {"DISPLAY", "XAUTHORITY"}) {
         if (const char *value = std::getenv(variable); value != nullptr && value[0] != '\0')

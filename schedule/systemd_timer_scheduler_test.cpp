@@ -141,8 +141,9 @@ TEST_F(SystemdTimerSchedulerTest, CreateChangeExistsDelete)
     EXPECT_EQ(takeCalls(),
         (std::vector<std::string>{"--user daemon-reload | " + files, "--user enable --now " + timer + " | " + files}));
     EXPECT_EQ(unit(id, "service"),
-        "[Unit]\nDescription=Tavrik: Morning\n\n[Service]\nType=exec\nEnvironment=\"DISPLAY=:7\"\n"
-        "ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + A\" \"/home/u/m.tvx\"\n");
+        "[Unit]\nDescription=Tavrik: Morning\n\n[Service]\nType=exec\nEnvironment=\"TAVRIK_TASK=" + std::to_string(id) +
+            "\"\nEnvironment=\"DISPLAY=:7\"\n"
+            "ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + A\" \"/home/u/m.tvx\"\n");
     EXPECT_EQ(unit(id, "timer"),
         "[Unit]\nDescription=Tavrik: Morning\n\n[Timer]\nOnCalendar=Mon,Fri *-*-* 07:05:00\nUnit=tavrik-task-" +
             std::to_string(id) + ".service\n\n[Install]\nWantedBy=timers.target\n");
@@ -243,7 +244,8 @@ TEST_F(SystemdTimerSchedulerTest, HostileTextsStayText)
     hostile.emplace_back("section at a line start", "\n[Service]\nExecStartPre=/bin/false\nInjected=1\n");
     hostile.emplace_back("trailing backslash", "report\\");
     hostile.emplace_back("long", std::string(100000, 'x') + "\nInjected=1");
-    const std::vector<std::string> service{"[Unit]", "Description", "[Service]", "Type", "Environment", "ExecStart"};
+    const std::vector<std::string> service{
+        "[Unit]", "Description", "[Service]", "Type", "Environment", "Environment", "ExecStart"};
     const std::vector<std::string> timer{
         "[Unit]", "Description", "[Timer]", "OnCalendar", "Unit", "[Install]", "WantedBy"};
     for (const auto &[name, text] : hostile) {
