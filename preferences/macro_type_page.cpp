@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -66,4 +66,4 @@ void CMacroTypePage::store()
             m_pages.defaultMacroType = id;
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

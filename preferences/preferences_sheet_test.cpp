@@ -1,5 +1,5 @@
-#include "wizard/color_sample.h"
-#include "wizard/preferences_sheet.h"
+#include "preferences/color_sample.h"
+#include "preferences/preferences_sheet.h"
 
 #include "engine/gui/playback_windows.h"
 #include "platform/testing/memory_settings_backend.h"
@@ -24,7 +24,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 namespace {
 
 using platform::testing::ScriptedMessageBoxes;
@@ -313,4 +313,4 @@ TEST(SampleMacroDlgTest, OffersTheTwoSpecifiedAnswers)
 }
 
 } // namespace
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 QColor ToQColor(uint32_t windowsColor)
 {
@@ -143,4 +143,4 @@ void CColorPage::refresh()
     ColorSample(*m_sample, m_pages);
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -277,4 +277,4 @@ void CRecordingPage::acceptProgressWindowPosition()
     SetButtonWeight(m_changePosition, false);
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -178,4 +178,4 @@ void CProgramPage::passwordTyped()
     markChanged();
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences
