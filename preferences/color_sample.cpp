@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ColorSample(QTextEdit &sample, const model::PreferencesPages &pages)
     }
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences
