@@ -51,7 +51,7 @@ EndingSignals::~EndingSignals()
     ::close(m_readEnd);
 }
 
-int EndingSignals::take()
+int EndingSignals::take() const
 {
     unsigned char byte = 0;
     for (;;) {

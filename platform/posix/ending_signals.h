@@ -27,7 +27,7 @@ public:
     // Readable while a signal waits to be taken.
     [[nodiscard]] int readEnd() const { return m_readEnd; }
     // The number of the signal that arrived first among those not yet taken, or 0.
-    [[nodiscard]] int take();
+    [[nodiscard]] int take() const;
 
 private:
     int m_readEnd = -1;
