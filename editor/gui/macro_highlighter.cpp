@@ -1,6 +1,7 @@
 #include "macro_highlighter.h"
 
 #include "editor/tag_groups.h"
+#include "macro_text_edit.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -112,7 +113,8 @@ std::optional<QString> MacroHighlighter::innerAcrossBlocks(const QString &text, 
     QString inner = text.mid(from + 1);
     for (QTextBlock block = currentBlock().next(); block.isValid(); block = block.next()) {
         const QString line = block.text();
-        inner += QLatin1String("\r\n");
+        if (!StartsWithSoftBreak(block))
+            inner += QLatin1String("\r\n");
         const qsizetype close = line.indexOf(QLatin1Char('>'));
         if (close >= 0) {
             inner += QStringView(line).left(close);
