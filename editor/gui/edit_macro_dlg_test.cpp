@@ -511,5 +511,47 @@ TEST_F(EditMacroDlgTest, ColoursFollowEditsAcrossLinesAndChangedSettings)
     EXPECT_FALSE(dialog->highlighter().refreshColours()) << "unchanged settings colour nothing again";
 }
 
+TEST_F(EditMacroDlgTest, ALongLineOpensTakesACommandAtTheCaretAndComesBackOnOk)
+{
+    std::string line;
+    for (int i = 0; i < 20'000; ++i)
+        line += "<Mouse Move (" + std::to_string(i % 1900) + ", " + std::to_string(i % 1000) + ")>";
+    setEvents(line);
+    const size_t moves = events.size();
+    auto dialog = open();
+    ASSERT_EQ(dialog->editorText(), line);
+    EXPECT_GT(dialog->textControl()->document()->blockCount(), 100) << "shown in pieces";
+
+    // The caret in the middle of the line, between two tags: every break in it is soft.
+    const size_t middle = line.find('<', line.size() / 2);
+    auto remaining = static_cast<int>(middle);
+    QTextBlock block = dialog->textControl()->document()->begin();
+    for (; block.length() - 1 < remaining; block = block.next())
+        remaining -= block.length() - 1;
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(block.position() + remaining);
+    dialog->textControl()->setTextCursor(cursor);
+    answer<CommandDialog>(*dialog, EditorCommand::InsertDelay, [](CommandDialog &delay) {
+        FindById<QSpinBox>(delay, Id::TimeDelay::Amount)->setValue(2);
+        delay.accept();
+    });
+    const std::string expected = line.substr(0, middle) + "<Delay (2000)>" + line.substr(middle);
+    EXPECT_EQ(dialog->editorText(), expected);
+    dialog->accept();
+    EXPECT_EQ(dialog->retainedText(), expected);
+    EXPECT_EQ(events.size(), moves + 1);
+}
+
+TEST_F(EditMacroDlgTest, ATagCutByASoftBreakIsColouredAsOne)
+{
+    // The piece ends within "<Tab>", as no ">" comes in its second half.
+    const std::string text = std::string(static_cast<size_t>(kSoftPieceLength) - 2, 'a') + "<Tab>b";
+    auto dialog = open(text);
+    ASSERT_EQ(dialog->editorText(), text);
+    ASSERT_GT(dialog->textControl()->document()->blockCount(), 1);
+    const int afterBreak = dialog->textControl()->document()->findBlockByNumber(1).position();
+    EXPECT_EQ(FormatAt(*dialog->textControl(), afterBreak).foreground().color(), ToQColor(settings.specialKeyColor));
+}
+
 } // namespace
 } // namespace tavrik::editor::gui
