@@ -206,6 +206,13 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
         if (modified)
             m_userEdited = true;
     });
+    m_shownTimer.setSingleShot(true);
+    m_shownTimer.setInterval(0);
+    connect(m_text, &QPlainTextEdit::updateRequest, &m_shownTimer, qOverload<>(&QTimer::start));
+    connect(&m_shownTimer, &QTimer::timeout, this, [this] {
+        const auto [from, to] = m_text->shownRange();
+        m_highlighter->colourShown(from, to);
+    });
     fillCommandList();
     // Tab moves on (the Tab button types the key): from the text to the commands.
     m_text->setTabChangesFocus(true);

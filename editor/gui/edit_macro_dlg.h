@@ -132,6 +132,7 @@ private:
     QListWidget *m_commands;
     MacroHighlighter *m_highlighter;
     QTimer m_colourTimer;
+    QTimer m_shownTimer; // colours what a scroll, a resize or an edit brought into view
 };
 
 // The record page's Create/Edit: the editor over `events` with the page's record flags and

@@ -553,5 +553,26 @@ TEST_F(EditMacroDlgTest, ATagCutByASoftBreakIsColouredAsOne)
     EXPECT_EQ(FormatAt(*dialog->textControl(), afterBreak).foreground().color(), ToQColor(settings.specialKeyColor));
 }
 
+TEST_F(EditMacroDlgTest, ALongTextIsColouredWhereItIsShown)
+{
+    settings.textBold = 1;
+    std::string text;
+    while (text.size() <= static_cast<size_t>(MacroHighlighter::kWholeColouringLength))
+        text += "<Tab>a";
+    auto dialog = open(text);
+    QPlainTextEdit &edit = *dialog->textControl();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FormatAt(edit, 1).foreground().color(), ToQColor(settings.specialKeyColor));
+    const QTextBlock last = edit.document()->lastBlock();
+    EXPECT_TRUE(last.layout()->formats().isEmpty()) << "far from the shown part: not coloured yet";
+
+    edit.moveCursor(QTextCursor::End);
+    edit.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    const int lastA = last.position() + last.length() - 2;
+    EXPECT_EQ(FormatAt(edit, lastA - 1).foreground().color(), ToQColor(settings.specialKeyColor));
+    EXPECT_EQ(FormatAt(edit, lastA).fontWeight(), QFont::Bold) << "the state came through the blocks between";
+}
+
 } // namespace
 } // namespace tavrik::editor::gui

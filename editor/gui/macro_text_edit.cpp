@@ -113,6 +113,11 @@ QString MacroTextEdit::macroText() const
     return MacroTextBetween(*document(), 0, document()->characterCount() - 1);
 }
 
+std::pair<int, int> MacroTextEdit::shownRange() const
+{
+    return {firstVisibleBlock().position(), cursorForPosition(viewport()->rect().bottomRight()).position()};
+}
+
 bool MacroTextEdit::deleteAcrossSoftBreak(bool backwards)
 {
     QTextCursor cursor = textCursor();

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace tavrik::editor::gui {
 
 // Lines longer than this are cut into pieces of at most this many characters.
@@ -39,6 +41,8 @@ public:
     void setMacroText(QStringView text);
     // The whole text, one "\n" per line break.
     [[nodiscard]] QString macroText() const;
+    // The first and the last position the view shows.
+    [[nodiscard]] std::pair<int, int> shownRange() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
