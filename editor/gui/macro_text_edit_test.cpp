@@ -41,8 +41,6 @@ TEST(SoftPieceEndTest, CutsAfterATagInTheSecondHalfElseAtTheFullLength)
 
 class MacroTextEditTest : public ::testing::Test {
 protected:
-    MacroTextEditTest() { platform::testing::OffscreenApplication(); }
-
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
     {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
@@ -56,6 +54,7 @@ protected:
         edit.setTextCursor(cursor);
     }
 
+    QApplication &application = platform::testing::OffscreenApplication(); // before any widget
     MacroTextEdit edit{nullptr};
 };
 
