@@ -173,7 +173,8 @@ void MeasureOneLine(const editor::gui::EditorEnvironment &environment, size_t te
             dialog->show();
         }));
         QPlainTextEdit *text = dialog->textControl();
-        characters = static_cast<size_t>(text->document()->characterCount());
+        if (run == 0)
+            characters = dialog->editorText().size();
         PutCaretInTheMiddle(text);
         keys.push_back(UntilPainted(watch, [&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
