@@ -112,6 +112,21 @@ TEST_F(MacroTextEditTest, TypingAndDeletingTreatASoftBreakAsNoCharacter)
     EXPECT_TRUE(StartsWithSoftBreak(edit.textCursor().block().next()));
 }
 
+TEST_F(MacroTextEditTest, DeletingASelectionAcrossASoftBreakKeepsTheLineBreakBeforeIt)
+{
+    const QString text = QStringLiteral("first\n") + kLongLine;
+    edit.setMacroText(text);
+    const int secondPiece = edit.document()->findBlockByNumber(2).position();
+    QTextCursor selection(edit.document());
+    selection.setPosition(secondPiece - 5);
+    selection.setPosition(secondPiece + 5, QTextCursor::KeepAnchor);
+    edit.setTextCursor(selection);
+    press(Qt::Key_Delete);
+    const int at = secondPiece - 5; // four characters and the soft break before the piece, five after
+    EXPECT_EQ(edit.macroText(), text.left(at) + text.mid(at + 9));
+    EXPECT_FALSE(StartsWithSoftBreak(edit.document()->findBlockByNumber(1)));
+}
+
 TEST_F(MacroTextEditTest, CopyLeavesSoftBreaksOutAndPasteMakesHardOnes)
 {
     edit.setMacroText(kText);
