@@ -574,5 +574,17 @@ TEST_F(EditMacroDlgTest, ALongTextIsColouredWhereItIsShown)
     EXPECT_EQ(FormatAt(edit, lastA).fontWeight(), QFont::Bold) << "the state came through the blocks between";
 }
 
+TEST_F(EditMacroDlgTest, ATagSpanningLinesIsLookedForOnlySomeThousandCharactersOn)
+{
+    // Each block of a long text with a "<" and no ">" after it would otherwise read all
+    // the rest of the text; a comment whose ">" comes later is shown as plain text.
+    const std::string near = "a<Comment: x\r\n" + std::string(8000, 'y') + ">b";
+    const std::string far = "a<Comment: x\r\n" + std::string(9000, 'y') + ">b";
+    auto dialog = open(near);
+    EXPECT_EQ(ColourAt(*dialog->textControl(), near, "<Comment").colour, ToQColor(settings.commentColor));
+    dialog = open(far);
+    EXPECT_EQ(ColourAt(*dialog->textControl(), far, "<Comment").colour, ToQColor(settings.textColor));
+}
+
 } // namespace
 } // namespace tavrik::editor::gui

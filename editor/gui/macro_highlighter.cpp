@@ -20,6 +20,11 @@ constexpr int kGroupShift = 1;
 constexpr int kGroupMask = 3;
 constexpr int kOpenAtEnd = 8;
 
+// How far a tag that spans blocks is looked for after its first block, in characters:
+// without a bound, a long text with a "<" and no ">" after it at the end of each block
+// would make every block read the whole rest of the text.
+constexpr qsizetype kLongestTagTail = 8192;
+
 // How far from the shown part a long text is coloured, in characters.
 constexpr int kShownMargin = 20'000;
 
@@ -122,6 +127,7 @@ void MacroHighlighter::recolourOpenTagsBefore(int position)
 std::optional<QString> MacroHighlighter::innerAcrossBlocks(const QString &text, int from) const
 {
     QString inner = text.mid(from + 1);
+    const qsizetype ownLength = inner.size();
     for (QTextBlock block = currentBlock().next(); block.isValid(); block = block.next()) {
         const QString line = block.text();
         if (!StartsWithSoftBreak(block))
@@ -132,6 +138,8 @@ std::optional<QString> MacroHighlighter::innerAcrossBlocks(const QString &text, 
             return inner;
         }
         inner += line;
+        if (inner.size() - ownLength > kLongestTagTail)
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -62,8 +62,8 @@ private:
     void takeColours(const EditorColours &colours);
     void recolourOpenTagsBefore(int position);
     // The text between the "<" at `from` in this block and the first ">" after it in the
-    // following blocks, lines joined by a carriage return and line feed; nothing when no
-    // ">" follows.
+    // following blocks, lines joined by a carriage return and line feed (soft breaks by
+    // nothing); nothing when no ">" follows within some thousand characters.
     [[nodiscard]] std::optional<QString> innerAcrossBlocks(const QString &text, int from) const;
 
     std::function<EditorColours()> m_readColours;
