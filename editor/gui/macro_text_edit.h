@@ -1,6 +1,6 @@
 // The editor's text control. A line of macro text may be megabytes long (recorded mouse
 // moves make no line break), and a text document lays out and colours a whole line
-// (block) at each change, so the control keeps a long line as pieces of a few hundred
+// (block) at each change, so the control keeps a long line as pieces of up to a thousand
 // characters, each piece a block of its own that starts with a soft break. Soft breaks
 // are the control's alone: the text it gives back has only the line breaks that were
 // typed, inserted or read.
