@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -168,7 +167,7 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     layout->addLayout(left, 3);
     auto *label = new QLabel(QStringLiteral("Your Macro Data"), this);
     left->addWidget(label);
-    m_text = widgets::WithId(new QPlainTextEdit(this), Id::EditMacro::Text);
+    m_text = widgets::WithId(new MacroTextEdit(this), Id::EditMacro::Text);
     left->addWidget(m_text, 1);
     auto *keys = new QGridLayout;
     addKeyButtons(keys);
@@ -201,12 +200,18 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Base, ToQColor(m_highlighter->colours().back));
     m_text->setPalette(palette);
-    m_text->setPlainText(ToControlText(text));
-    m_text->moveCursor(QTextCursor::Start);
+    m_text->setMacroText(ToControlText(text));
     m_text->document()->setModified(false);
     connect(m_text->document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
         if (modified)
             m_userEdited = true;
+    });
+    m_shownTimer.setSingleShot(true);
+    m_shownTimer.setInterval(0);
+    connect(m_text, &QPlainTextEdit::updateRequest, &m_shownTimer, qOverload<>(&QTimer::start));
+    connect(&m_shownTimer, &QTimer::timeout, this, [this] {
+        const auto [from, to] = m_text->shownRange();
+        m_highlighter->colourShown(from, to);
     });
     fillCommandList();
     // Tab moves on (the Tab button types the key): from the text to the commands.
@@ -271,13 +276,13 @@ void CEditMacroDlg::colourTick()
 
 std::string CEditMacroDlg::editorText() const
 {
-    return ToEditorText(m_text->toPlainText());
+    return ToEditorText(m_text->macroText());
 }
 
 void CEditMacroDlg::replaceSelectionWithTag(std::string_view text)
 {
     QTextCursor cursor = m_text->textCursor();
-    cursor.insertText(QLatin1Char('<') + ToControlText(text) + QLatin1Char('>'));
+    InsertMacroText(cursor, QLatin1Char('<') + ToControlText(text) + QLatin1Char('>'));
     m_text->setTextCursor(cursor);
     m_text->setFocus();
 }
@@ -289,8 +294,7 @@ void CEditMacroDlg::insertAtCaret(std::string_view text)
     const int end = selection.selectionEnd();
     QTextCursor cursor(m_text->document());
     cursor.setPosition(end);
-    const QString inserted = ToControlText(text);
-    cursor.insertText(inserted);
+    InsertMacroText(cursor, ToControlText(text));
     // The selection stays where it was, the caret at its end.
     QTextCursor kept(m_text->document());
     kept.setPosition(selection.anchor() == end && start != end ? end : start);
@@ -492,7 +496,7 @@ void CEditMacroDlg::recordingEnded()
         cursor.setPosition(std::min(m_rememberedCaret, m_text->document()->characterCount() - 1));
     else
         cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToControlText(text));
+    InsertMacroText(cursor, ToControlText(text));
     m_text->setTextCursor(cursor);
 }
 

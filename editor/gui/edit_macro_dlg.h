@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialog_support.h"
+#include "macro_text_edit.h"
 #include "macros/event_list.h"
 #include "macros/macro_list.h"
 #include "model/macro_recording.h"
@@ -22,7 +23,6 @@
 
 class QGridLayout;
 class QListWidget;
-class QPlainTextEdit;
 
 namespace tavrik::editor::gui {
 
@@ -84,7 +84,7 @@ public:
 
     // The text with each line break as a carriage return and line feed.
     [[nodiscard]] std::string editorText() const;
-    [[nodiscard]] QPlainTextEdit *textControl() const { return m_text; }
+    [[nodiscard]] MacroTextEdit *textControl() const { return m_text; }
     [[nodiscard]] MacroHighlighter &highlighter() const { return *m_highlighter; }
 
     // Replaces the selection with "<" text ">" and gives the text the focus.
@@ -128,10 +128,11 @@ private:
     // What a recording from the editor captures; it stays in place while one runs.
     macros::EventList m_recorded;
     std::vector<QPointer<QWidget>> m_hidden; // the windows hidden for a recording
-    QPlainTextEdit *m_text;
+    MacroTextEdit *m_text;
     QListWidget *m_commands;
     MacroHighlighter *m_highlighter;
     QTimer m_colourTimer;
+    QTimer m_shownTimer; // colours what a scroll, a resize or an edit brought into view
 };
 
 // The record page's Create/Edit: the editor over `events` with the page's record flags and

@@ -511,5 +511,80 @@ TEST_F(EditMacroDlgTest, ColoursFollowEditsAcrossLinesAndChangedSettings)
     EXPECT_FALSE(dialog->highlighter().refreshColours()) << "unchanged settings colour nothing again";
 }
 
+TEST_F(EditMacroDlgTest, ALongLineOpensTakesACommandAtTheCaretAndComesBackOnOk)
+{
+    std::string line;
+    for (int i = 0; i < 20'000; ++i)
+        line += "<Mouse Move (" + std::to_string(i % 1900) + ", " + std::to_string(i % 1000) + ")>";
+    setEvents(line);
+    const size_t moves = events.size();
+    auto dialog = open();
+    ASSERT_EQ(dialog->editorText(), line);
+    EXPECT_GT(dialog->textControl()->document()->blockCount(), 100) << "shown in pieces";
+
+    // The caret in the middle of the line, between two tags: every break in it is soft.
+    const size_t middle = line.find('<', line.size() / 2);
+    auto remaining = static_cast<int>(middle);
+    QTextBlock block = dialog->textControl()->document()->begin();
+    for (; block.length() - 1 < remaining; block = block.next())
+        remaining -= block.length() - 1;
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(block.position() + remaining);
+    dialog->textControl()->setTextCursor(cursor);
+    answer<CommandDialog>(*dialog, EditorCommand::InsertDelay, [](CommandDialog &delay) {
+        FindById<QSpinBox>(delay, Id::TimeDelay::Amount)->setValue(2);
+        delay.accept();
+    });
+    const std::string expected = line.substr(0, middle) + "<Delay (2000)>" + line.substr(middle);
+    EXPECT_EQ(dialog->editorText(), expected);
+    dialog->accept();
+    EXPECT_EQ(dialog->retainedText(), expected);
+    EXPECT_EQ(events.size(), moves + 1);
+}
+
+TEST_F(EditMacroDlgTest, ATagCutByASoftBreakIsColouredAsOne)
+{
+    // The piece ends within "<Tab>", as no ">" comes in its second half.
+    const std::string text = std::string(static_cast<size_t>(kSoftPieceLength) - 2, 'a') + "<Tab>b";
+    auto dialog = open(text);
+    ASSERT_EQ(dialog->editorText(), text);
+    ASSERT_GT(dialog->textControl()->document()->blockCount(), 1);
+    const int afterBreak = dialog->textControl()->document()->findBlockByNumber(1).position();
+    EXPECT_EQ(FormatAt(*dialog->textControl(), afterBreak).foreground().color(), ToQColor(settings.specialKeyColor));
+}
+
+TEST_F(EditMacroDlgTest, ALongTextIsColouredWhereItIsShown)
+{
+    settings.textBold = 1;
+    std::string text;
+    while (text.size() <= static_cast<size_t>(MacroHighlighter::kWholeColouringLength))
+        text += "<Tab>a";
+    auto dialog = open(text);
+    QPlainTextEdit &edit = *dialog->textControl();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FormatAt(edit, 1).foreground().color(), ToQColor(settings.specialKeyColor));
+    const QTextBlock last = edit.document()->lastBlock();
+    EXPECT_TRUE(last.layout()->formats().isEmpty()) << "far from the shown part: not coloured yet";
+
+    edit.moveCursor(QTextCursor::End);
+    edit.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    const int lastA = last.position() + last.length() - 2;
+    EXPECT_EQ(FormatAt(edit, lastA - 1).foreground().color(), ToQColor(settings.specialKeyColor));
+    EXPECT_EQ(FormatAt(edit, lastA).fontWeight(), QFont::Bold) << "the state came through the blocks between";
+}
+
+TEST_F(EditMacroDlgTest, ATagSpanningLinesIsLookedForOnlySomeThousandCharactersOn)
+{
+    // Each block of a long text with a "<" and no ">" after it would otherwise read all
+    // the rest of the text; a comment whose ">" comes later is shown as plain text.
+    const std::string near = "a<Comment: x\r\n" + std::string(8000, 'y') + ">b";
+    const std::string far = "a<Comment: x\r\n" + std::string(9000, 'y') + ">b";
+    auto dialog = open(near);
+    EXPECT_EQ(ColourAt(*dialog->textControl(), near, "<Comment").colour, ToQColor(settings.commentColor));
+    dialog = open(far);
+    EXPECT_EQ(ColourAt(*dialog->textControl(), far, "<Comment").colour, ToQColor(settings.textColor));
+}
+
 } // namespace
 } // namespace tavrik::editor::gui

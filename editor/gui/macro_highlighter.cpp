@@ -1,6 +1,7 @@
 #include "macro_highlighter.h"
 
 #include "editor/tag_groups.h"
+#include "macro_text_edit.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,6 +19,22 @@ constexpr int kSeenTag = 1;
 constexpr int kGroupShift = 1;
 constexpr int kGroupMask = 3;
 constexpr int kOpenAtEnd = 8;
+
+// How far a tag that spans blocks is looked for after its first block, in characters:
+// without a bound, a long text with a "<" and no ">" after it at the end of each block
+// would make every block read the whole rest of the text.
+constexpr qsizetype kLongestTagTail = 8192;
+
+// How far from the shown part a long text is coloured, in characters.
+constexpr int kShownMargin = 20'000;
+
+// Marks a block that has its state but not its colours yet.
+class NotColoured final : public QTextBlockUserData { };
+
+bool IsColoured(const QTextBlock &block)
+{
+    return dynamic_cast<const NotColoured *>(block.userData()) == nullptr;
+}
 
 int PackState(bool seenTag, int group, bool openAtEnd)
 {
@@ -110,21 +127,74 @@ void MacroHighlighter::recolourOpenTagsBefore(int position)
 std::optional<QString> MacroHighlighter::innerAcrossBlocks(const QString &text, int from) const
 {
     QString inner = text.mid(from + 1);
+    const qsizetype ownLength = inner.size();
     for (QTextBlock block = currentBlock().next(); block.isValid(); block = block.next()) {
         const QString line = block.text();
-        inner += QLatin1String("\r\n");
+        if (!StartsWithSoftBreak(block))
+            inner += QLatin1String("\r\n");
         const qsizetype close = line.indexOf(QLatin1Char('>'));
         if (close >= 0) {
             inner += QStringView(line).left(close);
             return inner;
         }
         inner += line;
+        if (inner.size() - ownLength > kLongestTagTail)
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
+bool MacroHighlighter::nearShown(const QTextBlock &block) const
+{
+    if (document()->characterCount() <= kWholeColouringLength)
+        return true;
+    return block.position() + block.length() >= m_shownFrom - kShownMargin &&
+        block.position() <= m_shownTo + kShownMargin;
+}
+
+void MacroHighlighter::colourShown(int from, int to)
+{
+    m_shownFrom = from;
+    m_shownTo = to;
+    if (document() == nullptr || m_recolouring)
+        return;
+    m_recolouring = true;
+    for (QTextBlock block = document()->findBlock(std::max(from - kShownMargin, 0));
+         block.isValid() && block.position() <= to + kShownMargin; block = block.next()) {
+        if (!IsColoured(block))
+            rehighlightBlock(block);
+    }
+    m_recolouring = false;
+}
+
+bool MacroHighlighter::handStateOn(const QString &text)
+{
+    // Only a block that neither starts nor ends inside a tag: its state is then whether a
+    // recognised tag came before its end.
+    const int previous = std::max(previousBlockState(), 0);
+    const auto lastOpen = text.lastIndexOf(QLatin1Char('<'));
+    const auto lastClose = text.lastIndexOf(QLatin1Char('>'));
+    if (((previous >> kGroupShift) & kGroupMask) != 0 || lastOpen > lastClose ||
+        (lastClose < 0 && (previous & kOpenAtEnd) != 0))
+        return false;
+    bool seenTag = (previous & kSeenTag) != 0;
+    for (auto open = text.indexOf(QLatin1Char('<')); !seenTag && open >= 0;
+         open = text.indexOf(QLatin1Char('<'), open + 1)) {
+        const auto close = text.indexOf(QLatin1Char('>'), open + 1);
+        seenTag = GroupOf(text.mid(open + 1, close - open - 1)).has_value();
+    }
+    setCurrentBlockState(PackState(seenTag, 0, false));
+    if (IsColoured(currentBlock()))
+        setCurrentBlockUserData(new NotColoured);
+    return true;
+}
+
 void MacroHighlighter::highlightBlock(const QString &text)
 {
+    if (!nearShown(currentBlock()) && handStateOn(text))
+        return;
+    if (!IsColoured(currentBlock()))
+        setCurrentBlockUserData(nullptr);
     const int previous = std::max(previousBlockState(), 0);
     bool seenTag = (previous & kSeenTag) != 0;
     int inside = (previous >> kGroupShift) & kGroupMask;

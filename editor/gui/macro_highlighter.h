@@ -1,7 +1,9 @@
 // Colours macro text as the user types, one block (line) at a time: key tags, comments,
 // commands and plain text each in the colour and weight of their group. A tag may span
 // line breaks (the Enter tag is "<" line break ">", an email body keeps its lines), so
-// each block hands the next one whether it ends inside a tag.
+// each block hands the next one whether it ends inside a tag. A long text is coloured
+// where it is shown: elsewhere a block only hands its state on, and is coloured once it
+// comes near the shown part.
 #pragma once
 
 #include <QSyntaxHighlighter>
@@ -44,15 +46,24 @@ public:
     // again. True when it did.
     bool refreshColours();
 
+    // Texts up to this many characters are coloured whole.
+    static constexpr int kWholeColouringLength = 200'000;
+    // The part of the text that is shown: blocks within some thousand characters of it
+    // that are not coloured yet are coloured now, and so are those later changes touch.
+    void colourShown(int from, int to);
+
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
+    [[nodiscard]] bool nearShown(const QTextBlock &block) const;
+    // Hands the state on without colouring, when that is cheap; false when it is not.
+    bool handStateOn(const QString &text);
     void takeColours(const EditorColours &colours);
     void recolourOpenTagsBefore(int position);
     // The text between the "<" at `from` in this block and the first ">" after it in the
-    // following blocks, lines joined by a carriage return and line feed; nothing when no
-    // ">" follows.
+    // following blocks, lines joined by a carriage return and line feed (soft breaks by
+    // nothing); nothing when no ">" follows within some thousand characters.
     [[nodiscard]] std::optional<QString> innerAcrossBlocks(const QString &text, int from) const;
 
     std::function<EditorColours()> m_readColours;
@@ -61,6 +72,8 @@ private:
     QTextCharFormat m_plainBold;
     QTextCharFormat m_groups[4];
     bool m_recolouring = false;
+    int m_shownFrom = 0;
+    int m_shownTo = 0;
     QTimer m_recolourTimer;
     std::vector<QTextCursor> m_changed; // blocks changed since the last look
 };
