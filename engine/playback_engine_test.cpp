@@ -8,6 +8,7 @@
 #include "platform/testing/fake_program_launcher.h"
 #include "platform/testing/fake_window_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
@@ -404,9 +405,10 @@ TEST_F(EngineTest, AMacroCallingItselfLendsItsStoredEventsOnce)
 
 TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
 {
-    const std::string empty = ::testing::TempDir() + "tavrik_empty_include.txt";
+    const platform::testing::TemporaryFolder folder("tavrik-include");
+    const std::string empty = (folder / "empty.txt").string();
     std::ofstream(empty).close();
-    const std::string lines = ::testing::TempDir() + "tavrik_include.txt";
+    const std::string lines = (folder / "include.txt").string();
     std::ofstream(lines) << "ab\ncd";
     addRow("Ctrl + A", "");
     events(0).append(macros::MakeTextEvent(EventCode::Datetime, 0, "HH:MM"));
@@ -551,7 +553,8 @@ TEST_F(EngineTest, AMailThatFailedIsShownAndTheRepeatGoesOn)
 // pass, whatever the passes put in.
 TEST_F(EngineTest, PassesLeaveTheStoredMacrosByteForByteAsTheyWere)
 {
-    const std::string include = ::testing::TempDir() + "tavrik_unchanged_include.txt";
+    const platform::testing::TemporaryFolder folder("tavrik-include");
+    const std::string include = (folder / "include.txt").string();
     std::ofstream(include) << "ab\ncd";
     addRow("Ctrl + A", "x");
     events(0).repeatCount = 6; // each resumption after the data counts as a pass start

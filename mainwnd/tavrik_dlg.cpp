@@ -6,6 +6,7 @@
 #include "wizard/preferences_sheet.h"
 
 #include "macros/macro_file.h"
+#include "platform/qt_text.h"
 #include "platform/suppressible_message.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ namespace tavrik::mainwnd {
 using model::kColumnCount;
 using model::kColumnHeadings;
 using widgets::CNewHotKeyDlg;
+using platform::ToQString;
 using widgets::CPasswordDlg;
-using widgets::ToQString;
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "macros/macro_file.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/us_key_names.h"
 
 #include "platform/testing/offscreen_application.h"
 
@@ -10,30 +12,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace tavrik::mainwnd {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::MemorySettingsBackend;
+using platform::testing::ProcessEventsFor;
 using platform::testing::ScriptedMessageBoxes;
-
-void ProcessEventsFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class CountingTriggers final : public engine::TriggerControl {
 public:
@@ -73,15 +65,11 @@ protected:
     void SetUp() override
     {
         platform::testing::OffscreenApplication();
-        std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         fs::create_directory(folder / "program");
         fs::create_directory(folder / "run");
         fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
         instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::unique_ptr<CTavrikDlg> makeWindow(model::CommandLine commandLine = {})
     {
@@ -98,7 +86,8 @@ protected:
     QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
     static QAction *action(CTavrikDlg &window, int id) { return window.findChild<QAction *>(QString::number(id)); }
 
-    fs::path folder;
+    platform::testing::TemporaryFolder temporaryFolder{"tavrik-dlg"};
+    fs::path folder = temporaryFolder.path();
     MemorySettingsBackend preferences;
     MemorySettingsBackend profile;
     NoProtection protector;

@@ -48,8 +48,7 @@ void CPasswordDlg::accept()
         QDialog::accept();
         return;
     }
-    m_boxes.show(
-        platform::kProductName, "Invalid password", platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    platform::ShowProductErrorBox(m_boxes, "Invalid password");
     m_edit->clear();
     m_edit->setFocus();
 }

@@ -22,11 +22,6 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-void ShowTavrikError(platform::MessageBoxes &boxes, std::string_view text)
-{
-    boxes.show(platform::kProductName, text, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-}
-
 int ButtonsOfTriggerPage(WizardMode mode)
 {
     // In edit mode a trigger page is the first page of the sheet.
@@ -132,7 +127,8 @@ Step CHotKeyPage::onNext()
     platform::MessageBoxes &boxes = m_wizard.services().boxes;
     m_windowTitle = m_titleEdit->text().toStdString();
     if (!m_anyProgram && m_windowTitle.empty()) {
-        ShowTavrikError(boxes, "Please specify the title of the program you want this macro to work with.");
+        platform::ShowProductErrorBox(
+            boxes, "Please specify the title of the program you want this macro to work with.");
         m_titleEdit->setFocus();
         return Step::stay();
     }
@@ -179,7 +175,7 @@ Step CTextTriggerPage::onNext()
 {
     const QString typed = m_edit->text();
     if (typed.trimmed().isEmpty()) {
-        ShowTavrikError(m_wizard.services().boxes, m_onlySpacesMessage);
+        platform::ShowProductErrorBox(m_wizard.services().boxes, m_onlySpacesMessage);
         m_edit->setFocus();
         return Step::stay();
     }

@@ -1,5 +1,7 @@
 #include "playback_windows.h"
 
+#include "platform/qt_text.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,14 +17,7 @@
 
 namespace tavrik::engine::gui {
 
-namespace {
-
-QString FromText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+using platform::ToQString;
 
 CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(parent)
 {
@@ -56,12 +51,12 @@ void CMacroProgressDlg::setPercent(int percent)
 
 void CMacroProgressDlg::setRepeatText(const std::string &text)
 {
-    m_repeat->setText(FromText(text));
+    m_repeat->setText(ToQString(text));
 }
 
 void CMacroProgressDlg::setMouseText(const std::string &text)
 {
-    m_mouse->setText(FromText(text));
+    m_mouse->setText(ToQString(text));
 }
 
 int CMacroProgressDlg::percent() const
@@ -85,7 +80,7 @@ CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) 
     setWindowTitle(QStringLiteral("Tavrik Pause"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : FromText(message), this);
+    auto *text = new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : ToQString(message), this);
     text->setObjectName(QStringLiteral("1174"));
     text->setWordWrap(true);
     layout->addWidget(text);
@@ -114,7 +109,7 @@ CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform
     setWindowTitle(QStringLiteral("Enter your data"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(FromText(label), this);
+    auto *text = new QLabel(ToQString(label), this);
     text->setObjectName(QStringLiteral("1105"));
     layout->addWidget(text);
     layout->addWidget(new QLabel(QStringLiteral("(Please note that the field below will expand as you type.)"), this));
@@ -182,8 +177,7 @@ void CEnterDataDlg::browse()
 void CEnterDataDlg::accept()
 {
     if (m_field->toPlainText().isEmpty()) {
-        m_boxes.show(platform::kProductName, "Please enter some data", platform::MessageIcon::Error,
-            platform::MessageButtons::Ok);
+        platform::ShowProductErrorBox(m_boxes, "Please enter some data");
         return;
     }
     QDialog::accept();

@@ -1,5 +1,7 @@
 #include "email_list_dlg.h"
 
+#include "platform/qt_text.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,14 +13,12 @@
 #include <memory>
 
 namespace tavrik::mail {
+
+using platform::ToQString;
+
 namespace {
 
 constexpr int kCheckDelayMs = 500;
-
-QString fromBytes(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -109,8 +109,7 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
     if (!result.failure.empty())
         platform::ShowErrorBox(m_messageBoxes, result.failure);
     if (result.outcome == CheckOutcome::RetrievalFailed) {
-        m_messageBoxes.show(
-            platform::kProductName, RetrievalFailureText(), platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        platform::ShowProductErrorBox(m_messageBoxes, RetrievalFailureText());
         return;
     }
     for (const EMAILHEADER_STRUCT &header : result.headers)
@@ -137,15 +136,15 @@ void CEmailListDlg::doYourEmail()
 
 void CEmailListDlg::showMessageCount(long count)
 {
-    m_countText->setText(fromBytes(MessageCountText(count)));
+    m_countText->setText(ToQString(MessageCountText(count)));
 }
 
 void CEmailListDlg::addRow(const EMAILHEADER_STRUCT &header)
 {
     auto *row = new QTreeWidgetItem(m_list);
-    row->setText(0, fromBytes(header.from));
-    row->setText(1, fromBytes(header.subject));
-    row->setText(2, fromBytes(header.date));
+    row->setText(0, ToQString(header.from));
+    row->setText(1, ToQString(header.subject));
+    row->setText(2, ToQString(header.date));
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->resizeColumnToContents(column);
 }
