@@ -98,6 +98,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.owner = &window;
     links.settings = [&document] { return EngineSettingsOf(document.settings()); };
     links.mailSettings = [&document] { return MailSettingsOf(document.settings()); };
+    links.mailFolders = mail::XdgFoldersFromEnvironment();
     links.closeAfterRun = [&document] { return document.commands().closeAfterRun(); };
     links.close = [&window] { window.exitProgram(); };
     links.show = [&window] { window.restore(); };

@@ -6,6 +6,7 @@
 #include "app/runtime_player.h"
 #include "app/runtime_stores.h"
 #include "app/wizard_setup.h"
+#include "macros/shell_integration.h"
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 #include "model/command_line.h"
@@ -13,6 +14,7 @@
 #include "platform/hook_libraries.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
+#include "platform/us_key_names.h"
 #include "platform/x11/x11_connection.h"
 #include "schedule/systemd_timer_scheduler.h"
 #include "widgets/qt_message_boxes.h"
@@ -112,7 +114,8 @@ int CTavrikApp::run(int argc, char **argv)
     // nothing of the user's.
     if (!player)
         document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
-    mainwnd::CTavrikDlg window({document, nullptr, nullptr, player ? std::nullopt : std::optional(userFolders), {}});
+    mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), nullptr, nullptr,
+        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}});
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());

@@ -34,8 +34,8 @@ namespace tavrik::mainwnd {
 
 using model::kColumnCount;
 using model::kColumnHeadings;
-using widgets::CNewHotKeyDlg;
 using platform::ToQString;
+using widgets::CNewHotKeyDlg;
 using widgets::CPasswordDlg;
 
 namespace {
@@ -446,8 +446,8 @@ void CTavrikDlg::onViewSecure()
 
 void CTavrikDlg::onPreferences()
 {
-    wizard::CPreferencesSheet sheet(
-        this, m_document.settings(), {m_document.list(), m_boxes, m_suppressible, m_document.profile()});
+    wizard::CPreferencesSheet sheet(this, m_document.settings(),
+        {m_document.list(), m_boxes, m_suppressible, m_document.profile()}, m_services.keys);
     sheet.exec();
     // The settings are written at close; the hot keys take effect now.
     if (sheet.settingsChanged())
@@ -461,7 +461,7 @@ bool CTavrikDlg::askSecurePassword()
 
 std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
 {
-    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes);
+    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.hotKeyText();

@@ -6,6 +6,7 @@
 #include "macros/shell_integration.h"
 #include "model/list_commands.h"
 #include "model/tavrik_document.h"
+#include "platform/key_names.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QMainWindow>
@@ -37,12 +38,16 @@ using model::WindowActions;
 
 struct MainWindowServices {
     model::TavrikDocument &document;
+    // Names the keys pressed in the hot key fields of the window's dialogs.
+    const platform::KeyNames &keys;
     // Where the window's messages go; the window's own QMessageBox ones when null.
     platform::MessageBoxes *boxes = nullptr;
     platform::DoNotShowAgainBox *suppressible = nullptr;
     // The user's folders for the file type, the logon entry and desktop shortcuts. Without
     // them (tests) the window leaves the desktop alone.
     std::optional<macros::ShellFolders> desktop;
+    // Asks the desktop where its folder is, for shortcuts (macros::AskXdgUserDir).
+    macros::DesktopFolderQuery desktopQuery;
     // The "Sample Macros?" question; true for Yes. The CSampleMacroDlg when empty.
     std::function<bool(QWidget *owner)> askRunSamples;
 };

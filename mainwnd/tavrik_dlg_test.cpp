@@ -75,8 +75,9 @@ protected:
     {
         documents.push_back(std::make_unique<model::TavrikDocument>(model::DocumentServices{preferences, profile,
             protector, *instance, std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik"}));
-        auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), &boxes, &intro,
-            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}, [this](QWidget *) {
+        auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), platform::UsEnglishKeyNames(),
+            &boxes, &intro, macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}, {},
+            [this](QWidget *) {
                 ++samplesOffered;
                 return runSamples;
             }});

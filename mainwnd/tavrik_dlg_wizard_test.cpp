@@ -7,6 +7,7 @@
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/us_key_names.h"
 #include "wizard/testing/wizard_fixture.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +61,12 @@ protected:
         profile.values["IntroMsg"].number = 0;
         document = std::make_unique<model::TavrikDocument>(model::DocumentServices{
             preferences, profile, protector, *instance, {}, (folder / "program").string(), "/opt/tavrik/tavrik"});
-        window = std::make_unique<CTavrikDlg>(
-            MainWindowServices{*document, &boxes, &suppressible, std::nullopt, [](QWidget *) { return false; }});
+        window = std::make_unique<CTavrikDlg>(MainWindowServices{*document, platform::UsEnglishKeyNames(), &boxes,
+            &suppressible, std::nullopt, {}, [](QWidget *) { return false; }});
         window->attachEngine(triggers);
-        wizard = std::make_unique<wizard::MacroWizard>(
-            wizard::WizardServices{document->list(), document->settings(), boxes, suppressible, profile, recorder,
-                windows, launcher, [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
+        wizard = std::make_unique<wizard::MacroWizard>(wizard::WizardServices{document->list(), document->settings(),
+            boxes, suppressible, profile, recorder, windows, launcher, platform::UsEnglishKeyNames(),
+            [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
         window->attachWizard(*wizard);
         ASSERT_TRUE(window->startUp());
         ASSERT_GT(document->list().size(), 0u);

@@ -21,7 +21,8 @@ public:
     virtual std::optional<TaskSchedule> askSchedule(const TaskSchedule &current, const std::string &description) = 0;
 };
 
-// "$XDG_CONFIG_HOME/systemd/user", by default "~/.config/systemd/user".
+// "systemd/user" in the XDG config folder (platform/posix/xdg_folders.h): by default
+// "~/.config/systemd/user".
 std::string UserUnitFolder();
 
 // The text of a systemd unit value that runs exactly these words: each word quoted,

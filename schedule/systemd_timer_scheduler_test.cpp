@@ -186,6 +186,30 @@ TEST_F(SystemdTimerSchedulerTest, FailuresLeaveNoTask)
     EXPECT_EQ(SystemdTimerScheduler::connect(m_asker), nullptr);
 }
 
+// The unit folder follows the XDG rule of every other folder: only an absolute
+// XDG_CONFIG_HOME counts.
+TEST(UserUnitFolder, ComesFromTheXdgConfigFolder)
+{
+    const struct {
+        const char *configHome; // nullptr: unset
+        const char *folder;
+    } cases[] = {
+        {"/elsewhere/config", "/elsewhere/config/systemd/user"},
+        {"relative/config", "/home/ann/.config/systemd/user"},
+        {"", "/home/ann/.config/systemd/user"},
+        {nullptr, "/home/ann/.config/systemd/user"},
+    };
+    for (const auto &c : cases) {
+        platform::testing::ScopedEnvironment environment;
+        environment.set("HOME", "/home/ann");
+        if (c.configHome != nullptr)
+            environment.set("XDG_CONFIG_HOME", c.configHome);
+        else
+            environment.unset("XDG_CONFIG_HOME");
+        EXPECT_EQ(UserUnitFolder(), c.folder) << (c.configHome != nullptr ? c.configHome : "unset");
+    }
+}
+
 TEST(ExecStartText, EveryWordComesBackAsWritten)
 {
     // Quotes, backslashes, specifiers, variables, separators and control characters

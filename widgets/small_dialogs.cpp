@@ -53,8 +53,9 @@ void CPasswordDlg::accept()
     m_edit->setFocus();
 }
 
-CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes)
-    : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(this))
+CNewHotKeyDlg::CNewHotKeyDlg(
+    QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys)
+    : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(keys, this))
 {
     setObjectName(QStringLiteral("185"));
     setWindowTitle(QStringLiteral("New Hot Key"));
@@ -62,7 +63,7 @@ CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, pla
     layout->addWidget(new QLabel(QStringLiteral("You must now pick a hot key for the new macro."), this));
     layout->addWidget(m_edit);
     OkCancel(this, layout);
-    m_edit->setHotKeyText(SuggestFreeHotKey(m_list).value_or(std::string()));
+    m_edit->setHotKeyText(SuggestFreeHotKey(m_list, keys).value_or(std::string()));
 }
 
 void CNewHotKeyDlg::accept()

@@ -5,6 +5,7 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/qt_message_boxes.h"
 
@@ -70,6 +71,7 @@ protected:
         settings.stopHotKey = "Pause";
     }
     model::ApplyServices services() { return {list, boxes, notes, profile}; }
+    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
 
     macros::MacroList list;
     ScriptedMessageBoxes boxes;
@@ -85,7 +87,7 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     settings.progressY = 20;
     settings.securePassword = "secret";
     settings.defaultMacroType = 1176;
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     EXPECT_EQ(sheet.windowTitle(), "Preferences");
     QTabWidget *tabs = sheet.tabs();
     ASSERT_EQ(tabs->count(), 4);
@@ -110,7 +112,7 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
 TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen)
 {
     settings.securePassword = "secret";
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
     auto *newPassword = Find<QLineEdit>(&sheet, 1181);
     auto *again = Find<QLineEdit>(&sheet, 1182);
@@ -139,7 +141,7 @@ TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen
 TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheRecordingPage)
 {
     {
-        CPreferencesSheet sheet(nullptr, settings, services());
+        CPreferencesSheet sheet(nullptr, settings, services(), keys);
         Find<QLineEdit>(&sheet, 1006)->setText(QStringLiteral("F9"));
         Find<QCheckBox>(&sheet, 1094)->setChecked(true);
         sheet.accept();
@@ -147,7 +149,7 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
         EXPECT_EQ(settings.stopHotKey, "Pause");
         EXPECT_EQ(settings.playbackSpeed, 5);
     }
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     sheet.tabs()->setCurrentIndex(2);
     Find<QLineEdit>(&sheet, 1006)->setText(QStringLiteral("F9"));
@@ -160,7 +162,7 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
 
 TEST_F(SheetTest, RepeatForTimeWithoutTimeKeepsTheSheetOpen)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     Find<QRadioButton>(&sheet, 1207)->click();
     EXPECT_FALSE(Find<QLineEdit>(&sheet, 1058)->isEnabled());
@@ -176,7 +178,7 @@ TEST_F(SheetTest, RepeatForTimeWithoutTimeKeepsTheSheetOpen)
 TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
 {
     std::vector<QColor> offered;
-    CPreferencesSheet sheet(nullptr, settings, services(), [&offered](QWidget *, QColor initial) {
+    CPreferencesSheet sheet(nullptr, settings, services(), keys, [&offered](QWidget *, QColor initial) {
         offered.push_back(initial);
         return std::optional<QColor>(QColor(255, 0, 0));
     });
@@ -212,7 +214,7 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
     EXPECT_EQ(settings.commentColor, 0x0000ffU);
     EXPECT_EQ(settings.eventBold, 1);
 
-    CPreferencesSheet again(nullptr, settings, services());
+    CPreferencesSheet again(nullptr, settings, services(), keys);
     again.tabs()->setCurrentIndex(3);
     again.findChild<QPushButton *>(QStringLiteral("reset"))->click();
     EXPECT_FALSE(Find<QCheckBox>(again.colorPage(), 1250)->isChecked());
@@ -223,7 +225,7 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
 
 TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     CRecordingPage *page = sheet.recordingPage();
     auto *button = Find<QPushButton>(page, 1084);
@@ -257,7 +259,7 @@ TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
 
 TEST_F(SheetTest, CancelLeavesTheSettingsAsTheyWere)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
     Find<QLineEdit>(&sheet, 1240)->setText(QStringLiteral("other.example.org"));
     sheet.reject();

@@ -43,25 +43,26 @@ QCheckBox *SslBox(QWidget *parent, int id)
     return box;
 }
 
-widgets::HotKeyEdit *HotKey(QWidget *parent, int id)
+widgets::HotKeyEdit *HotKey(const platform::KeyNames &keys, QWidget *parent, int id)
 {
-    auto *edit = new widgets::HotKeyEdit(parent);
+    auto *edit = new widgets::HotKeyEdit(keys, parent);
     edit->setObjectName(QString::number(id));
     return edit;
 }
 
 } // namespace
 
-CProgramPage::CProgramPage(model::PreferencesPages &pages, QWidget *parent) : PreferencePage(pages, parent)
+CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNames &keyNames, QWidget *parent)
+    : PreferencePage(pages, parent)
 {
     setObjectName(QStringLiteral("187"));
     auto *layout = new QVBoxLayout(this);
 
     auto *keys = new QGroupBox(QStringLiteral("Hot Keys"), this);
     auto *keyForm = new QFormLayout(keys);
-    m_activation = HotKey(keys, 1005);
-    m_enableDisable = HotKey(keys, 1203);
-    m_stop = HotKey(keys, 1006);
+    m_activation = HotKey(keyNames, keys, 1005);
+    m_enableDisable = HotKey(keyNames, keys, 1203);
+    m_stop = HotKey(keyNames, keys, 1006);
     keyForm->addRow(QStringLiteral("Acti&vation (shows Tavrik from the tray):"), m_activation);
     keyForm->addRow(QStringLiteral("&Enable/Disable (turns all macros on or off):"), m_enableDisable);
     keyForm->addRow(QStringLiteral("S&top (stops playback and recording):"), m_stop);

@@ -31,7 +31,8 @@ int ButtonsOfTriggerPage(WizardMode mode)
 } // namespace
 
 CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
-    : WizardPage(147, QStringLiteral("Select a hot key")), m_wizard(wizard), m_edit(new widgets::HotKeyEdit(this)),
+    : WizardPage(147, QStringLiteral("Select a hot key")), m_wizard(wizard),
+      m_edit(new widgets::HotKeyEdit(wizard.services().keys, this)),
       m_anyButton(new QRadioButton(QStringLiteral("This macro works with any program"), this)),
       m_specificButton(new QRadioButton(QStringLiteral("This macro works with a specific program"), this)),
       m_titleLabel(new QLabel(QStringLiteral("Window title (may be part of the title)"), this)),
@@ -97,7 +98,8 @@ void CHotKeyPage::onInitPage()
 {
     if (m_hotKeyText.empty()) {
         m_edit->setHotKeyText("Ctrl + A");
-        m_edit->setHotKeyText(model::SuggestFreeHotKey(m_wizard.services().list).value_or(std::string()));
+        m_edit->setHotKeyText(
+            model::SuggestFreeHotKey(m_wizard.services().list, m_wizard.services().keys).value_or(std::string()));
     } else {
         m_edit->setHotKeyText(m_hotKeyText);
     }

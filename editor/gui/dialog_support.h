@@ -31,7 +31,7 @@ QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request);
 
 struct DialogServices {
     platform::MessageBoxes &boxes;
-    FileChooser chooseFile = ChooseFileToOpen;
+    FileChooser chooseFile;
 };
 
 // The dialogs' texts pass through the one conversion.

@@ -22,8 +22,8 @@ constexpr int kCheckDelayMs = 500;
 
 } // namespace
 
-CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, QWidget *parent,
-    ConnectionOptions options, XdgFolders desktop)
+CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, XdgFolders desktop,
+    QWidget *parent, ConnectionOptions options)
     : QDialog(parent), m_settings(std::move(settings)), m_messageBoxes(messageBoxes), m_options(std::move(options)),
       m_desktop(std::move(desktop)), m_list(new QTreeWidget(this)), m_countText(new QLabel(this)),
       m_checkAgainButton(new QPushButton(QStringLiteral("&Check Email Again"), this))
