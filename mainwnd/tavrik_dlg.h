@@ -63,8 +63,8 @@ public:
 
     // The Macro Wizard that Add, Edit and Quick Record run (they do nothing without one).
     void attachWizard(wizard::MacroWizard &wizard) { m_wizard = &wizard; }
-    // While a recording runs the window is hidden and the tray shows the hidden-window
-    // picture (true); afterwards both come back (false).
+    // While a recording runs the window is hidden, the tray shows the hidden-window
+    // picture and the list is held (true); afterwards all three end (false).
     void hideForRecording(bool hide);
     // Quick Record: the window restored and in front, then Add.
     void onQuickRecord();
@@ -142,6 +142,7 @@ private:
     void onSchedule();
     void openSchedulingHelp();
 
+    // The wizard's pages serve one sheet at a time.
     [[nodiscard]] bool wizardOpen() const;
     void checkHandOver();
     void blink();
@@ -158,6 +159,8 @@ private:
     MainWindowServices m_services;
     model::TavrikDocument &m_document;
     widgets::QtMessageBoxes m_qtBoxes;
+    // Every message of the window holds the list while it is up.
+    model::HeldMessageBoxes m_heldBoxes;
     platform::MessageBoxes &m_boxes;
     platform::DoNotShowAgainBox &m_suppressible;
 
@@ -178,6 +181,9 @@ private:
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
     QTimer m_trayWatchTimer; // a tray that starts after the program
+    // The holds of the window's menus that are open now, and of a recording.
+    std::map<QObject *, model::DocumentHold> m_menuHolds;
+    model::DocumentHold m_recordingHold;
     bool m_toldNoTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;

@@ -16,6 +16,7 @@ namespace tavrik::mainwnd {
 
 void CTavrikDlg::onPrint()
 {
+    const model::DocumentHold hold = m_document.hold();
     PrintMacroList(this, m_document.list(), m_boxes);
 }
 

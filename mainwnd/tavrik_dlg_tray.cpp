@@ -131,6 +131,7 @@ void CTavrikDlg::buildTray()
          })
         addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
+    m_trayMenu->installEventFilter(this);
     if (!addTrayIcon()) {
         // A tray (a panel, or an extension on desktops without one) may start later.
         connect(&m_trayWatchTimer, &QTimer::timeout, this, [this] {
@@ -217,6 +218,7 @@ void CTavrikDlg::onVisit()
 
 void CTavrikDlg::onAbout()
 {
+    const model::DocumentHold hold = m_document.hold();
     CAboutDlg(this).exec();
 }
 
