@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tavrik as a desktop citizen, under Xvfb with openbox and no system tray at first:
 #   - Close minimises (there is no tray to hide in) and the window comes back from the
-#     window list; a tray that starts later gets Tavrik's icon;
+#     window list; a tray that starts later gets Tavrik's icon; when that tray goes away,
+#     a window hidden in it comes back to the task bar, and hiding minimises again;
 #   - the window's frame lies wholly on the screen, also at scale factor 2.
 # Usage: desktop_x11_test.sh PROGRAM_FOLDER MAKE_TEST_MACROS TRAY_MANAGER
 set -euo pipefail
@@ -68,7 +69,21 @@ wait_state "$window" Normal || fail "the window did not come back"
 
 # A tray that starts after Tavrik gets its icon.
 "$tray_manager" >"$scratch/tray.log" 2>&1 &
-pids+=($!)
+tray=$!
+pids+=("$tray")
 for _ in $(seq 100); do grep -q '^dock ' "$scratch/tray.log" && break; sleep 0.1; done
 grep -q '^dock ' "$scratch/tray.log" || fail "the tray that started later got no icon"
+
+# Hidden in the tray when the tray goes away: the window comes back to the task bar.
+xdotool windowactivate --sync "$window" key alt+F4
+wait_gone "Desktop - Tavrik" || fail "Close did not hide the window into the tray"
+kill "$tray"
+wait "$tray" 2>/dev/null || true
+wait_state "$window" Iconic || fail "the window stayed hidden when the tray went away"
+xdotool windowactivate --sync "$window" || fail "the window could not be brought back"
+wait_state "$window" Normal || fail "the window did not come back"
+
+# With the tray gone, Activate Hot Keys & Hide minimises instead of hiding.
+xdotool windowactivate --sync "$window" key alt+a
+wait_state "$window" Iconic || fail "Activate Hot Keys & Hide hid the window with no tray to come back from"
 echo "PASS"

@@ -65,6 +65,9 @@ grep -qx "enable --now $(basename "$timer")" <(sed 's/^--user //' "$scratch/syst
   || fail "timer not enabled: $(cat "$scratch/systemctl.log")"
 task_id=$(basename "$timer" .timer)
 task_id=${task_id#tavrik-task-}
+# The task's id is in the file at once (its third line), however the program ends later.
+file_holds_task() { [ "$(sed -n 3p "$macros" | tr -d '\r')" = "$task_id" ]; }
+wait_until 5 file_holds_task || fail "the file does not hold the task id $task_id: $(sed -n 3p "$macros")"
 
 # The macro is still selected: Macro > Export as Program...
 xdotool mousemove --window "$window" 60 152 click 1

@@ -4,10 +4,12 @@
 #   - File > Open on a text file shows the error and keeps the open list and its name;
 #     Exit then saves the list to its own file and leaves the text file alone;
 #   - a second instance that hands a file over while Delete's question is up does not
-#     change the list under it: Yes deletes from the list the question was about, and the
-#     handed-over file is opened afterwards, whole;
-#   - a second start naming the file that is already open only brings the window forward:
-#     the unsaved change stays and Exit saves it.
+#     change the list under it: Yes deletes from the list the question was about, that
+#     list is written, and the handed-over file is opened afterwards, whole;
+#   - a second start naming the file that is already open, or naming no file (as the
+#     applications menu starts it), only brings the window forward: the unsaved change
+#     stays and Exit saves it;
+#   - a second start naming a file that is no macro file makes the running window say so.
 # Usage: file_safety_x11_test.sh PROGRAM_FOLDER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -53,7 +55,6 @@ second="$scratch/Second.tvx"
 make_list "$first" "Ctrl + Alt + A" "Ctrl + Alt + B" "Ctrl + Alt + C"
 make_list "$second" "Ctrl + Alt + X" "Ctrl + Alt + Y"
 printf 'Shopping list\nmilk\n' >"$scratch/notes.tvx"
-cp "$first" "$scratch/first.before"
 
 "$tavrik" "$first" >"$scratch/first.log" 2>&1 &
 main=$!
@@ -103,8 +104,23 @@ wait_gone "Question" || fail "the question did not close"
 handing=$!
 wait_exit "$handing" || fail "the third instance did not end"
 sleep 1
+"$tavrik" >"$scratch/fourth.log" 2>&1 &
+handing=$!
+wait_exit "$handing" || fail "the instance started without a file did not end"
+sleep 1
+xdotool search --onlyvisible --name "^Second - Tavrik\$" >/dev/null \
+  || fail "a start without a file replaced the open list"
 
-# Exit saves the open list: Second without its first row; First and the text file as they were.
+# 4. A handed-over file that is no macro file: the running window says which and why.
+"$tavrik" "$scratch/notes.tvx" >"$scratch/fifth.log" 2>&1 &
+handing=$!
+wait_exit "$handing" || fail "the instance handing over a text file did not end"
+error=$(wait_window "Error") || fail "the running window did not report the handed-over text file"
+keys_to "$error" Return
+wait_gone "Error" || fail "the error box did not close"
+
+# Exit saves the open list: Second without its first row. First was written with its
+# deletion before Second took its place; the text file is as it was.
 window=$(wait_window "Second - Tavrik") || fail "the window went away"
 keys_to "$window" alt+f
 sleep 0.3
@@ -112,7 +128,8 @@ xdotool key x
 wait_exit "$main" || fail "Exit did not end the program"
 [ "$(triggers_of "$second")" = "Ctrl + Alt + Y" ] \
   || fail "Second.tvx holds '$(triggers_of "$second")', wanted the unsaved deletion kept"
-cmp -s "$first" "$scratch/first.before" || fail "First.tvx was changed"
+[ "$(triggers_of "$first")" = "Ctrl + Alt + A,Ctrl + Alt + C" ] \
+  || fail "First.tvx holds '$(triggers_of "$first")', wanted its deletion written before the hand-over"
 [ "$(cat "$scratch/notes.tvx")" = $'Shopping list\nmilk' ] || fail "the text file was overwritten"
 grep -q "^Last%20File%20Name=$second\$" "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" \
   || fail "settings do not name the open file"

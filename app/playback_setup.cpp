@@ -117,9 +117,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     p.host->setEngine(p.engine.get());
     if (p.x11HotKeys) {
         engine::gui::QtEngineHost *host = p.host.get();
-        p.x11HotKeys->setHandler([host](int id) {
-            host->post(engine::EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0);
-        });
+        p.x11HotKeys->setHandler([host](int id) { host->post(engine::HotKeyPressed{id}); });
         p.hotKeyNotifier = std::make_unique<QSocketNotifier>(p.x11HotKeys->connectionFd(), QSocketNotifier::Read);
         platform::x11::X11HotKeys *keys = p.x11HotKeys.get();
         QObject::connect(p.hotKeyNotifier.get(), &QSocketNotifier::activated, [keys] { keys->processEvents(); });

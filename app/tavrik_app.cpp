@@ -12,14 +12,18 @@
 #include "model/command_line.h"
 #include "model/tavrik_document.h"
 #include "platform/hook_libraries.h"
+#include "platform/posix/child_process.h"
+#include "platform/posix/ending_signals.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/us_key_names.h"
 #include "platform/x11/x11_connection.h"
 #include "schedule/systemd_timer_scheduler.h"
+#include "widgets/dbus_notifications.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +65,10 @@ int CTavrikApp::run(int argc, char **argv)
         crash::CExceptionHandler::setRuntimePlayer(nullptr, nullptr);
     if (mode == RunMode::Runtime && !RuntimeHasWork(static_cast<size_t>(argc)))
         return 1;
+    // An exported program passes a signal that ends it on to its player and cleans up
+    // after it; the signals are blocked before any thread of Qt's exists.
+    if (mode == RunMode::Exported)
+        platform::posix::BlockEndingSignals();
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
@@ -100,7 +108,8 @@ int CTavrikApp::run(int argc, char **argv)
     const std::unique_ptr<schedule::Scheduler> scheduler =
         player ? nullptr : schedule::SystemdTimerScheduler::connect(scheduleAsker);
 
-    const model::CommandLine commandLine = model::ParseCommandLine(arguments);
+    model::CommandLine commandLine = model::ParseCommandLine(arguments);
+    commandLine.scheduledTask = model::ScheduledTaskFromText(std::getenv(schedule::kTaskVariable.data()));
     const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     // The document first; the window and the engine take references to it.
     model::TavrikDocument document({player ? playerPreferences : static_cast<platform::SettingsBackend &>(preferences),
@@ -114,8 +123,9 @@ int CTavrikApp::run(int argc, char **argv)
     // nothing of the user's.
     if (!player)
         document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
+    widgets::DBusNotifications notifications;
     mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), nullptr, nullptr,
-        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}});
+        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications});
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
@@ -126,11 +136,30 @@ int CTavrikApp::run(int argc, char **argv)
         document.commands().setCloseAfterRun(true); // also when its macro is not found
         stopOnFault.emplace(playback.journalHooks());
     }
-    if (!window.startUp())
+    // The end of the session (SIGTERM), of the terminal (SIGHUP) and Ctrl+C (SIGINT) end the
+    // program as File > Exit does: the macro file, then the settings, are written.
+    platform::posix::EndingSignals endingSignals;
+    QSocketNotifier signalNotifier(endingSignals.readEnd(), QSocketNotifier::Read);
+    signalNotifier.setEnabled(endingSignals.installed());
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &window, [&endingSignals, &window] {
+        if (endingSignals.take() != 0)
+            window.exitProgram();
+    });
+    switch (window.startUp()) {
+    case mainwnd::StartUp::Running:
+        break;
+    case mainwnd::StartUp::HandedOver:
         return 0;
+    case mainwnd::StartUp::Refused:
+        (void)std::fprintf(stderr, "tavrik: %s\n", window.startUpProblem().c_str());
+        return 1;
+    }
     playback.start(commandLine.runTrigger.has_value());
     if (commandLine.startHidden && !commandLine.runTrigger)
         window.activateHotKeysAndHide();
+    // A signal taken in a dialog of the start-up ended the program before its event loop ran.
+    if (window.hasShutDown())
+        return 0;
     return QApplication::exec();
     // Leaving this scope ends the instance: the window, then the single-instance lock.
 }

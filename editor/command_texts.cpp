@@ -1,5 +1,6 @@
 #include "command_texts.h"
 
+#include "editor_ids.h"
 #include "platform/posix/program_files.h"
 
 #include <algorithm>
@@ -91,9 +92,9 @@ CommandText ActivateCommand(const ActivateFields &fields)
     const bool usesTitle = fields.choice != ActivateChoice::Launch;
     const bool usesProgram = fields.choice != ActivateChoice::Window;
     if (usesTitle && title.empty())
-        return Refuse("Error", "Please enter a window title to look for when the macro executes.", 1159);
+        return Refuse("Error", "Please enter a window title to look for when the macro executes.", Id::Activate::Title);
     if (usesProgram && program.empty())
-        return Refuse("Error", "Please enter a program to launch.", 1164);
+        return Refuse("Error", "Please enter a program to launch.", Id::Activate::Program);
     if (usesProgram) {
         if (folder.empty())
             folder = FolderOf(program);
@@ -101,8 +102,9 @@ CommandText ActivateCommand(const ActivateFields &fields)
             delay = "0";
     }
     if (auto refusal = FirstBracketField(
-            {{usesTitle ? title : "", 1159}, {usesProgram ? program : "", 1164}, {usesProgram ? parameters : "", 1165},
-                {usesProgram ? folder : "", 1166}, {usesProgram ? delay : "", 1084}}))
+            {{usesTitle ? title : "", Id::Activate::Title}, {usesProgram ? program : "", Id::Activate::Program},
+                {usesProgram ? parameters : "", Id::Activate::Parameters},
+                {usesProgram ? folder : "", Id::Activate::Folder}, {usesProgram ? delay : "", Id::Activate::Delay}}))
         return CommandText{{}, refusal};
     switch (fields.choice) {
     case ActivateChoice::Window:
@@ -132,8 +134,8 @@ CommandText SoundCommand(bool beep, std::string_view located, bool waitForEnd)
     if (beep)
         return Accept("<Sound:Beep>");
     if (located.empty())
-        return Refuse("Tavrik", "The .wav file is not found on the disk.  Please choose again.", 1140);
-    if (auto refusal = CheckNoAngleBrackets(located, 1140))
+        return Refuse("Tavrik", "The .wav file is not found on the disk.  Please choose again.", Id::Sound::Name);
+    if (auto refusal = CheckNoAngleBrackets(located, Id::Sound::Name))
         return CommandText{{}, refusal};
     return Accept(std::string("<Sound:") + (waitForEnd ? "W" : "") + Fields({located}) + ">");
 }
@@ -142,8 +144,8 @@ CommandText IncludeCommand(std::string_view fileName)
 {
     const std::string name = TrimRight(fileName);
     if (name.empty())
-        return Refuse("Error", "Please enter a filename.", 1171);
-    if (auto refusal = CheckNoAngleBrackets(name, 1171))
+        return Refuse("Error", "Please enter a filename.", Id::Include::Name);
+    if (auto refusal = CheckNoAngleBrackets(name, Id::Include::Name))
         return CommandText{{}, refusal};
     return Accept("<Include:" + name + ">");
 }
@@ -153,26 +155,26 @@ CommandText DelayCommand(const DelayFields &fields)
     constexpr long long kLargest = std::numeric_limits<int32_t>::max();
     if (fields.kind == DelayKind::Random) {
         if (fields.between < 0 || fields.between > kLargest || fields.upTo < 0 || fields.upTo > kLargest)
-            return Refuse("Error", "This is an invalid time delay.", 1277);
+            return Refuse("Error", "This is an invalid time delay.", Id::TimeDelay::Between);
         return Accept("Delay (" + std::to_string(fields.between) + "-" + std::to_string(fields.upTo) + ")");
     }
     const long long scale = fields.kind == DelayKind::Seconds ? 1000 : 1;
     // A delay beyond 32 bits would be written as a number the macro cannot hold.
     if (fields.amount < 1 || fields.amount > kLargest / scale)
-        return Refuse("Error", "This is an invalid time delay.", 1100);
+        return Refuse("Error", "This is an invalid time delay.", Id::TimeDelay::Amount);
     return Accept("Delay (" + std::to_string(fields.amount * scale) + ")");
 }
 
 CommandText PauseCommand(int x, int y, std::string_view message)
 {
-    if (auto refusal = CheckNoAngleBrackets(message, 1174))
+    if (auto refusal = CheckNoAngleBrackets(message, Id::Pause::Message))
         return CommandText{{}, refusal};
     return Accept("<Pause:" + Fields({std::to_string(x), std::to_string(y), message}) + ">");
 }
 
 CommandText CallMacroCommand(std::string_view trigger, std::string_view description)
 {
-    if (auto refusal = FirstBracketField({{trigger, 1059}, {description, 1059}}))
+    if (auto refusal = FirstBracketField({{trigger, Id::PickMacro::List}, {description, Id::PickMacro::List}}))
         return CommandText{{}, refusal};
     return Accept("CallMacro:" + Fields({trigger, description}));
 }
@@ -181,11 +183,12 @@ CommandText CallLibraryCommand(std::string_view fileName, std::string_view funct
 {
     const std::string extension = Upper(std::filesystem::path(fileName).extension().string());
     if (extension != ".DLL" && extension != ".SO")
-        return Refuse("Tavrik", "'" + std::string(fileName) + "' is not a DLL.  Please enter a DLL filename.", 1171);
+        return Refuse(
+            "Tavrik", "'" + std::string(fileName) + "' is not a DLL.  Please enter a DLL filename.", Id::CallDll::File);
     const std::string name = Trim(function);
     if (name.empty())
-        return Refuse("Tavrik", "Please provide a function name", 1213);
-    if (auto refusal = FirstBracketField({{fileName, 1171}, {name, 1213}}))
+        return Refuse("Tavrik", "Please provide a function name", Id::CallDll::Function);
+    if (auto refusal = FirstBracketField({{fileName, Id::CallDll::File}, {name, Id::CallDll::Function}}))
         return CommandText{{}, refusal};
     return Accept("CallDLL:" + Fields({fileName, name}));
 }
@@ -198,9 +201,10 @@ std::string RunMacroCommandLine(std::string_view trigger, std::string_view macro
 CommandText RebootCommand(RebootKind kind, bool runMacro, std::string_view runCommand)
 {
     if (runMacro && runCommand.empty())
-        return Refuse(
-            "Tavrik", "You have elected to run a macro when the computer restarts.  Please choose that macro.", 1084);
-    if (auto refusal = CheckNoAngleBrackets(runCommand, 1084))
+        return Refuse("Tavrik",
+            "You have elected to run a macro when the computer restarts.  Please choose that macro.",
+            Id::Reboot::ChooseMacro);
+    if (auto refusal = CheckNoAngleBrackets(runCommand, Id::Reboot::ChooseMacro))
         return CommandText{{}, refusal};
     const std::string_view name = kind == RebootKind::Logoff ? "Logoff"
         : kind == RebootKind::Shutdown                       ? "Shutdown"
@@ -213,24 +217,24 @@ CommandText FileCommand(FileOperation operation, std::string_view source, std::s
     switch (operation) {
     case FileOperation::Delete:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to delete", 1230);
-        if (auto refusal = CheckNoAngleBrackets(source, 1230))
+            return Refuse("Tavrik", "Please provide a file to delete", Id::FileIO::Source);
+        if (auto refusal = CheckNoAngleBrackets(source, Id::FileIO::Source))
             return CommandText{{}, refusal};
         return Accept("FileIO:(Delete)" + Fields({source}));
     case FileOperation::Copy:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to copy", 1230);
+            return Refuse("Tavrik", "Please provide a file to copy", Id::FileIO::Source);
         if (target.empty())
-            return Refuse("Tavrik", "Please provide a filename to copy to", 1232);
+            return Refuse("Tavrik", "Please provide a filename to copy to", Id::FileIO::Target);
         break;
     case FileOperation::Rename:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to rename", 1230);
+            return Refuse("Tavrik", "Please provide a file to rename", Id::FileIO::Source);
         if (target.empty())
-            return Refuse("Tavrik", "Please provide the new filename", 1232);
+            return Refuse("Tavrik", "Please provide the new filename", Id::FileIO::Target);
         break;
     }
-    if (auto refusal = FirstBracketField({{source, 1230}, {target, 1232}}))
+    if (auto refusal = FirstBracketField({{source, Id::FileIO::Source}, {target, Id::FileIO::Target}}))
         return CommandText{{}, refusal};
     const std::string_view word = operation == FileOperation::Copy ? "Copy" : "Rename";
     return Accept("FileIO:" + Fields({word, source, target}));
@@ -240,9 +244,9 @@ CommandText EmailCommand(const EmailFields &fields)
 {
     const std::string to = Trim(fields.to);
     if (to.empty())
-        return Refuse("Tavrik", "Please provide an email address to send this email to.", 1233);
+        return Refuse("Tavrik", "Please provide an email address to send this email to.", Id::Email::To);
     if (fields.startMailProgram) {
-        if (auto refusal = CheckNoAngleBrackets(to, 1233))
+        if (auto refusal = CheckNoAngleBrackets(to, Id::Email::To))
             return CommandText{{}, refusal};
         return Accept("Activate:L(mailto:" + to + ")()()(0)");
     }
@@ -250,12 +254,13 @@ CommandText EmailCommand(const EmailFields &fields)
     const std::string subject = Trim(fields.subject);
     const std::string body = Trim(fields.body);
     if (from.empty())
-        return Refuse("Tavrik", "Please provide a return to (From) email address.", 1234);
+        return Refuse("Tavrik", "Please provide a return to (From) email address.", Id::Email::From);
     if (subject.empty())
-        return Refuse("Tavrik", "Please provide a subject.", 1235);
+        return Refuse("Tavrik", "Please provide a subject.", Id::Email::Subject);
     if (body.empty())
-        return Refuse("Tavrik", "You did not type your email yet.", 1236);
-    if (auto refusal = FirstBracketField({{to, 1233}, {from, 1234}, {subject, 1235}, {body, 1236}}))
+        return Refuse("Tavrik", "You did not type your email yet.", Id::Email::Body);
+    if (auto refusal = FirstBracketField(
+            {{to, Id::Email::To}, {from, Id::Email::From}, {subject, Id::Email::Subject}, {body, Id::Email::Body}}))
         return CommandText{{}, refusal};
     return Accept("Email:" + Fields({to, from, subject, body}));
 }
@@ -273,7 +278,7 @@ std::vector<std::string_view> GetEmailNotices(
 
 CommandText EnterDataCommand(std::string_view label)
 {
-    if (auto refusal = CheckNoAngleBrackets(label, 1042))
+    if (auto refusal = CheckNoAngleBrackets(label, Id::EnterData::Label))
         return CommandText{{}, refusal};
     return Accept("EnterData:(" + std::string(label) + ")");
 }

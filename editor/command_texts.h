@@ -10,7 +10,8 @@
 
 namespace tavrik::editor {
 
-// Why a dialog's OK was refused: the box to show and the control (by id) to focus.
+// Why a dialog's OK was refused: the box to show and the control to focus, by its id
+// (editor_ids.h).
 struct Refusal {
     std::string caption; // "Error" or "Tavrik"
     std::string message;

@@ -3,10 +3,11 @@
 // that belong to other parts. The Qt program implements it; unit tests use a script.
 #pragma once
 
-#include "contract/tavrik_hooks.h"
-#include "macros/event_codes.h"
+#include "engine_messages.h"
+
 #include "macros/macro_record.h"
 #include "platform/message_boxes.h"
+#include "playback/special_event.h"
 
 #include <array>
 #include <cstdint>
@@ -16,24 +17,6 @@
 #include <string_view>
 
 namespace tavrik::engine {
-
-// Messages of the main window that the engine handles, with Windows numbering.
-namespace EngineMessage {
-inline constexpr uint32_t CancelJournal = TK_WM_CANCELJOURNAL;
-inline constexpr uint32_t HotKey = TK_WM_HOTKEY;
-inline constexpr uint32_t PlaybackEvent = TK_WM_PLAYBACK_EVENT;
-// Posted by the program to itself; no library sends it.
-inline constexpr uint32_t RunMacro = 1041;
-inline constexpr uint32_t PlaybackProgress = TK_WM_PLAYBACK_PROGRESS;
-inline constexpr uint32_t PlaybackMouse = TK_WM_PLAYBACK_MOUSE;
-inline constexpr uint32_t TypedKey = TK_WM_TYPED_KEY;
-// A mail dialogue started by EngineHost::startEmail has ended; wParam is its number.
-inline constexpr uint32_t MailDone = 1125;
-} // namespace EngineMessage
-
-// The program's own message takes a number that is no special event and no message of
-// the libraries.
-static_assert(EngineMessage::RunMacro == macros::EventCode::Unused1041);
 
 // Hot-key ids of the main window besides the row indexes.
 namespace FixedHotKey {
@@ -64,7 +47,7 @@ public:
 
     // Queues a message for the engine's handleMessage on the main window's thread. Safe
     // to call from any thread: the hook libraries post through it.
-    virtual void post(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+    virtual void post(EngineMessage message) = 0;
     // Calls `then` once after `milliseconds` on the main window's thread, without
     // blocking it in between.
     virtual void runAfter(int milliseconds, std::function<void()> then) = 0;
@@ -114,7 +97,7 @@ public:
 };
 
 // Ending the desktop session for a Reboot event.
-enum class SessionEnd { LogOff, Reboot, PowerOff };
+using playback::SessionEnd;
 
 class SessionControl {
 public:

@@ -2,21 +2,16 @@
 // and CallMacro expansions. The macro's stored events are only read.
 #include "playback_engine.h"
 
-#include "playback_helpers.h"
-
 #include "contract/virtual_keys.h"
 #include "editor/date_time_formats.h"
 #include "editor/macro_text_reader.h"
 #include "macros/macro_file.h"
-#include "playback/special_event_fields.h"
 
 #include <algorithm>
 #include <array>
 
 namespace tavrik::engine {
 
-namespace EventCode = macros::EventCode;
-using detail::Field;
 using macros::EventList;
 
 namespace {
@@ -86,27 +81,38 @@ void PlaybackEngine::buildPass()
     for (size_t i = 0; i < events.size(); ++i) {
         const tagEVENTMSG &event = events[i];
         m_pass.appendKept(event);
-        EventList made;
-        bool expanded = false;
-        switch (event.message) {
-        case EventCode::Datetime:
-            expanded = makeDatetime(event, made);
-            break;
-        case EventCode::Include:
-            expanded = makeInclude(event, made);
-            break;
-        case EventCode::CallMacro:
-            expanded = makeCallMacro(event, made);
-            break;
-        default:
+        std::optional<EventList> made = expansionOf(event);
+        if (!made)
             continue;
-        }
         const size_t at = m_pass.size() - 1;
-        const auto count = static_cast<uint32_t>(expanded ? made.size() : 0);
+        const auto count = static_cast<uint32_t>(made->size());
         if (count > 0)
-            m_pass.appendMade(made);
+            m_pass.appendMade(*made);
         m_pass.setCount(at, count);
     }
+}
+
+std::optional<EventList> PlaybackEngine::expansionOf(const tagEVENTMSG &event)
+{
+    const playback::ParsedSpecialEvent parsed = playback::ParseSpecialEvent(event);
+    const auto *special = std::get_if<playback::SpecialEvent>(&parsed);
+    if (special == nullptr)
+        return std::nullopt;
+    EventList made;
+    const std::optional<bool> expanded = std::visit(
+        playback::Overloaded{
+            [&](const playback::Datetime &datetime) -> std::optional<bool> { return makeDatetime(datetime, made); },
+            [&](const playback::Include &include) -> std::optional<bool> { return makeInclude(include, made); },
+            [&](const playback::CallMacro &call) -> std::optional<bool> { return makeCallMacro(call, made); },
+            [](const auto &) -> std::optional<bool> { return std::nullopt; },
+        },
+        *special);
+    if (!expanded)
+        return std::nullopt;
+    // What a failed expansion made so far is not played.
+    if (!*expanded)
+        made.clear();
+    return made;
 }
 
 bool PlaybackEngine::makeText(std::string_view text, EventList &made)
@@ -114,34 +120,30 @@ bool PlaybackEngine::makeText(std::string_view text, EventList &made)
     return editor::ParseMacroText(m_s.keys, text, made);
 }
 
-bool PlaybackEngine::makeDatetime(const tagEVENTMSG &event, EventList &made)
+bool PlaybackEngine::makeDatetime(const playback::Datetime &datetime, EventList &made)
 {
-    const std::string name(macros::EventText(event));
-    return editor::DateTimeEvents(m_s.keys, editor::LocalTime(m_s.host.now()), name, made);
+    return editor::DateTimeEvents(m_s.keys, editor::LocalTime(m_s.host.now()), datetime.format, made);
 }
 
-bool PlaybackEngine::makeInclude(const tagEVENTMSG &event, EventList &made)
+bool PlaybackEngine::makeInclude(const playback::Include &include, EventList &made)
 {
-    const std::string name(macros::EventText(event));
+    const std::string &name = include.file;
     std::string path = name;
     if (!m_s.includeFolder.empty() && !name.empty() && name.front() != '/')
         path = m_s.includeFolder + "/" + name;
-    macros::IncludeResult include = macros::ReadIncludeFile(path, name);
-    if (!include.ok) {
-        m_s.host.showNotice(macros::kIncludeErrorCaption, include.message, platform::MessageIcon::Error);
+    const macros::IncludeResult read = macros::ReadIncludeFile(path, name);
+    if (!read.ok) {
+        m_s.host.showNotice(macros::kIncludeErrorCaption, read.message, platform::MessageIcon::Error);
         return false;
     }
-    return !include.text.empty() && makeText(include.text, made);
+    return !read.text.empty() && makeText(read.text, made);
 }
 
-bool PlaybackEngine::makeCallMacro(const tagEVENTMSG &event, EventList &made)
+bool PlaybackEngine::makeCallMacro(const playback::CallMacro &call, EventList &made)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(event));
-    const std::string trigger = Field(fields, 0);
-    const std::string description = Field(fields, 1);
     for (size_t index = 0; index < m_s.list.size(); ++index) {
         const macros::MacroRow &row = m_s.list.row(index);
-        if (row.record->trigger != trigger || row.description != description)
+        if (row.record->trigger != call.trigger || row.description != call.description)
             continue;
         const EventList *called = row.record->eventList.get();
         // The called macro's stored events, copied for the pass: the pass never points
@@ -149,7 +151,7 @@ bool PlaybackEngine::makeCallMacro(const tagEVENTMSG &event, EventList &made)
         return called != nullptr && made.copyFrom(*called, macros::CopyMode::Deep);
     }
     m_s.host.showNotice(platform::kProductName,
-        "The macro " + trigger + " - " + description + " could not be found.  It will be skipped.",
+        "The macro " + call.trigger + " - " + call.description + " could not be found.  It will be skipped.",
         platform::MessageIcon::Information);
     return false;
 }

@@ -1,40 +1,30 @@
 #include "playback_engine.h"
 
 #include "playback/launching.h"
-#include "playback_helpers.h"
-
-#include "playback/special_event_fields.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace tavrik::engine {
 
 using playback::LaunchAndActivate;
 namespace LaunchResult = playback::LaunchResult;
 
-namespace EventCode = macros::EventCode;
-using detail::Field;
 using macros::EventList;
+using playback::Overloaded;
 
 namespace {
 
 constexpr int kResumeDelayMs = 250;
 
+// Where the libraries' messages arrive, on their threads: the one place their
+// (message, wParam, lParam) triples are read.
 void PostToHost(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
-    static_cast<EngineHost *>(context)->post(message, wParam, lParam);
-}
-
-int32_t FieldNumber(const std::vector<std::string> &fields, size_t index)
-{
-    const std::string text = Field(fields, index);
-    try {
-        return static_cast<int32_t>(std::stol(text));
-    } catch (...) {
-        return 0;
-    }
+    if (std::optional<EngineMessage> read = LibraryMessage(message, wParam, lParam))
+        static_cast<EngineHost *>(context)->post(*read);
 }
 
 } // namespace
@@ -106,46 +96,36 @@ bool PlaybackEngine::runInProgress() const
 
 // ---- Messages ----
 
-void PlaybackEngine::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam)
+void PlaybackEngine::handleMessage(const EngineMessage &message)
 {
     if (m_shutDown)
         return;
-    switch (message) {
-    case EngineMessage::HotKey:
-        dispatch(static_cast<int>(static_cast<intptr_t>(wParam)));
-        break;
-    case EngineMessage::RunMacro:
-        runRequest(wParam);
-        break;
-    case EngineMessage::PlaybackEvent:
-        playbackEvent(static_cast<uint32_t>(wParam), static_cast<size_t>(lParam));
-        break;
-    case EngineMessage::PlaybackProgress:
-        if (m_s.host.progressOpen())
-            m_s.host.setProgressPercent(static_cast<int>(wParam));
-        break;
-    case EngineMessage::PlaybackMouse:
-        if (m_s.host.progressOpen())
-            m_s.host.setProgressMouse(
-                "x=" + std::to_string(static_cast<intptr_t>(wParam)) + " y=" + std::to_string(lParam));
-        break;
-    case EngineMessage::TypedKey:
-        if (m_typedKeysArmed) {
-            const std::optional<size_t> row =
-                m_typedKeys.typed(m_s.list, static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
-            if (row)
-                m_s.host.post(EngineMessage::HotKey, *row, 0);
-        }
-        break;
-    case EngineMessage::CancelJournal:
-        journalCancelled();
-        break;
-    case EngineMessage::MailDone:
-        mailDone(static_cast<unsigned>(wParam));
-        break;
-    default:
-        break;
-    }
+    std::visit(Overloaded{
+                   [this](const HotKeyPressed &key) { dispatch(key.id); },
+                   [this](const RunMacroRequest &request) { runRequest(request.row); },
+                   [this](const PlaybackEnded &) { endOfPass(std::exchange(m_playing, false)); },
+                   [this](const PlaybackStoppedAt &at) { stoppedAt(at); },
+                   [this](const PlaybackProgress &progress) {
+                       if (m_s.host.progressOpen())
+                           m_s.host.setProgressPercent(progress.percent);
+                   },
+                   [this](const PlaybackMouse &mouse) {
+                       if (m_s.host.progressOpen())
+                           m_s.host.setProgressMouse("x=" + std::to_string(mouse.x) + " y=" + std::to_string(mouse.y));
+                   },
+                   [this](const TypedKey &key) { typedKey(key); },
+                   [this](const JournalCancelled &) { journalCancelled(); },
+                   [this](const MailDone &done) { mailDone(done.number); },
+               },
+        message);
+}
+
+void PlaybackEngine::typedKey(const TypedKey &key)
+{
+    if (!m_typedKeysArmed)
+        return;
+    if (const std::optional<size_t> row = m_typedKeys.typed(m_s.list, key.keyboardMessage, key.virtualKey))
+        m_s.host.post(HotKeyPressed{static_cast<int>(*row)});
 }
 
 // ---- Run request and passes ----
@@ -163,7 +143,7 @@ void PlaybackEngine::runRequest(size_t row)
     const std::optional<size_t> chosen = chooseByWindowFilter(row);
     if (!chosen || !takeRunMacro(*chosen)) {
         m_playing = false;
-        m_s.host.post(EngineMessage::PlaybackEvent, 0, 0);
+        m_s.host.post(PlaybackEnded{});
         return;
     }
     m_current = *chosen;
@@ -294,31 +274,26 @@ void PlaybackEngine::updateRepeatText()
         m_s.host.setProgressRepeatText(line->text, line->resetBar);
 }
 
-void PlaybackEngine::playbackEvent(uint32_t code, size_t index)
+void PlaybackEngine::stoppedAt(const PlaybackStoppedAt &at)
 {
-    const bool wasPlaying = m_playing;
-    m_playing = false;
-    // A special event must name its own event of the playing pass; anything else ends
-    // the pass.
-    const bool atEvent = m_passBuilt && index < m_pass.size() && m_pass[index].message == code;
-    switch (atEvent ? code : 0) {
-    case EventCode::Pause:
-        return pauseEvent(index);
-    case EventCode::EnterData:
-        return enterDataEvent(index);
-    case EventCode::Reboot:
-        return rebootEvent(index);
-    case EventCode::Email:
-        return emailEvent(index);
-    case EventCode::GetEmail: {
-        m_inEmailList = true;
-        m_s.host.showEmailList();
-        m_inEmailList = false;
+    const bool wasPlaying = std::exchange(m_playing, false);
+    // The player must name its own event of the playing pass; anything else, and an
+    // event that does not read as a command, ends the pass.
+    if (!m_passBuilt || at.index >= m_pass.size() || m_pass[at.index].message != at.code)
         return endOfPass(wasPlaying);
-    }
-    default:
+    const playback::ParsedSpecialEvent parsed = playback::ParseSpecialEvent(m_pass[at.index]);
+    const auto *event = std::get_if<playback::SpecialEvent>(&parsed);
+    if (event == nullptr)
         return endOfPass(wasPlaying);
-    }
+    std::visit(Overloaded{
+                   [&](const playback::Pause &pause) { pauseEvent(at.index, pause); },
+                   [&](const playback::EnterData &data) { enterDataEvent(at.index, data); },
+                   [this](const playback::Reboot &reboot) { rebootEvent(reboot); },
+                   [this](const playback::Email &mail) { emailEvent(mail); },
+                   [&](const playback::GetEmail &) { getEmailEvent(wasPlaying); },
+                   [&](const auto &) { endOfPass(wasPlaying); },
+               },
+        *event);
 }
 
 void PlaybackEngine::endOfPass(bool wasPlaying)
@@ -378,21 +353,19 @@ void PlaybackEngine::resumeAfter(size_t index, platform::WindowId foreground)
     });
 }
 
-void PlaybackEngine::pauseEvent(size_t index)
+void PlaybackEngine::pauseEvent(size_t index, const playback::Pause &pause)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
-    if (m_s.host.showPause(FieldNumber(fields, 0), FieldNumber(fields, 1), Field(fields, 2)))
+    if (m_s.host.showPause(pause.x, pause.y, pause.message))
         resumeAfter(index, foreground);
     else
         cancelRun(foreground);
 }
 
-void PlaybackEngine::enterDataEvent(size_t index)
+void PlaybackEngine::enterDataEvent(size_t index, const playback::EnterData &data)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
-    const std::optional<std::string> entered = m_s.host.askEnterData(Field(fields, 0));
+    const std::optional<std::string> entered = m_s.host.askEnterData(data.label);
     if (!entered)
         return cancelRun(foreground);
     EventList made;
@@ -404,32 +377,31 @@ void PlaybackEngine::enterDataEvent(size_t index)
     resumeAfter(index, foreground);
 }
 
-void PlaybackEngine::rebootEvent(size_t index)
+void PlaybackEngine::rebootEvent(const playback::Reboot &reboot)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
-    const std::string mode = Field(fields, 0);
-    const std::string arguments = Field(fields, 1);
     endPassList();
-    if (!arguments.empty())
-        (void)m_s.session.writeRunOnce(arguments);
-    SessionEnd how = SessionEnd::LogOff;
-    if (mode == "Restart")
-        how = SessionEnd::Reboot;
-    else if (mode == "Shutdown")
-        how = SessionEnd::PowerOff;
-    if (const std::optional<std::string> refusal = m_s.session.endSession(how)) {
+    if (!reboot.arguments.empty())
+        (void)m_s.session.writeRunOnce(reboot.arguments);
+    if (const std::optional<std::string> refusal = m_s.session.endSession(reboot.how)) {
         m_s.host.showNotice("Tavrik Reboot Error", *refusal, platform::MessageIcon::Error);
         finishRun();
     }
 }
 
-void PlaybackEngine::emailEvent(size_t index)
+void PlaybackEngine::emailEvent(const playback::Email &mail)
 {
-    const std::vector<std::string> fields = playback::ReadFields(macros::EventText(m_pass[index]));
     // The pass ends when the mail has gone; the list the library read goes now.
     endPassList();
     m_mailing = true;
-    m_s.host.startEmail({Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)}, ++m_mailNumber);
+    m_s.host.startEmail({mail.to, mail.from, mail.subject, mail.body}, ++m_mailNumber);
+}
+
+void PlaybackEngine::getEmailEvent(bool wasPlaying)
+{
+    m_inEmailList = true;
+    m_s.host.showEmailList();
+    m_inEmailList = false;
+    endOfPass(wasPlaying);
 }
 
 void PlaybackEngine::mailDone(unsigned number)
@@ -480,7 +452,7 @@ void PlaybackEngine::stop()
         // Still waiting the activate delay: nothing plays yet, so nothing will post
         // the end; the run ends as after a pass.
         m_waiting = false;
-        m_s.host.post(EngineMessage::PlaybackEvent, 0, 0);
+        m_s.host.post(PlaybackEnded{});
         return;
     }
     m_s.hooks.unhookPlaybackHook();

@@ -19,6 +19,7 @@
 #include "platform/message_boxes.h"
 #include "platform/program_launcher.h"
 #include "platform/window_services.h"
+#include "playback/special_event.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,8 +59,8 @@ public:
     void ShutDown() override;
     void ReregisterFixedHotKeys() override;
 
-    // One message of the main window's queue (EngineMessage numbers).
-    void handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+    // One message of the main window's queue.
+    void handleMessage(const EngineMessage &message);
     // One tick of the window-trigger timer.
     void windowTick();
 
@@ -73,7 +74,8 @@ public:
     // The journal hook was cancelled while no macro plays: a recording lost its input.
     void setRecordingInterrupted(std::function<bool()> interrupted) { m_recordingInterrupted = std::move(interrupted); }
 
-    // The sink the hook libraries post to: it queues to the host.
+    // The sink the hook libraries post to: it reads their messages and queues them to the
+    // host.
     [[nodiscard]] const TkMessageSink &messageSink() const { return m_sink; }
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] bool triggersArmed() const { return m_triggersArmed; }
@@ -102,24 +104,30 @@ private:
     void playMacro(std::optional<size_t> start);
     void startPass(std::optional<size_t> start);
     void buildPass();
-    [[nodiscard]] bool makeDatetime(const tagEVENTMSG &event, macros::EventList &made);
-    [[nodiscard]] bool makeInclude(const tagEVENTMSG &event, macros::EventList &made);
-    [[nodiscard]] bool makeCallMacro(const tagEVENTMSG &event, macros::EventList &made);
+    // What the pass puts in after one of the macro's events; nothing for an event that is
+    // not expanded before the pass.
+    [[nodiscard]] std::optional<macros::EventList> expansionOf(const tagEVENTMSG &event);
+    [[nodiscard]] bool makeDatetime(const playback::Datetime &datetime, macros::EventList &made);
+    [[nodiscard]] bool makeInclude(const playback::Include &include, macros::EventList &made);
+    [[nodiscard]] bool makeCallMacro(const playback::CallMacro &call, macros::EventList &made);
     [[nodiscard]] bool makeText(std::string_view text, macros::EventList &made);
     void addPrefix();
     void endPassList();
-    void playbackEvent(uint32_t code, size_t index);
+    void stoppedAt(const PlaybackStoppedAt &at);
     void endOfPass(bool wasPlaying);
     bool repeatWanted();
     void makeRepeatFail();
     void finishRun();
     void cancelRun(platform::WindowId foreground);
     void resumeAfter(size_t index, platform::WindowId foreground);
-    void pauseEvent(size_t index);
-    void enterDataEvent(size_t index);
-    void rebootEvent(size_t index);
-    void emailEvent(size_t index);
+    // The special events the player hands back; `index` is the event's place in the pass.
+    void pauseEvent(size_t index, const playback::Pause &pause);
+    void enterDataEvent(size_t index, const playback::EnterData &data);
+    void rebootEvent(const playback::Reboot &reboot);
+    void emailEvent(const playback::Email &mail);
+    void getEmailEvent(bool wasPlaying);
     void mailDone(unsigned number);
+    void typedKey(const TypedKey &key);
     void stop();
     void journalCancelled();
     void showMenuMacro(const macros::MenuMacro &menu);

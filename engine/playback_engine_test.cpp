@@ -1,15 +1,8 @@
 #include "playback_engine.h"
 
-#include "editor/macro_text_reader.h"
-#include "engine/testing/scripted_engine_host.h"
+#include "engine/testing/engine_bench.h"
 #include "macros/macro_file.h"
-#include "platform/testing/fake_hot_keys.h"
-#include "platform/testing/fake_journal_hooks.h"
-#include "platform/testing/fake_program_launcher.h"
-#include "platform/testing/fake_window_services.h"
-#include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
-#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +16,12 @@ namespace {
 namespace EventCode = macros::EventCode;
 using macros::EventList;
 using macros::MacroRow;
-using platform::testing::FakeHotKeys;
 using platform::testing::FakeJournalHooks;
-using platform::testing::FakeProgramLauncher;
-using platform::testing::FakeWindowServices;
-using platform::testing::ScriptedMessageBoxes;
-using testing::FakeSession;
-using testing::ScriptedEngineHost;
+using testing::Ev;
+using testing::Events;
+using testing::MakeSpecialEvent;
 
 constexpr uint32_t kBackspace = 8;
-
-// An event as the test compares it.
-struct Ev {
-    uint32_t message;
-    uint32_t paramL;
-    uint32_t paramH;
-    bool operator==(const Ev &) const = default;
-};
-
-std::vector<Ev> Events(const EventList &list)
-{
-    std::vector<Ev> events;
-    for (size_t i = 0; i < list.size(); ++i)
-        events.push_back({list[i].message, list[i].paramL, list[i].paramH});
-    return events;
-}
 
 std::vector<const tagEVENTMSG *> Pointers(const EventList &list)
 {
@@ -57,74 +31,7 @@ std::vector<const tagEVENTMSG *> Pointers(const EventList &list)
     return pointers;
 }
 
-class EngineTest : public ::testing::Test {
-protected:
-    EngineTest()
-    {
-        host.engineSettings.activationHotKey = "Ctrl + Alt + T";
-        hotKeys.setHandler(
-            [this](int id) { host.post(EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0); });
-    }
-
-    // A recorded macro row whose events are the macro text `text`.
-    MacroRow &addRow(const std::string &trigger, const std::string &text, const std::string &description = "d",
-        int32_t triggerType = macros::TriggerType::HotKey)
-    {
-        auto row = std::make_unique<MacroRow>();
-        row->record->trigger = trigger;
-        row->record->triggerType = triggerType;
-        row->record->eventList = std::make_unique<EventList>();
-        EXPECT_TRUE(editor::ParseMacroText(keys, text, *row->record->eventList));
-        row->description = description;
-        row->typeText = "Macro";
-        return list.append(std::move(row));
-    }
-    EventList &events(size_t row) { return *list.row(row).record->eventList; }
-
-    void pump()
-    {
-        for (int guard = 0; guard < 1000 && !host.queue.empty(); ++guard) {
-            const ScriptedEngineHost::Message m = host.queue.front();
-            host.queue.pop_front();
-            engine.handleMessage(m.message, m.wParam, m.lParam);
-        }
-    }
-    void run(size_t row)
-    {
-        engine.PlayRow(row);
-        pump();
-    }
-    // What the library posts when it reached the end of the list.
-    void endPass()
-    {
-        ASSERT_FALSE(hooks.playbacks.empty());
-        FakeJournalHooks::post(hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_EVENT, 0, 0);
-        pump();
-    }
-    // What the library posts when it stopped at a special event of the playing list.
-    void reachSpecial(uint32_t code)
-    {
-        const PlaybackPass &playing = engine.pass();
-        size_t index = hooks.playbacks.back().start;
-        while (index < playing.size() && playing[index].message != code)
-            ++index;
-        ASSERT_LT(index, playing.size());
-        FakeJournalHooks::post(
-            hooks.playbacks.back().mainWindow, TK_WM_PLAYBACK_EVENT, code, static_cast<intptr_t>(index));
-        pump();
-    }
-
-    platform::UsKeyNames keys;
-    macros::MacroList list;
-    FakeJournalHooks hooks;
-    FakeHotKeys hotKeys;
-    FakeWindowServices windows;
-    FakeProgramLauncher launcher;
-    ScriptedMessageBoxes boxes;
-    ScriptedEngineHost host;
-    FakeSession session;
-    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
-};
+class EngineTest : public ::testing::Test, public testing::EngineBench { };
 
 TEST_F(EngineTest, RepeatCountPlaysThePassesAndCountsThemInTheProgressWindow)
 {
@@ -210,7 +117,7 @@ TEST_F(EngineTest, TheEraseGroupHasOneBackspacePerKeyOfTheSequenceNotPerCharacte
 TEST_F(EngineTest, AContinuedPauseCountsAsAPassStart)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::Pause, 0, "(100)(200)(Check the form)"));
+    events(0).append(MakeSpecialEvent(playback::Pause{100, 200, "Check the form"}));
     events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
     events(0).repeatCount = 2;
     const std::vector<Ev> stored = Events(events(0));
@@ -233,7 +140,7 @@ TEST_F(EngineTest, AContinuedPauseCountsAsAPassStart)
 TEST_F(EngineTest, CancelOfAPauseEndsTheRunWithoutRepeating)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::Pause, 0, "(1)(2)(m)"));
+    events(0).append(MakeSpecialEvent(playback::Pause{1, 2, "m"}));
     events(0).repeatCount = 5;
     const std::vector<Ev> stored = Events(events(0));
     const platform::WindowId editor = windows.addWindow("Editor");
@@ -276,7 +183,7 @@ TEST_F(EngineTest, WithoutAPlaybackTheStopKeyAndACancelledJournalGoToTheRecordin
     engine.registerFixedHotKeys();
     EXPECT_TRUE(hotKeys.press(19, 0));
     pump();
-    host.post(EngineMessage::CancelJournal, 0, 0);
+    host.post(JournalCancelled{});
     pump();
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(interruptions, 1);
@@ -285,7 +192,7 @@ TEST_F(EngineTest, WithoutAPlaybackTheStopKeyAndACancelledJournalGoToTheRecordin
     addRow("Ctrl + A", "a");
     events(0).repeatType = macros::RepeatType::UntilStopped;
     run(0);
-    host.post(EngineMessage::CancelJournal, 0, 0);
+    host.post(JournalCancelled{});
     pump();
     EXPECT_FALSE(engine.playing());
     EXPECT_EQ(interruptions, 1);
@@ -355,7 +262,7 @@ TEST_F(EngineTest, OnlyAFilteredRowPlaysNothingInAnotherWindow)
 TEST_F(EngineTest, AMissingCallMacroIsReportedOncePerPassAndTheRestPlays)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + Q)(gone)"));
+    events(0).append(MakeSpecialEvent(playback::CallMacro{"Ctrl + Q", "gone"}));
     events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
     events(0).repeatCount = 2;
     run(0);
@@ -372,7 +279,7 @@ TEST_F(EngineTest, AMissingCallMacroIsReportedOncePerPassAndTheRestPlays)
 TEST_F(EngineTest, CallMacroPlaysTheCalledEventsAndLeavesBothMacrosAsStored)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)(called)"));
+    events(0).append(MakeSpecialEvent(playback::CallMacro{"Ctrl + B", "called"}));
     addRow("Ctrl + B", "xy", "called");
     const auto calledPointers = Pointers(events(1));
     const std::vector<Ev> stored = Events(events(0));
@@ -395,7 +302,7 @@ TEST_F(EngineTest, CallMacroPlaysTheCalledEventsAndLeavesBothMacrosAsStored)
 TEST_F(EngineTest, AMacroCallingItselfLendsItsStoredEventsOnce)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + A)(d)"));
+    events(0).append(MakeSpecialEvent(playback::CallMacro{"Ctrl + A", "d"}));
     const std::vector<Ev> stored = Events(events(0));
     run(0);
     EXPECT_EQ(hooks.playbacks.back().list->count, 8u + 3u + 3u);
@@ -411,10 +318,10 @@ TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
     const std::string lines = (folder / "include.txt").string();
     std::ofstream(lines) << "ab\ncd";
     addRow("Ctrl + A", "");
-    events(0).append(macros::MakeTextEvent(EventCode::Datetime, 0, "HH:MM"));
-    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, empty));
-    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, lines));
-    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, "/nonexistent/file.txt"));
+    events(0).append(MakeSpecialEvent(playback::Datetime{"HH:MM"}));
+    events(0).append(MakeSpecialEvent(playback::Include{empty}));
+    events(0).append(MakeSpecialEvent(playback::Include{lines}));
+    events(0).append(MakeSpecialEvent(playback::Include{"/nonexistent/file.txt"}));
     const std::vector<Ev> stored = Events(events(0));
     run(0);
     const PlaybackPass &playing = engine.pass();
@@ -441,8 +348,8 @@ TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
 TEST_F(EngineTest, EnterDataTypesTheEnteredTextAndTheListForgetsItAfterThePass)
 {
     addRow("Ctrl + A", "");
-    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(Name)"));
-    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(City)"));
+    events(0).append(MakeSpecialEvent(playback::EnterData{"Name"}));
+    events(0).append(MakeSpecialEvent(playback::EnterData{"City"}));
     const std::vector<Ev> stored = Events(events(0));
     host.dataAnswers = {std::string("abc"), std::string("xy")};
     run(0);
@@ -463,7 +370,7 @@ TEST_F(EngineTest, EnterDataTypesTheEnteredTextAndTheListForgetsItAfterThePass)
 TEST_F(EngineTest, ARefusedRebootIsShownAndTheRunEnds)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::Reboot, 0, "(Restart)()"));
+    events(0).append(MakeSpecialEvent(playback::Reboot{SessionEnd::Reboot, ""}));
     const std::vector<Ev> stored = Events(events(0));
     session.refusal = "Access denied";
     run(0);
@@ -480,7 +387,7 @@ TEST_F(EngineTest, ARefusedRebootIsShownAndTheRunEnds)
 TEST_F(EngineTest, RebootWritesItsRunOnceEntryAndChoosesTheWayOut)
 {
     addRow("Ctrl + A", "");
-    events(0).append(macros::MakeTextEvent(EventCode::Reboot, 0, "(Shutdown)(-r \"Ctrl + A\" \"/tmp/a.tvx\")"));
+    events(0).append(MakeSpecialEvent(playback::Reboot{SessionEnd::PowerOff, "-r \"Ctrl + A\" \"/tmp/a.tvx\""}));
     run(0);
     reachSpecial(EventCode::Reboot);
     EXPECT_EQ(session.runOnce, std::vector<std::string>{"-r \"Ctrl + A\" \"/tmp/a.tvx\""});
@@ -491,9 +398,9 @@ TEST_F(EngineTest, RebootWritesItsRunOnceEntryAndChoosesTheWayOut)
 TEST_F(EngineTest, EmailEndsThePassAndWhatFollowsNeverPlays)
 {
     addRow("Ctrl + A", "a");
-    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    events(0).append(MakeSpecialEvent(playback::Email{"to@x", "me@x", "Subject", "Body"}));
     events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'B', 0));
-    events(0).append(macros::MakeEvent(EventCode::GetEmail, 0, 0));
+    events(0).append(MakeSpecialEvent(playback::GetEmail{}));
     run(0);
     reachSpecial(EventCode::Email);
     ASSERT_EQ(host.mails.size(), 1u);
@@ -516,7 +423,7 @@ TEST_F(EngineTest, TheStopKeyEndsARunWhileItsMailIsBeingSent)
 {
     addRow("Ctrl + A", "a");
     events(0).repeatType = macros::RepeatType::UntilStopped;
-    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    events(0).append(MakeSpecialEvent(playback::Email{"to@x", "me@x", "Subject", "Body"}));
     engine.registerFixedHotKeys();
     run(0);
     reachSpecial(EventCode::Email);
@@ -538,7 +445,7 @@ TEST_F(EngineTest, AMailThatFailedIsShownAndTheRepeatGoesOn)
 {
     addRow("Ctrl + A", "a");
     events(0).repeatCount = 2;
-    events(0).append(macros::MakeTextEvent(EventCode::Email, 0, "(to@x)(me@x)(Subject)(Body)"));
+    events(0).append(MakeSpecialEvent(playback::Email{"to@x", "me@x", "Subject", "Body"}));
     run(0);
     reachSpecial(EventCode::Email);
     host.finishMail({false, "The mail server did not answer."});
@@ -558,10 +465,10 @@ TEST_F(EngineTest, PassesLeaveTheStoredMacrosByteForByteAsTheyWere)
     std::ofstream(include) << "ab\ncd";
     addRow("Ctrl + A", "x");
     events(0).repeatCount = 6; // each resumption after the data counts as a pass start
-    events(0).append(macros::MakeTextEvent(EventCode::Datetime, 0, "HH:MM"));
-    events(0).append(macros::MakeTextEvent(EventCode::Include, 0, include));
-    events(0).append(macros::MakeTextEvent(EventCode::CallMacro, 0, "(Ctrl + B)(called)"));
-    events(0).append(macros::MakeTextEvent(EventCode::EnterData, 0, "(Name)"));
+    events(0).append(MakeSpecialEvent(playback::Datetime{"HH:MM"}));
+    events(0).append(MakeSpecialEvent(playback::Include{include}));
+    events(0).append(MakeSpecialEvent(playback::CallMacro{"Ctrl + B", "called"}));
+    events(0).append(MakeSpecialEvent(playback::EnterData{"Name"}));
     events(0).append(macros::MakeEvent(TK_WM_KEYDOWN, 'Z', 0));
     addRow("Ctrl + B", "yz", "called");
     const std::string before = macros::MacroFileText(list);
@@ -638,7 +545,7 @@ TEST_F(EngineTest, HotKeysOfOtherMacrosDoNothingWhilePlaying)
     pump();
     EXPECT_TRUE(engine.playing());
     EXPECT_FALSE(hotKeys.press('B', platform::HotKeyFlag::Ctrl));
-    host.post(EngineMessage::RunMacro, 1, 0); // even a request that got through
+    host.post(RunMacroRequest{1}); // even a request that got through
     pump();
     EXPECT_EQ(hooks.playbacks.size(), 1u);
     EXPECT_EQ(engine.currentRow(), 0u);
@@ -690,8 +597,8 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
 TEST_F(EngineTest, FixedHotKeysShowTheWindowAndSwitchAllMacros)
 {
     engine.ArmTriggers();
-    host.post(EngineMessage::HotKey, static_cast<uintptr_t>(intptr_t{FixedHotKey::Activation}), 0);
-    host.post(EngineMessage::HotKey, static_cast<uintptr_t>(intptr_t{FixedHotKey::EnableDisable}), 0);
+    host.post(HotKeyPressed{FixedHotKey::Activation});
+    host.post(HotKeyPressed{FixedHotKey::EnableDisable});
     pump();
     EXPECT_EQ(host.shownMainWindow, 1);
     EXPECT_EQ(host.toggledAll, 1);

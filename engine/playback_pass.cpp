@@ -1,11 +1,21 @@
 #include "playback_pass.h"
 
-#include "playback_helpers.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace tavrik::engine {
+
+namespace {
+
+// A copy of an event that the copying list owns.
+macros::EventPtr CopyEvent(const tagEVENTMSG &event)
+{
+    if (macros::CarriesString(event.message) || event.text != nullptr)
+        return macros::MakeTextEvent(event.message, event.paramL, macros::EventText(event), event.time);
+    return macros::MakeEvent(event.message, event.paramL, event.paramH, event.time);
+}
+
+} // namespace
 
 void PlaybackPass::appendKept(const tagEVENTMSG &event)
 {
@@ -44,7 +54,7 @@ void PlaybackPass::setCount(size_t index, uint32_t count)
 {
     if (index >= m_order.size() || m_order[index]->paramL == count)
         return;
-    macros::EventPtr copy = detail::CopyEvent(*m_order[index]);
+    macros::EventPtr copy = CopyEvent(*m_order[index]);
     if (!copy)
         return;
     copy->paramL = count;

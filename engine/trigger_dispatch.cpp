@@ -91,7 +91,7 @@ void PlaybackEngine::windowTick()
     if (!m_triggersArmed)
         return;
     for (const size_t row : m_windowTriggers.tick(m_s.list, m_s.windows))
-        m_s.host.post(EngineMessage::HotKey, row, 0);
+        m_s.host.post(HotKeyPressed{static_cast<int>(row)});
 }
 
 void PlaybackEngine::dispatch(int id)
@@ -142,7 +142,7 @@ void PlaybackEngine::dispatch(int id)
             m_s.host.closeMainWindow();
         return;
     case macros::MacroKind::Recorded:
-        m_s.host.post(EngineMessage::RunMacro, m_current, 0);
+        m_s.host.post(RunMacroRequest{m_current});
         return;
     }
 }
@@ -156,7 +156,7 @@ void PlaybackEngine::showMenuMacro(const macros::MenuMacro &menu)
         for (size_t index = 0; index < m_s.list.size(); ++index) {
             const macros::MacroRow &row = m_s.list.row(index);
             if (row.record->trigger == line.trigger && row.description == line.description) {
-                m_s.host.post(EngineMessage::HotKey, index, 0);
+                m_s.host.post(HotKeyPressed{static_cast<int>(index)});
                 return;
             }
         }

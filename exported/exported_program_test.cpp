@@ -2,17 +2,21 @@
 #include "exported/exported_start.h"
 
 #include "macros/macro_file.h"
+#include "platform/posix/child_process.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tavrik::exported {
 namespace {
@@ -167,7 +171,7 @@ TEST(ExportedLayout, BadTrailersAreRefused)
 // Runs nothing; notes what it was asked to run and what the folder held meanwhile.
 class RecordingStarter final : public PlayerStarter {
 public:
-    int runAndWait(const std::vector<std::string> &arguments, const std::string &folder) override
+    PlayerRun runAndWait(const std::vector<std::string> &arguments, const std::string &folder) override
     {
         ran = arguments;
         ranIn = folder;
@@ -176,7 +180,7 @@ public:
         struct stat info { };
         ::stat(folder.c_str(), &info);
         folderMode = info.st_mode & 07777;
-        return error;
+        return {error, 0};
     }
     int error = 0;
     std::vector<std::string> ran;
@@ -203,7 +207,8 @@ TEST_F(ExportedProgramTest, StartUnpacksRunsThePlayerAndRemovesEverything)
     EXPECT_EQ(starter.ran[2], starter.ranIn + "/tmp.tvx");
     EXPECT_EQ(fs::path(starter.ranIn).parent_path(), fs::path(unpack));
     EXPECT_EQ(starter.folderMode, 0700U);
-    EXPECT_EQ(starter.unpacked.size(), 3U);
+    EXPECT_EQ(starter.unpacked.size(), 4U);
+    EXPECT_EQ(starter.unpacked.count("run.lock"), 1U);
     EXPECT_EQ(starter.unpacked["tavrikruntime"], "PROGRAM-IMAGE");
     EXPECT_EQ(starter.unpacked["libtolk.so"], "TOLK");
     EXPECT_TRUE(starter.unpacked["tmp.tvx"].starts_with("Tavrik 5.0, Data Stream Version 1.6\n"));
@@ -253,6 +258,86 @@ TEST_F(ExportedProgramTest, PlayerThatCannotStartIsReportedAndCleanedUp)
     EXPECT_EQ(boxes.shown[0].text,
         std::string(std::strerror(ENOEXEC)) + " (" + starter.ran[0] + " -r\"Ctrl + A\" \"" + starter.ran[2] + "\")");
     EXPECT_TRUE(fs::is_empty(unpack));
+}
+
+TEST_F(ExportedProgramTest, HugeDataWithoutAMacroIsRefusedAtItsStart)
+{
+    // A sparse file of 4 GB whose trailer points at data of zeros.
+    const fs::path path = m_folder / "sparse";
+    const uint64_t length = 0xffffff00ULL;
+    {
+        const std::string trailer = EncodeTrailer(Trailer{{16, 16, 16, 16, 16, 16, 16}, 32});
+        std::ofstream out(path, std::ios::binary);
+        out << "PROGRAM-IMAGE...";
+        out.seekp(static_cast<std::streamoff>(length - kTrailerSize));
+        out << trailer;
+    }
+    const Unpacking unpacking = Unpack(path.string(), (m_folder / "unpack").string());
+    EXPECT_FALSE(unpacking.program);
+    EXPECT_EQ(unpacking.problem, "it holds no macro");
+    EXPECT_TRUE(fs::is_empty(m_folder / "unpack"));
+}
+
+TEST_F(ExportedProgramTest, FoldersOfKilledRunsGoWithTheNextRun)
+{
+    macros::MacroList list;
+    list.append(RecordedRow("Ctrl + A", "a"));
+    exportRow(list, 0, "exported");
+    const fs::path unpack = m_folder / "unpack";
+    // A run that was killed: its lock file is there, nobody holds it.
+    Unpacking killed = Unpack((m_folder / "exported").string(), unpack.string());
+    ASSERT_TRUE(killed.program);
+    const std::string killedFolder = killed.program->folder;
+    // A run that is still going: its lock is held.
+    Unpacking running = Unpack((m_folder / "exported").string(), unpack.string());
+    ASSERT_TRUE(running.program);
+    // Folders that are no run's: another program's, and a run's without its lock yet.
+    fs::create_directories(unpack / "tavrik-other");
+    fs::create_directories(unpack / "tavrik-abcdef");
+    WriteFile(unpack / "tavrik-abcdef" / "tmp.tvx", "x");
+    killed.program->runLock.reset();
+
+    RemoveAbandonedRuns(unpack.string());
+    EXPECT_FALSE(fs::exists(killedFolder));
+    EXPECT_TRUE(fs::exists(running.program->folder + "/tavrikruntime"));
+    EXPECT_TRUE(fs::exists(unpack / "tavrik-other"));
+    EXPECT_TRUE(fs::exists(unpack / "tavrik-abcdef" / "tmp.tvx"));
+    RemoveUnpacked(*running.program);
+}
+
+TEST_F(ExportedProgramTest, EndingSignalStopsThePlayerAndRemovesItsFolder)
+{
+    // The player writes its process id beside the test's files, then waits to be stopped.
+    const fs::path pidFile = m_folder / "player.pid";
+    WriteFile(m_folder / "program" / "tavrik", "#!/bin/sh\necho $$ > '" + pidFile.string() + "'\nexec sleep 60\n");
+    macros::MacroList list;
+    list.append(RecordedRow("Ctrl + A", "a"));
+    exportRow(list, 0, "exported");
+    const std::string unpack = (m_folder / "unpack").string();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(pidFile);
+        const pid_t runner = ::fork();
+        ASSERT_GE(runner, 0);
+        if (runner == 0) {
+            platform::posix::BlockEndingSignals();
+            ProcessStarter starter;
+            platform::testing::ScriptedMessageBoxes boxes;
+            ::_exit(RunExportedProgram((m_folder / "exported").string(), unpack, starter, boxes));
+        }
+        std::string pid;
+        for (int tries = 0; tries < 500 && pid.empty(); ++tries) {
+            ::usleep(10 * 1000);
+            pid = ReadFile(pidFile);
+        }
+        ASSERT_FALSE(pid.empty());
+        ASSERT_EQ(::kill(runner, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+        ASSERT_TRUE(WIFEXITED(status)) << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_NE(::kill(std::stoi(pid), 0), 0) << "the player still runs";
+        EXPECT_TRUE(fs::is_empty(unpack)) << signal;
+    }
 }
 
 } // namespace

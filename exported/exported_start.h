@@ -5,7 +5,9 @@
 
 #include "exported_program.h"
 #include "platform/message_boxes.h"
+#include "platform/posix/file_io.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +19,12 @@ struct UnpackedProgram {
     std::string player; // the unpacked program, to run as the runtime player
     std::string macroFile;
     std::string trigger;
+    // Held while the run lasts; the next run removes a folder whose lock is free.
+    std::shared_ptr<const platform::posix::FileDescriptor> runLock;
 };
+
+// The folders of runs are named this prefix and six characters of mkdtemp.
+inline constexpr std::string_view kRunFolderPrefix = "tavrik-";
 
 struct Unpacking {
     std::optional<UnpackedProgram> program;
@@ -32,29 +39,39 @@ struct Unpacking {
 // Deletes the unpacked files and their folder.
 void RemoveUnpacked(const UnpackedProgram &program);
 
+// Removes the folders of earlier runs under `parentFolder` that no run holds any more:
+// those of runs that were killed before they could clean up.
+void RemoveAbandonedRuns(const std::string &parentFolder);
+
 // The player's arguments: the run-one-macro command line for the unpacked macro.
 std::vector<std::string> PlayerArguments(const UnpackedProgram &program);
 
 // Where the folders of runs are made: the user's runtime folder, else the temporary one.
 std::string UnpackParentFolder();
 
+struct PlayerRun {
+    int startError = 0; // the system's error number of a failed start, else 0 (whatever its exit status)
+    int endingSignal = 0; // the signal that asked this program to end while the player ran
+};
+
 // Runs a program in a working folder and waits for it.
 class PlayerStarter {
 public:
     virtual ~PlayerStarter() = default;
-    // 0 when it ran (whatever its exit status), else the system's error number of the
-    // failed start.
-    virtual int runAndWait(const std::vector<std::string> &arguments, const std::string &folder) = 0;
+    virtual PlayerRun runAndWait(const std::vector<std::string> &arguments, const std::string &folder) = 0;
 };
 
-// Runs the player as a process of its own, sharing this program's terminal.
+// Runs the player as a process of its own, sharing this program's terminal. SIGTERM,
+// SIGINT and SIGHUP stop the player and end the wait (platform::posix::BlockEndingSignals
+// must have been called before any thread started).
 class ProcessStarter final : public PlayerStarter {
 public:
-    int runAndWait(const std::vector<std::string> &arguments, const std::string &folder) override;
+    PlayerRun runAndWait(const std::vector<std::string> &arguments, const std::string &folder) override;
 };
 
-// The whole start of an exported program `exportedFile`: unpack, run, wait, remove.
-// Problems are shown in message boxes with caption "Tavrik". The program's exit status.
+// The whole start of an exported program `exportedFile`: remove what killed runs left,
+// unpack, run, wait, remove. Problems are shown in message boxes with caption "Tavrik".
+// The program's exit status: 128 plus the signal's number when a signal ended it.
 int RunExportedProgram(const std::string &exportedFile, const std::string &parentFolder, PlayerStarter &starter,
     platform::MessageBoxes &boxes);
 

@@ -13,20 +13,8 @@ namespace {
 
 namespace vk = contract::vk;
 
-// Codes the program carries out: the player stops and posts them.
-constexpr uint32_t kPause = 1040;
-constexpr uint32_t kEnterData = 1047;
-constexpr uint32_t kReboot = 1048;
-constexpr uint32_t kEmail = 1049;
-constexpr uint32_t kGetEmail = 1051;
-
 constexpr int64_t kNanosPerMs = 1'000'000;
 constexpr int64_t kHeldKeysPollMs = 5;
-
-bool IsPostedCode(uint32_t code)
-{
-    return code == kPause || code == kEnterData || code == kReboot || code == kEmail || code == kGetEmail;
-}
 
 struct Stroke {
     uint32_t message;
@@ -120,11 +108,15 @@ PlaybackOutcome PlaybackLoop::run()
             m_typist.settleLevels();
             m_sink.sync(true);
             m_actions.sent(*event);
-            if (IsPostedCode(event->message)) {
+            if (playback::CarriedOutByProgram(event->message)) {
                 releaseHeld();
                 return PlaybackOutcome{true, event->message, index};
             }
-            m_actions.carryOut(*event);
+            const playback::ParsedSpecialEvent parsed = playback::ParseSpecialEvent(*event);
+            if (const auto *special = std::get_if<playback::SpecialEvent>(&parsed))
+                m_actions.carryOut(*special);
+            else
+                m_actions.skip(std::get<playback::SpecialEventError>(parsed));
             pacer.restart();
         }
         const auto percent = static_cast<uint32_t>((uint64_t{index} + 1) * 100 / count);

@@ -16,6 +16,7 @@
 #include "contract/tavrik_hooks.h"
 #include "input_sink.h"
 #include "key_typist.h"
+#include "playback/special_event.h"
 
 #include <cstdint>
 #include <set>
@@ -35,8 +36,11 @@ public:
 class PlaybackActions {
 public:
     virtual ~PlaybackActions() = default;
-    // A special event the library carries out itself (delay, sound, activate ...).
-    virtual void carryOut(const tagEVENTMSG &event) = 0;
+    // A special event the library carries out itself (delay, sound, activate ...), as read
+    // from the list; also the ones it has nothing to do for (comments, expanded events).
+    virtual void carryOut(const playback::SpecialEvent &event) = 0;
+    // An event that is no input and could not be read as a command: it is skipped.
+    virtual void skip(const playback::SpecialEventError &error) = 0;
     virtual void progress(uint32_t percent) = 0;
     virtual void pointerAt(int x, int y) = 0;
     // An event went out (for the trace).

@@ -23,11 +23,13 @@ constexpr uint8_t kBackspace = 22;
 
 class NoActions final : public PlaybackActions {
 public:
-    void carryOut(const tagEVENTMSG &event) override { carried.push_back(event.message); }
+    void carryOut(const playback::SpecialEvent &event) override { carried.push_back(playback::StoredForm(event).code); }
+    void skip(const playback::SpecialEventError &error) override { skipped.push_back(error); }
     void progress(uint32_t percent) override { lastPercent = percent; }
     void pointerAt(int /*x*/, int /*y*/) override { }
     void sent(const tagEVENTMSG & /*event*/) override { ++sentEvents; }
     std::vector<uint32_t> carried;
+    std::vector<playback::SpecialEventError> skipped;
     uint32_t lastPercent = 0;
     int sentEvents = 0;
 };
@@ -202,6 +204,42 @@ TEST(PlaybackLoopTest, SpecialEventsAreCarriedOutOrPostedAndFindPassPrefixNeedsT
     EXPECT_EQ(FindPassPrefix(wholeView, 0).length, 12u);
     EXPECT_EQ(FindPassPrefix(wholeView, 0).eraseEvents, 4u);
     EXPECT_EQ(FindPassPrefix(wholeView, 1).length, 0u);
+}
+
+// A command the library cannot read is handed over as its error and skipped; the keys
+// around it still go out and nothing is posted.
+TEST(PlaybackLoopTest, UnreadableSpecialEventsAreSkippedWithTheirErrorAndPlaybackGoesOn)
+{
+    using playback::SpecialEventError;
+    using Problem = playback::SpecialEventProblem;
+    const struct {
+        std::string_view command;
+        SpecialEventError error;
+    } rows[] = {
+        {"<Activate:Q(x)>", {TK_EV_ACTIVATE, Problem::UnknownActivateForm, "Q(x)"}},
+        {"<Activate:A()>", {TK_EV_ACTIVATE, Problem::NothingToActivate, "A()"}},
+        {"<CallDLL:(libdemo.so)>", {TK_EV_CALLDLL, Problem::NoFunction, "(libdemo.so)"}},
+        {"<FileIO:(Move)(/a)(/b)>", {TK_EV_FILEIO, Problem::UnknownFileOperation, "(Move)(/a)(/b)"}},
+        {"<FileIO:(Copy)(/a)>", {TK_EV_FILEIO, Problem::NoTargetFile, "(Copy)(/a)"}},
+        {"<MouseClick:(7)>", {TK_EV_MOUSECLICK, Problem::UnknownClick, "7"}},
+    };
+    for (const auto &row : rows) {
+        Player run("us");
+        const PlaybackOutcome outcome = run.play(Macro("a" + std::string(row.command) + "b", 11));
+        EXPECT_FALSE(outcome.posted) << row.command;
+        EXPECT_EQ(run.actions.skipped, std::vector<SpecialEventError>{row.error}) << row.command;
+        EXPECT_TRUE(run.actions.carried.empty()) << row.command;
+        EXPECT_EQ(run.keys().size(), 4u) << row.command; // a and b, down and up
+    }
+
+    // A number between the codes is handed over as no command.
+    Player run("us");
+    macros::EventList list = Macro("ab", 11);
+    list.insert(2, macros::MakeEvent(1041, 0, 5));
+    run.play(list);
+    const SpecialEventError noCommand{1041, Problem::NotACommand, ""};
+    EXPECT_EQ(run.actions.skipped, std::vector<SpecialEventError>{noCommand});
+    EXPECT_EQ(run.keys().size(), 4u);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_window_services.h"
 #include "playback/launching.h"
-#include "playback/special_event_fields.h"
+#include "playback/special_event.h"
 #include "x11_input_sink.h"
 
 #include <X11/Xlib.h>
@@ -28,34 +28,14 @@ extern char **environ;
 
 namespace tavrik::hooks {
 
-using playback::ActivateParams;
-using playback::CallLibraryParams;
+using playback::Click;
 using playback::FileOperation;
-namespace MouseClickKind = playback::MouseClickKind;
-using playback::ParseActivate;
-using playback::ParseCallLibrary;
-using playback::ParseFileOperation;
-using playback::ParseSound;
-using playback::SoundParams;
 
 namespace {
-
-// Codes the player carries out.
-constexpr uint32_t kDelay = TK_EV_DELAY;
-constexpr uint32_t kSound = TK_EV_SOUND;
-constexpr uint32_t kActivate = TK_EV_ACTIVATE;
-constexpr uint32_t kCallLibrary = TK_EV_CALLDLL;
-constexpr uint32_t kFileIO = TK_EV_FILEIO;
-constexpr uint32_t kMouseClick = TK_EV_MOUSECLICK;
 
 // How long an activated window is given to take the focus before keys follow.
 constexpr int64_t kFocusWaitMs = 1000;
 constexpr int64_t kClickGapMs = 40;
-
-std::string EventString(const tagEVENTMSG &event)
-{
-    return event.text != nullptr ? std::string(event.text) : std::string();
-}
 
 // The folder libtolk.so was loaded from, where its helper programs live.
 std::string LibraryFolder()
@@ -189,43 +169,42 @@ void Player::pointerAt(int x, int y)
         post(*m_progress, TK_WM_PLAYBACK_MOUSE, static_cast<uintptr_t>(x), y);
 }
 
-void Player::carryOut(const tagEVENTMSG &event)
+void Player::carryOut(const playback::SpecialEvent &event)
 {
-    switch (event.message) {
-    case kDelay: {
-        int64_t milliseconds = event.paramL;
-        if (event.paramH != 0 && event.paramH > event.paramL) {
-            static thread_local std::mt19937 random{std::random_device{}()};
-            milliseconds = std::uniform_int_distribution<int64_t>(event.paramL, event.paramH)(random);
-        }
-        waitFor(milliseconds);
-        break;
-    }
-    case kSound:
-        playSound(EventString(event));
-        break;
-    case kActivate:
-        activate(EventString(event));
-        break;
-    case kCallLibrary:
-        callLibrary(EventString(event));
-        break;
-    case kFileIO:
-        fileOperation(EventString(event));
-        break;
-    case kMouseClick:
-        mouseClick(event.paramH);
-        break;
-    default:
-        // Comments, and codes the program expands before a pass, do nothing here.
-        break;
-    }
+    std::visit(playback::Overloaded{
+                   [this](const playback::Delay &wait) { delay(wait); },
+                   [this](const playback::Sound &sound) { playSound(sound); },
+                   [this](const playback::Activate &window) { activate(window); },
+                   [this](const playback::CallDll &call) { callLibrary(call); },
+                   [this](const playback::FileIO &file) { fileOperation(file); },
+                   [this](const playback::MouseClick &click) { mouseClick(click.click); },
+                   // Comments, and events the program expands before a pass, do nothing here.
+                   [](const auto &) {},
+               },
+        event);
 }
 
-void Player::playSound(const std::string &text)
+void Player::skip(const playback::SpecialEventError &error)
 {
-    const SoundParams sound = ParseSound(text);
-    if (!sound.beep) {
+    // Numbers that are no command at all were never anything to the player; a command it
+    // cannot read is told about, and the macro goes on.
+    if (error.problem != playback::SpecialEventProblem::NotACommand)
+        reportProblem(playback::ErrorText(error));
+}
+
+void Player::delay(const playback::Delay &wait)
+{
+    int64_t milliseconds = wait.fromMs;
+    if (wait.toMs > wait.fromMs) {
+        static thread_local std::mt19937 random{std::random_device{}()};
+        milliseconds = std::uniform_int_distribution<int64_t>(wait.fromMs, wait.toMs)(random);
+    }
+    waitFor(milliseconds);
+}
+
+void Player::playSound(const playback::Sound &sound)
+{
+    if (!sound.beep()) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(sound.file, error)) {
             reportProblem("Sound: the file \"" + sound.file + "\" does not exist");
@@ -237,7 +216,7 @@ void Player::playSound(const std::string &text)
                 if (path.empty())
                     continue;
                 const std::vector<std::string> arguments{player, sound.file};
-                if (sound.wait)
+                if (sound.waitForEnd)
                     runAndWait(path, arguments);
                 else
                     platform::posix::StartDetached(path, arguments, {});
@@ -249,13 +228,8 @@ void Player::playSound(const std::string &text)
     XFlush(m_display.get());
 }
 
-void Player::activate(const std::string &text)
+void Player::activate(const playback::Activate &params)
 {
-    const ActivateParams params = ParseActivate(text);
-    if (!params.valid) {
-        reportProblem("Activate: cannot read \"" + text + "\"");
-        return;
-    }
     platform::x11::X11WindowServices windows(m_display.get());
     platform::posix::DesktopLauncher launcher;
     const playback::LaunchAndActivateResult outcome =
@@ -279,13 +253,8 @@ void Player::activate(const std::string &text)
     waitFor(params.delaySeconds * 1000);
 }
 
-void Player::callLibrary(const std::string &text)
+void Player::callLibrary(const playback::CallDll &call)
 {
-    const CallLibraryParams call = ParseCallLibrary(text);
-    if (call.library.empty() || call.function.empty()) {
-        reportProblem("CallDLL: cannot read \"" + text + "\"");
-        return;
-    }
     // The function runs in a helper process: a function that crashes or hangs cannot take
     // the program down, and stopping the playback ends it.
     const std::string helper = LibraryFolder() + "/tavrik-call-library";
@@ -296,38 +265,29 @@ void Player::callLibrary(const std::string &text)
         reportProblem("CallDLL: calling " + call.function + " of " + call.library + " failed");
 }
 
-void Player::fileOperation(const std::string &text)
+void Player::fileOperation(const playback::FileIO &file)
 {
-    const FileOperation operation = ParseFileOperation(text);
     std::error_code error;
-    switch (operation.kind) {
+    switch (file.operation) {
     case FileOperation::Copy:
-        std::filesystem::copy_file(
-            operation.source, operation.target, std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::copy_file(file.source, file.target, std::filesystem::copy_options::overwrite_existing, error);
         break;
     case FileOperation::Rename:
-        std::filesystem::rename(operation.source, operation.target, error);
+        std::filesystem::rename(file.source, file.target, error);
         break;
     case FileOperation::Delete:
-        if (!std::filesystem::remove(operation.source, error) && !error)
+        if (!std::filesystem::remove(file.source, error) && !error)
             error = std::make_error_code(std::errc::no_such_file_or_directory);
         break;
-    case FileOperation::Invalid:
-        reportProblem("FileIO: cannot read \"" + text + "\"");
-        return;
     }
     if (error)
-        reportProblem("FileIO: " + text + ": " + error.message());
+        reportProblem("FileIO: " + playback::StoredForm(file).text + ": " + error.message());
 }
 
-void Player::mouseClick(uint32_t kind)
+void Player::mouseClick(Click click)
 {
-    const unsigned int button = kind == MouseClickKind::Right ? 3 : 1;
-    const int clicks = kind == MouseClickKind::Double ? 2 : 1;
-    if (kind != MouseClickKind::Double && kind != MouseClickKind::Left && kind != MouseClickKind::Right) {
-        reportProblem("MouseClick: unknown kind " + std::to_string(kind));
-        return;
-    }
+    const unsigned int button = click == Click::Right ? 3 : 1;
+    const int clicks = click == Click::Double ? 2 : 1;
     for (int i = 0; i < clicks; ++i) {
         // A short pause between the clicks of a double click, well inside any double-click
         // time: a window manager that grabs the button synchronously (to raise and focus on

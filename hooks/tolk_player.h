@@ -54,17 +54,19 @@ private:
     bool waitUntil(int64_t deadline) override;
     [[nodiscard]] bool stopped() override { return m_stopRequested.load(std::memory_order_relaxed); }
     // PlaybackActions
-    void carryOut(const tagEVENTMSG &event) override;
+    void carryOut(const playback::SpecialEvent &event) override;
+    void skip(const playback::SpecialEventError &error) override;
     void progress(uint32_t percent) override;
     void pointerAt(int x, int y) override;
     void sent(const tagEVENTMSG &event) override;
 
     bool waitFor(int64_t milliseconds);
-    void playSound(const std::string &text);
-    void activate(const std::string &text);
-    void callLibrary(const std::string &text);
-    void fileOperation(const std::string &text);
-    void mouseClick(uint32_t kind);
+    void delay(const playback::Delay &wait);
+    void playSound(const playback::Sound &sound);
+    void activate(const playback::Activate &params);
+    void callLibrary(const playback::CallDll &call);
+    void fileOperation(const playback::FileIO &file);
+    void mouseClick(playback::Click click);
     // Runs a program and waits for it, killing it when playback stops; its exit status.
     std::optional<int> runAndWait(const std::string &path, const std::vector<std::string> &arguments);
     void reportProblem(const std::string &text);

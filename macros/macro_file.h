@@ -78,9 +78,15 @@ struct SaveOptions {
     bool releaseEvents = false;
 };
 
+struct SaveResult {
+    bool saved = false;
+    std::string reason; // the system's words for why not ("No space left on device")
+    explicit operator bool() const { return saved; }
+};
+
 // Writes the whole list as version 1.6 to `path`. The file is replaced only once all of
-// it is written, so a failed save leaves the previous file intact. False on failure.
-[[nodiscard]] bool SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options = {});
+// it is written, so a failed save leaves the previous file intact.
+[[nodiscard]] SaveResult SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options = {});
 
 // The version 1.6 text of the whole list, as SaveMacroFile writes it.
 std::string MacroFileText(MacroList &list);

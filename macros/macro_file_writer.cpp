@@ -2,6 +2,7 @@
 #include "platform/posix/file_io.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace tavrik::macros {
 
@@ -231,13 +232,15 @@ public:
 
 } // namespace
 
-bool SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options)
+SaveResult SaveMacroFile(MacroList &list, const std::string &path, const SaveOptions &options)
 {
     AtomicFile out;
-    if (!out.open(path))
-        return false;
-    WriteMacroList(out, list, options.releaseEvents);
-    return out.commit();
+    if (out.open(path)) {
+        WriteMacroList(out, list, options.releaseEvents);
+        if (out.commit())
+            return {true, {}};
+    }
+    return {false, std::strerror(out.error())};
 }
 
 std::string MacroFileText(MacroList &list)

@@ -6,8 +6,11 @@
 
 namespace tavrik::mainwnd {
 
-// Control and command identifiers.
+// Window, control and command identifiers.
 namespace Id {
+constexpr int Window = 102, Banner = 1193, MacroList = 1000, Status = 1250;
+// The "Schedule a Macro" question; its buttons are the ids of model::ScheduleAction.
+constexpr int ScheduleQuestion = 192;
 constexpr int Add = 1001, Edit = 1002, Delete = 1003, Disable = 1004, Run = 1084, Schedule = 1188;
 constexpr int ActivateAndHide = 1027;
 constexpr int MenuAdd = 32790, MenuEdit = 32791, MenuDelete = 32792, MenuCopy = 32804;

@@ -1,8 +1,12 @@
 #include "schedule_dialogs.h"
 
+#include "main_window_ids.h"
+#include "widgets/control_ids.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +24,7 @@ using schedule::TaskSchedule;
 model::ScheduleAction AskScheduleAction(QWidget *parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("192"));
+    dialog.setObjectName(widgets::IdName(Id::ScheduleQuestion));
     dialog.setWindowTitle(QStringLiteral("Schedule a Macro"));
     auto *layout = new QVBoxLayout(&dialog);
     const struct {
@@ -33,9 +37,8 @@ model::ScheduleAction AskScheduleAction(QWidget *parent)
         {model::ScheduleAction::Close, "&Close"},
     };
     for (const auto &choice : choices) {
-        auto *button = new QPushButton(QString::fromUtf8(choice.text), &dialog);
         const int id = static_cast<int>(choice.action);
-        button->setObjectName(QString::number(id));
+        auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(choice.text), &dialog), id);
         QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
         layout->addWidget(button);
     }
@@ -140,19 +143,35 @@ TaskSchedule CScheduleDlg::chosenSchedule() const
     return s;
 }
 
+QString CScheduleDlg::problem() const
+{
+    const TaskSchedule chosen = chosenSchedule();
+    if (!schedule::OnCalendarText(chosen))
+        return QStringLiteral("Choose at least one day.");
+    const QDateTime now = QDateTime::currentDateTime();
+    const schedule::LocalMinute minute{
+        now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+    if (schedule::HasPassed(chosen, minute))
+        return QStringLiteral("This time has passed; a task set for it would never run. Choose a later time.");
+    return {};
+}
+
 void CScheduleDlg::updateControls()
 {
     m_date->setEnabled(m_once->isChecked());
     for (QCheckBox *day : m_days)
         day->setEnabled(m_weekly->isChecked());
-    const std::optional<std::string> calendar = schedule::OnCalendarText(chosenSchedule());
-    m_calendar->setText(calendar ? QStringLiteral("OnCalendar=%1").arg(QString::fromStdString(*calendar))
-                                 : QStringLiteral("Choose at least one day."));
+    const QString refusal = problem();
+    m_calendar->setText(refusal.isEmpty()
+            ? QStringLiteral("OnCalendar=%1").arg(QString::fromStdString(*schedule::OnCalendarText(chosenSchedule())))
+            : refusal);
 }
 
 void CScheduleDlg::accept()
 {
-    if (!schedule::OnCalendarText(chosenSchedule()))
+    // The time may have passed while the dialog was open.
+    updateControls();
+    if (!problem().isEmpty())
         return;
     QDialog::accept();
 }

@@ -30,6 +30,8 @@ public:
 
 private:
     void updateControls();
+    // Why the chosen schedule cannot be taken, or an empty text.
+    [[nodiscard]] QString problem() const;
 
     QRadioButton *m_once = nullptr;
     QRadioButton *m_daily = nullptr;

@@ -1,6 +1,8 @@
 #include "mainwnd/schedule_dialogs.h"
 
+#include "mainwnd/main_window_ids.h"
 #include "platform/testing/offscreen_application.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +46,22 @@ TEST(ScheduleDialog, ShowsTheStoredTimesAndReturnsTheChosenOnes)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
+    // Once, on a day that has passed: refused, with the reason.
     Child<QRadioButton>(dialog, "once")->setChecked(true);
-    Child<QDateEdit>(dialog, "date")->setDate(QDate(2027, 3, 9));
+    Child<QDateEdit>(dialog, "date")->setDate(QDate::currentDate().addDays(-1));
+    EXPECT_TRUE(Child<QLabel>(dialog, "OnCalendar")->text().startsWith("This time has passed"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    const QDate later = QDate::currentDate().addDays(90);
+    const QString day = later.toString(QStringLiteral("yyyy-MM-dd"));
+    Child<QDateEdit>(dialog, "date")->setDate(later);
     Child<QTimeEdit>(dialog, "time")->setTime(QTime(21, 5));
     EXPECT_FALSE(Child<QCheckBox>(dialog, "day0")->isEnabled());
-    EXPECT_EQ(Child<QLabel>(dialog, "OnCalendar")->text(), "OnCalendar=2027-03-09 21:05:00");
+    EXPECT_EQ(Child<QLabel>(dialog, "OnCalendar")->text(), "OnCalendar=" + day + " 21:05:00");
     const TaskSchedule chosen = dialog.chosenSchedule();
     EXPECT_EQ(chosen.repeat, TaskSchedule::Repeat::Once);
-    EXPECT_EQ(schedule::OnCalendarText(chosen), "2027-03-09 21:05:00");
+    EXPECT_EQ(schedule::OnCalendarText(chosen), day.toStdString() + " 21:05:00");
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -63,8 +73,11 @@ TEST(ScheduleAMacroDialog, EachButtonEndsItWithItsAction)
              model::ScheduleAction::Remove, model::ScheduleAction::Close}) {
         QTimer::singleShot(0, [action] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == "192" && window->isVisible())
-                    Child<QPushButton>(*window, std::to_string(static_cast<int>(action)).c_str())->click();
+                if (window->objectName() != widgets::IdName(Id::ScheduleQuestion) || !window->isVisible())
+                    continue;
+                auto *button = widgets::FindById<QPushButton>(*window, static_cast<int>(action));
+                ASSERT_NE(button, nullptr);
+                button->click();
             }
         });
         EXPECT_EQ(AskScheduleAction(nullptr), action);

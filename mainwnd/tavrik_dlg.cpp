@@ -1,11 +1,13 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
+#include "widgets/control_ids.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/small_dialogs.h"
 #include "wizard/preferences_sheet.h"
 
 #include "macros/macro_file.h"
+#include "model/schedule_command.h"
 #include "platform/qt_text.h"
 #include "platform/suppressible_message.h"
 
@@ -57,7 +59,7 @@ CTavrikDlg::CTavrikDlg(MainWindowServices services)
       m_heldBoxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes, m_document.holds()),
       m_boxes(m_heldBoxes), m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
 {
-    setObjectName(QStringLiteral("102"));
+    setObjectName(widgets::IdName(Id::Window));
     setWindowIcon(Picture("program"));
     setAcceptDrops(true);
     buildWindow();
@@ -88,8 +90,7 @@ void CTavrikDlg::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_banner = new QLabel(central);
-    m_banner->setObjectName(QStringLiteral("1193"));
+    m_banner = widgets::WithId(new QLabel(central), Id::Banner);
     m_banner->setPixmap(Picture("banner").pixmap(640, 64));
     m_banner->setStyleSheet(QStringLiteral("background:#2f6fb5"));
     m_banner->setMinimumWidth(1);
@@ -114,8 +115,7 @@ void CTavrikDlg::buildWindow()
             "Arm every trigger and hide Tavrik; the stop key stops a macro"},
     };
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central);
-        button->setObjectName(QString::number(b.id));
+        auto *button = widgets::WithId(new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central), b.id);
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
         // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
@@ -133,8 +133,7 @@ void CTavrikDlg::buildWindow()
     }
     layout->addLayout(buttonRow);
 
-    m_tree = new QTreeWidget(central);
-    m_tree->setObjectName(QStringLiteral("1000"));
+    m_tree = widgets::WithId(new QTreeWidget(central), Id::MacroList);
     m_tree->setColumnCount(static_cast<int>(kColumnCount));
     QStringList headings;
     for (const std::string_view heading : kColumnHeadings)
@@ -180,8 +179,7 @@ void CTavrikDlg::buildWindow()
         previous = m_buttons.at(id);
     }
 
-    m_status = new QLabel(central);
-    m_status->setObjectName(QStringLiteral("1250"));
+    m_status = widgets::WithId(new QLabel(central), Id::Status);
     m_status->setContentsMargins(6, 3, 6, 3);
     m_status->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_status);
@@ -192,8 +190,24 @@ void CTavrikDlg::buildWindow()
     resize(820, 440); // room for every button's name at the usual scale
 }
 
-bool CTavrikDlg::startUp()
+StartUp CTavrikDlg::startUp()
 {
+    // Made absolute here, so that an instance started elsewhere hands over a usable path.
+    std::optional<std::string> named = m_document.commandLine().fileName;
+    if (named && *named != macros::kSampleMacrosName)
+        named = QFileInfo(QString::fromStdString(*named)).absoluteFilePath().toStdString();
+    // Before anything is read: a second instance only hands over what it was given.
+    if (!m_document.commandLine().runTrigger) {
+        const model::InstanceStart instance = m_document.startInstance(named.value_or(std::string()));
+        if (instance.outcome == model::InstanceStart::Outcome::HandedOver)
+            return StartUp::HandedOver;
+        if (instance.outcome == model::InstanceStart::Outcome::Refused) {
+            m_startUpProblem = platform::ErrorBoxText(instance.message, instance.detail);
+            platform::ShowErrorBox(m_boxes, instance.message, instance.detail);
+            return StartUp::Refused;
+        }
+    }
+
     m_document.preferences().ensureKey();
     if (m_services.desktop)
         macros::RegisterWithDesktop(*m_services.desktop, m_document.programFolder(), m_document.programPath());
@@ -203,23 +217,12 @@ bool CTavrikDlg::startUp()
     const model::WindowRect &saved = m_document.settings().window;
     placeWindow(saved);
 
-    std::string fileName = m_document.settings().lastFileName;
-    if (const std::optional<std::string> &argument = m_document.commandLine().fileName) {
-        // Made absolute here, so that an instance started elsewhere hands over a usable path.
-        fileName = *argument == macros::kSampleMacrosName
-            ? *argument
-            : QFileInfo(QString::fromStdString(*argument)).absoluteFilePath().toStdString();
-    }
-    (void)m_document.openAtStartUp(fileName);
+    (void)m_document.openAtStartUp(named.value_or(m_document.settings().lastFileName));
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
         QTimer::singleShot(250, this, &CTavrikDlg::runCommandLineMacro); // timer 4
-        return true;
-    }
-    if (m_document.instance().anotherIsRunning()) {
-        m_document.instance().handOver(m_document.list().fileName());
-        return false;
+        return StartUp::Running;
     }
     buildTray();
     if (!m_document.commandLine().startHidden)
@@ -228,7 +231,7 @@ bool CTavrikDlg::startUp()
     m_handOverTimer.start(100);
     m_blinkTimer.start(1000);
     QTimer::singleShot(0, this, &CTavrikDlg::showIntroduction);
-    return true;
+    return StartUp::Running;
 }
 
 void CTavrikDlg::showIntroduction()
@@ -269,6 +272,14 @@ void CTavrikDlg::runCommandLineMacro()
             m_document.triggers().PlayRow(row);
             return;
         }
+    }
+    if (const int32_t task = m_document.commandLine().scheduledTask; task != 0) {
+        // No window is there to say it: a task runs while the user does something else.
+        const std::string text = model::RemoveTaskOfMissingMacro(
+            m_document.scheduler(), task, trigger, m_document.commandLine().fileName.value_or(std::string()));
+        if (m_services.notifications == nullptr || !m_services.notifications->notify("Tavrik", text))
+            platform::ShowErrorBox(m_boxes, text);
+        return exitProgram();
     }
     platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
     exitProgram();

@@ -6,6 +6,7 @@
 #include "macros/shell_integration.h"
 #include "model/list_commands.h"
 #include "model/tavrik_document.h"
+#include "platform/desktop_notifications.h"
 #include "platform/key_names.h"
 #include "widgets/qt_message_boxes.h"
 
@@ -50,6 +51,15 @@ struct MainWindowServices {
     macros::DesktopFolderQuery desktopQuery;
     // The "Sample Macros?" question; true for Yes. The CSampleMacroDlg when empty.
     std::function<bool(QWidget *owner)> askRunSamples;
+    // The desktop's notifications, for news while no window shows; none when null.
+    platform::DesktopNotifications *notifications = nullptr;
+};
+
+// How the window's start-up ended.
+enum class StartUp {
+    Running, // the program runs
+    HandedOver, // another instance runs and has been handed the file: the program ends
+    Refused, // the single-instance lock cannot be had (startUpProblem() says why): it ends
 };
 
 class CTavrikDlg final : public QMainWindow, private CommandDialogs, private WindowActions {
@@ -69,13 +79,16 @@ public:
     // Quick Record: the window restored and in front, then Add.
     void onQuickRecord();
 
-    // The window's start-up. False when the program should end at once (another
-    // instance took over the file).
-    bool startUp();
+    // The window's start-up: the single-instance check, then the settings and the file.
+    StartUp startUp();
+    // Why a start-up was Refused, as its error box said it.
+    [[nodiscard]] const std::string &startUpProblem() const { return m_startUpProblem; }
 
     void activateHotKeysAndHide();
     void restore();
     void exitProgram();
+    // Whether the shut-down steps have run (the program is ending).
+    [[nodiscard]] bool hasShutDown() const { return m_shutDown; }
     // The enable/disable-all command, as its menu item and hot key run it.
     void onDisableAll();
 
@@ -107,6 +120,8 @@ private:
     void buildTray();
     // The tray icon, when a tray exists now. False when there is none.
     bool addTrayIcon();
+    // Adds the icon when a tray has come, takes it away when the tray has gone.
+    void watchTray();
     QAction *addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const;
 
     void refreshList();
@@ -180,13 +195,15 @@ private:
     QMenu *m_rowMenu = nullptr;
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
-    QTimer m_trayWatchTimer; // a tray that starts after the program
+    QTimer m_trayWatchTimer; // a tray that starts after the program, or goes away
     // The holds of the window's menus that are open now, and of a recording.
     std::map<QObject *, model::DocumentHold> m_menuHolds;
     model::DocumentHold m_recordingHold;
+    bool m_inTray = false; // hidden, with the tray icon as the way back
     bool m_toldNoTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;
+    std::string m_startUpProblem;
     bool m_hiding = false;
 };
 

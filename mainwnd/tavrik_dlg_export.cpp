@@ -46,8 +46,12 @@ void CTavrikDlg::onSchedule()
     const model::ScheduleCommandServices services{document.list(), document.scheduler(), m_boxes,
         document.programPath(), document.commands().viewingSecureMacros(), [this] { return askSecurePassword(); },
         [this] { onSaveAs(); }, [this] { return AskScheduleAction(this); }, [this] { openSchedulingHelp(); }};
-    if (model::ScheduleMacro(selectedRow(), services))
+    // The task's id is the file's to keep: written at once, so that the task can still be
+    // changed or removed after any way the program may end.
+    if (model::ScheduleMacro(selectedRow(), services)) {
+        (void)document.commands().save();
         refreshList();
+    }
 }
 
 void CTavrikDlg::openSchedulingHelp()

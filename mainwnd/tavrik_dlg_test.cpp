@@ -1,12 +1,15 @@
 #include "mainwnd/tavrik_dlg.h"
 
 #include "macros/macro_file.h"
+#include "mainwnd/main_window_ids.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/us_key_names.h"
+#include "schedule/testing/fake_scheduler.h"
 
 #include "platform/testing/offscreen_application.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,19 @@ public:
     }
 };
 
+// Notes each notification; `answers` false stands for a desktop without the service.
+class RecordedNotifications final : public platform::DesktopNotifications {
+public:
+    bool notify(const std::string &summary, const std::string &body) override
+    {
+        EXPECT_EQ(summary, "Tavrik");
+        shown.push_back(body);
+        return answers;
+    }
+    std::vector<std::string> shown;
+    bool answers = true;
+};
+
 class TavrikDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,12 +96,13 @@ protected:
             [this](QWidget *) {
                 ++samplesOffered;
                 return runSamples;
-            }});
+            },
+            &notifications});
         window->attachEngine(triggers);
         return window;
     }
-    QTreeWidget *tree(CTavrikDlg &window) { return window.findChild<QTreeWidget *>(QStringLiteral("1000")); }
-    static QAction *action(CTavrikDlg &window, int id) { return window.findChild<QAction *>(QString::number(id)); }
+    QTreeWidget *tree(CTavrikDlg &window) { return widgets::FindById<QTreeWidget>(window, Id::MacroList); }
+    static QAction *action(CTavrikDlg &window, int id) { return widgets::FindById<QAction>(window, id); }
 
     platform::testing::TemporaryFolder temporaryFolder{"tavrik-dlg"};
     fs::path folder = temporaryFolder.path();
@@ -96,6 +113,7 @@ protected:
     std::vector<std::unique_ptr<model::TavrikDocument>> documents;
     CountingTriggers triggers;
     ScriptedMessageBoxes boxes;
+    RecordedNotifications notifications;
     SilentIntro intro;
     int samplesOffered = 0;
     bool runSamples = false;
@@ -104,7 +122,7 @@ protected:
 TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
 {
     auto window = makeWindow();
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Sample Macros - Tavrik");
     QTreeWidget *list = tree(*window);
@@ -134,7 +152,7 @@ TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
 {
     auto window = makeWindow();
     runSamples = true;
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(500);
     EXPECT_EQ(samplesOffered, 1);
     EXPECT_EQ(triggers.played, std::vector<size_t>{0});
@@ -144,14 +162,14 @@ TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
 TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
 {
     auto window = makeWindow();
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     QTreeWidget *list = tree(*window);
     window->activateWindow();
     ProcessEventsFor(300);
     ASSERT_TRUE(list->hasFocus());
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->currentItem()});
-    auto *run = window->findChild<QPushButton *>(QStringLiteral("1084"));
+    auto *run = widgets::FindById<QPushButton>(*window, Id::Run);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isEnabled());
 
@@ -184,7 +202,7 @@ TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
     model::CommandLine line;
     line.fileName = other.string();
     auto window = makeWindow(line);
-    EXPECT_FALSE(window->startUp());
+    EXPECT_EQ(window->startUp(), StartUp::HandedOver);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(first.takeHandOver(), other.string());
 }
@@ -196,7 +214,7 @@ TEST_F(TavrikDlgTest, CloseBoxHidesIntoHotKeyModeAndExitSavesEverything)
     model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(50);
     window->close();
     ProcessEventsFor(50);
@@ -223,7 +241,7 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     model::CommandLine line;
     line.runTrigger = "Ctrl + Alt + X";
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(400);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(triggers.played, std::vector<size_t>{3});
@@ -233,15 +251,44 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
 
     line.runTrigger = "Ctrl + F12";
     auto missing = makeWindow(line);
-    ASSERT_TRUE(missing->startUp());
+    ASSERT_EQ(missing->startUp(), StartUp::Running);
     ProcessEventsFor(400);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
 }
 
+TEST_F(TavrikDlgTest, ATaskWhoseMacroIsGoneRemovesItselfAndSaysSo)
+{
+    schedule::testing::FakeScheduler scheduler;
+    const std::string gone = (folder / "gone.tvx").string();
+    for (const bool serviceAnswers : {true, false}) {
+        scheduler.tasks[77] = "tavrik";
+        boxes.shown.clear();
+        notifications.shown.clear();
+        notifications.answers = serviceAnswers;
+        model::CommandLine line;
+        line.runTrigger = "Ctrl + F12";
+        line.fileName = gone;
+        line.scheduledTask = 77;
+        auto window = makeWindow(line);
+        documents.back()->setScheduler(&scheduler);
+        ASSERT_EQ(window->startUp(), StartUp::Running);
+        ProcessEventsFor(400);
+        EXPECT_FALSE(scheduler.taskExists(77));
+        const std::string text =
+            "The scheduled macro \"Ctrl + F12\" is no longer in \"" + gone + "\".  Its schedule has been removed.";
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{text});
+        // Without a notification service the error box says it.
+        EXPECT_EQ(boxes.shown.size(), serviceAnswers ? 0U : 1U);
+        if (!serviceAnswers) {
+            EXPECT_EQ(boxes.shown.at(0).text, text);
+        }
+    }
+}
+
 QAction *FindAction(QWidget &window, int id)
 {
-    for (QAction *action : window.findChildren<QAction *>(QString::number(id)))
+    for (QAction *action : window.findChildren<QAction *>(widgets::IdName(id)))
         return action;
     return nullptr;
 }
@@ -253,9 +300,9 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
     model::CommandLine line;
     line.fileName = mine.string();
     auto window = makeWindow(line);
-    ASSERT_TRUE(window->startUp());
-    QAction *disableAll = FindAction(*window, 32813);
-    QAction *restore = FindAction(*window, 32801);
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    QAction *disableAll = FindAction(*window, Id::DisableAll);
+    QAction *restore = FindAction(*window, Id::Restore);
     ASSERT_NE(disableAll, nullptr);
     ASSERT_NE(restore, nullptr);
     auto *trayMenu = qobject_cast<QMenu *>(disableAll->parent());
@@ -280,11 +327,11 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
 {
     auto window = makeWindow();
     boxes.answers = {platform::MessageAnswer::Cancel};
-    ASSERT_TRUE(window->startUp());
+    ASSERT_EQ(window->startUp(), StartUp::Running);
     EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
     EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik.xml"));
 
-    QAction *autoStart = action(*window, 32788);
+    QAction *autoStart = action(*window, Id::AutoStart);
     ASSERT_NE(autoStart, nullptr);
     EXPECT_FALSE(autoStart->isChecked());
     autoStart->trigger();
@@ -294,11 +341,11 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
     EXPECT_FALSE(autoStart->isChecked());
     EXPECT_FALSE(fs::exists(folder / "home/config/autostart/tavrik.desktop"));
 
-    QAction *print = action(*window, 57607);
+    QAction *print = action(*window, Id::Print);
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isEnabled());
 
-    QAction *shortcut = action(*window, 32803);
+    QAction *shortcut = action(*window, Id::Shortcut);
     ASSERT_NE(shortcut, nullptr);
     tree(*window)->setCurrentItem(tree(*window)->topLevelItem(0));
     const macros::MacroRow &row = window->document().commands().list().row(0);

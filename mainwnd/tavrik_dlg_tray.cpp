@@ -5,6 +5,7 @@
 #include "platform/posix/program_data.h"
 
 #include "main_window_ids.h"
+#include "widgets/control_ids.h"
 #include "widgets/small_dialogs.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <utility>
 
 namespace tavrik::mainwnd {
 
@@ -52,8 +55,7 @@ QIcon TrayIcon(TrayPicture picture)
 
 QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (CTavrikDlg::*handler)()) const
 {
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QString::number(id));
+    QAction *action = widgets::WithId(menu->addAction(text), id);
     if (handler != nullptr)
         connect(action, &QAction::triggered, this, handler);
     else
@@ -132,14 +134,31 @@ void CTavrikDlg::buildTray()
         addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
     m_trayMenu->installEventFilter(this);
-    if (!addTrayIcon()) {
-        // A tray (a panel, or an extension on desktops without one) may start later.
-        connect(&m_trayWatchTimer, &QTimer::timeout, this, [this] {
-            if (addTrayIcon())
-                m_trayWatchTimer.stop();
-        });
-        m_trayWatchTimer.start(kTrayWatchMilliseconds);
+    (void)addTrayIcon();
+    // A tray (a panel, or an extension on desktops without one) may start after the
+    // program, and may go away while it runs.
+    connect(&m_trayWatchTimer, &QTimer::timeout, this, &CTavrikDlg::watchTray);
+    m_trayWatchTimer.start(kTrayWatchMilliseconds);
+}
+
+void CTavrikDlg::watchTray()
+{
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (m_tray == nullptr) {
+        if (available)
+            (void)addTrayIcon();
+        return;
     }
+    if (available)
+        return;
+    delete std::exchange(m_tray, nullptr);
+    // The icon was the way back to a window hidden in the tray: the task bar is now.
+    if (m_inTray && !isVisible() && !m_shutDown) {
+        m_hiding = true;
+        showMinimized();
+        m_hiding = false;
+    }
+    m_inTray = false;
 }
 
 bool CTavrikDlg::addTrayIcon()
@@ -161,9 +180,9 @@ bool CTavrikDlg::addTrayIcon()
 void CTavrikDlg::updateTrayMenu()
 {
     for (QAction *action : m_trayMenu->actions()) {
-        if (action->objectName() == QString::number(Id::Restore))
+        if (action->objectName() == widgets::IdName(Id::Restore))
             action->setEnabled(m_document.commands().inHotKeyMode());
-        if (action->objectName() == QString::number(Id::DisableAll))
+        if (action->objectName() == widgets::IdName(Id::DisableAll))
             action->setText(m_document.commands().anyMacroEnabled() ? QStringLiteral("&Disable all macros")
                                                                     : QStringLiteral("&Enable all macros"));
     }
@@ -225,8 +244,12 @@ void CTavrikDlg::onAbout()
 void CTavrikDlg::hideWindow()
 {
     m_hiding = true;
-    // Without a tray the window stays on the task bar, minimised, as the way back.
-    if (m_tray != nullptr) {
+    // Without a tray the window stays on the task bar, minimised, as the way back. The
+    // tray is asked again: it may have gone since the icon was added.
+    if (m_tray != nullptr && !QSystemTrayIcon::isSystemTrayAvailable())
+        delete std::exchange(m_tray, nullptr);
+    m_inTray = m_tray != nullptr;
+    if (m_inTray) {
         hide();
     } else {
         if (!m_toldNoTray) {
@@ -267,6 +290,7 @@ void CTavrikDlg::activateHotKeysAndHide()
 
 void CTavrikDlg::restore()
 {
+    m_inTray = false;
     showNormal();
     raise();
     activateWindow();

@@ -5,12 +5,13 @@
 #include "mainwnd/tavrik_dlg.h"
 
 #include "mainwnd/main_window_ids.h"
-
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/us_key_names.h"
+#include "widgets/control_ids.h"
+#include "widgets/widget_ids.h"
 #include "wizard/testing/wizard_fixture.h"
 
 #include <gtest/gtest.h>
@@ -73,15 +74,15 @@ protected:
             boxes, suppressible, profile, recorder, windows, launcher, platform::UsEnglishKeyNames(),
             [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
         window->attachWizard(*wizard);
-        ASSERT_TRUE(window->startUp());
+        ASSERT_EQ(window->startUp(), StartUp::Running);
         ASSERT_GT(document->list().size(), 0u);
     }
     void TearDown() override { window.reset(); }
 
-    QAction *action(int id) { return window->findChild<QAction *>(QString::number(id)); }
+    QAction *action(int id) { return widgets::FindById<QAction>(*window, id); }
     void selectRow(int row)
     {
-        auto *list = window->findChild<QTreeWidget *>(QStringLiteral("1000"));
+        auto *list = widgets::FindById<QTreeWidget>(*window, Id::MacroList);
         list->setCurrentItem(list->topLevelItem(row));
     }
     // Notes the wizard when it shows up and cancels it; a pending check runs first.
@@ -139,8 +140,8 @@ TEST_F(TavrikDlgWizardTest, EditingASecureMacroAsksForThePassword)
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), "190");
-            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("1185"));
+            EXPECT_EQ(dialog->objectName(), widgets::IdName(widgets::Id::Password::Dialog));
+            auto *field = widgets::FindById<QLineEdit>(*dialog, widgets::Id::Password::Field);
             ASSERT_NE(field, nullptr);
             for (const char *text : c.typed) {
                 field->setText(QString::fromUtf8(text));
@@ -153,7 +154,7 @@ TEST_F(TavrikDlgWizardTest, EditingASecureMacroAsksForThePassword)
             }
             dialog->reject();
         });
-        action(32791)->trigger();
+        action(Id::MenuEdit)->trigger();
         EXPECT_EQ(seen.opened, c.opens);
         ASSERT_GE(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Invalid password");
@@ -168,7 +169,7 @@ TEST_F(TavrikDlgWizardTest, EditingWithoutASecureBarrierOpensTheWizardAtOnce)
 {
     selectRow(0);
     cancelWizardWhenOpen();
-    action(32791)->trigger();
+    action(Id::MenuEdit)->trigger();
     EXPECT_TRUE(seen.opened);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -178,7 +179,7 @@ TEST_F(TavrikDlgWizardTest, EditingWithoutASecureBarrierOpensTheWizardAtOnce)
 TEST_F(TavrikDlgWizardTest, QuickRecordRestoresTheWindowAndStartsAsAdd)
 {
     cancelWizardWhenOpen();
-    action(32790)->trigger(); // the main menu's Add, for comparison
+    action(Id::MenuAdd)->trigger(); // the main menu's Add, for comparison
     ASSERT_TRUE(seen.opened);
     const std::string addPage = seen.page;
 
@@ -187,7 +188,7 @@ TEST_F(TavrikDlgWizardTest, QuickRecordRestoresTheWindowAndStartsAsAdd)
     const int disarmedBefore = triggers.disarmed;
     seen = {};
     cancelWizardWhenOpen();
-    QAction *quickRecord = action(32812);
+    QAction *quickRecord = action(Id::QuickRecord);
     ASSERT_NE(quickRecord, nullptr);
     EXPECT_EQ(quickRecord->text(), "&Quick Record");
     quickRecord->trigger();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace tavrik::model {
 
@@ -62,6 +63,16 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 bool RuntimeHasWork(size_t argumentCountWithProgram)
 {
     return argumentCountWithProgram > 2;
+}
+
+int32_t ScheduledTaskFromText(const char *value)
+{
+    if (value == nullptr)
+        return 0;
+    const std::string_view text = value;
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size() && id > 0 ? id : 0;
 }
 
 } // namespace tavrik::model

@@ -1,6 +1,7 @@
 // What the executable's name and arguments ask the program to do.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,16 @@ struct CommandLine {
     // The rest of the first "-r..." or "/r...", or the argument after a bare "-r" or "/r".
     std::optional<std::string> runTrigger;
     std::optional<std::string> fileName; // the first argument beginning with neither '-' nor '/'
+    // The scheduled task that started the program (its id from the task's environment),
+    // or 0. Not an argument: a user's command line never claims to be a task.
+    int32_t scheduledTask = 0;
 };
 
 // `arguments` without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// The task id of the environment variable's value: a positive number, else 0.
+int32_t ScheduledTaskFromText(const char *value);
 
 // The runtime player needs a trigger and a file: more than two arguments in all
 // (program name included).

@@ -3,6 +3,7 @@
 #include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
 #include "schedule_command.h"
+#include "shown_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -237,10 +238,11 @@ bool MacroListCommands::saveTo(bool releaseEvents)
     if (m_closeAfterRun)
         return false;
     const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
-    if (macros::SaveMacroFile(m_s.list, path, {releaseEvents}))
+    const macros::SaveResult saved = macros::SaveMacroFile(m_s.list, path, {releaseEvents});
+    if (saved)
         return true;
     // The previous file is still whole; say so rather than let the user think it is saved.
-    platform::ShowErrorBox(m_s.boxes, "Tavrik was not able to save your macros.", path);
+    platform::ShowErrorBox(m_s.boxes, "Tavrik was not able to save your macros.", path + ": " + saved.reason);
     return false;
 }
 
@@ -308,7 +310,7 @@ std::optional<size_t> MacroListCommands::sortByColumn(size_t column, std::option
 
 std::string MacroListCommands::columnText(size_t row, size_t column) const
 {
-    return ColumnText(m_s.list.row(row), column, m_viewSecure);
+    return ShownText(ColumnText(m_s.list.row(row), column, m_viewSecure));
 }
 
 bool MacroListCommands::anyMacroEnabled() const
@@ -366,6 +368,16 @@ void MacroListCommands::leaveHotKeyMode()
 
 void MacroListCommands::saveAtShutDown()
 {
+    saveAsExitDoes(true);
+}
+
+void MacroListCommands::saveBeforeReplacing()
+{
+    saveAsExitDoes(false);
+}
+
+void MacroListCommands::saveAsExitDoes(bool releaseEvents)
+{
     if (m_closeAfterRun)
         return;
     if (m_s.list.fileName() == macros::kUntitledName) {
@@ -378,7 +390,7 @@ void MacroListCommands::saveAtShutDown()
             return;
         m_s.list.setFileName(*chosen);
     }
-    saveTo(true);
+    (void)saveTo(releaseEvents);
 }
 
 std::string MacroListCommands::windowTitle() const

@@ -110,9 +110,12 @@ public:
     // The save at shut-down: names an Untitled non-empty list through Save As first.
     // Nothing is saved while a command-line macro runs.
     void saveAtShutDown();
+    // The same save before another file replaces the open list; the events stay.
+    void saveBeforeReplacing();
 
     [[nodiscard]] std::string windowTitle() const;
     [[nodiscard]] std::string statusText() const;
+    // A column of a row as the list shows it (control characters visible, long texts cut).
     [[nodiscard]] std::string columnText(size_t row, size_t column) const;
     [[nodiscard]] bool viewingSecureMacros() const { return m_viewSecure; }
     void setCloseAfterRun(bool value) { m_closeAfterRun = value; }
@@ -125,6 +128,7 @@ private:
     // Where a row is now, found by its identity; nothing once it left the list.
     [[nodiscard]] std::optional<size_t> indexOf(const macros::MacroRow *row) const;
     bool saveTo(bool releaseEvents);
+    void saveAsExitDoes(bool releaseEvents);
     void setAllStates(bool enable);
 
     Services m_s;

@@ -480,7 +480,8 @@ TEST_F(ListCommandsTest, SaveThatFailsSaysSo)
     EXPECT_FALSE(commands.save());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Error");
-    EXPECT_EQ(boxes.shown[0].text, "Tavrik was not able to save your macros. (" + path + ")");
+    EXPECT_EQ(
+        boxes.shown[0].text, "Tavrik was not able to save your macros. (" + path + ": No such file or directory)");
 }
 
 TEST_F(ListCommandsTest, ClosingAnUntitledNonEmptyListAsksForAName)

@@ -111,6 +111,17 @@ bool UpdateScheduleAfterEdit(
     return false;
 }
 
+std::string RemoveTaskOfMissingMacro(
+    schedule::Scheduler *scheduler, int32_t taskId, std::string_view trigger, std::string_view fileName)
+{
+    const std::string macro =
+        "The scheduled macro \"" + std::string(trigger) + "\" is no longer in \"" + std::string(fileName) + "\".";
+    if (scheduler == nullptr || !scheduler->taskExists(taskId))
+        return macro;
+    scheduler->deleteTask(taskId);
+    return macro + "  Its schedule has been removed.";
+}
+
 void DeleteScheduleOf(const macros::MacroRow &row, schedule::Scheduler *scheduler)
 {
     const int32_t taskId = row.record->scheduleId;

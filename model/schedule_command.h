@@ -41,6 +41,12 @@ bool ScheduleMacro(std::optional<size_t> selected, const ScheduleCommandServices
 bool UpdateScheduleAfterEdit(
     macros::MacroList &list, size_t row, schedule::Scheduler *scheduler, const std::string &programPath);
 
+// A scheduled task started the program and its macro is not there (the file or the macro
+// is gone): the task is deleted, so that it does not fire again for nothing. The text
+// that tells the user.
+std::string RemoveTaskOfMissingMacro(
+    schedule::Scheduler *scheduler, int32_t taskId, std::string_view trigger, std::string_view fileName);
+
 // Delete: the macro's task goes with it.
 void DeleteScheduleOf(const macros::MacroRow &row, schedule::Scheduler *scheduler);
 

@@ -1,7 +1,9 @@
 #include "model/schedule_command.h"
 
+#include "model/command_line.h"
 #include "platform/command_line.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "schedule/testing/fake_scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -12,39 +14,7 @@ namespace {
 
 using platform::MessageAnswer;
 
-// The scheduler's side: tasks in a map, every call noted.
-class FakeScheduler final : public schedule::Scheduler {
-public:
-    void deleteTask(int32_t taskId) override
-    {
-        calls.push_back("delete " + std::to_string(taskId));
-        tasks.erase(taskId);
-    }
-    int32_t createTask(
-        const std::string &program, const std::string &arguments, bool flag, const std::string &description) override
-    {
-        calls.push_back("create " + description);
-        EXPECT_FALSE(flag);
-        if (refuseCreate)
-            return 0;
-        tasks[nextId] = program + arguments;
-        return nextId++;
-    }
-    bool changeTask(const std::string &program, const std::string &arguments, bool, int32_t taskId,
-        const std::string &description, bool interactive) override
-    {
-        calls.push_back("change " + std::to_string(taskId) + " " + description + (interactive ? " asking" : ""));
-        tasks[taskId] = program + arguments;
-        return true;
-    }
-    int32_t taskCount() override { return static_cast<int32_t>(tasks.size()); }
-    bool taskExists(int32_t taskId) override { return tasks.contains(taskId); }
-
-    std::map<int32_t, std::string> tasks;
-    std::vector<std::string> calls;
-    int32_t nextId = 40;
-    bool refuseCreate = false;
-};
+using FakeScheduler = schedule::testing::FakeScheduler;
 
 class ScheduleCommandTest : public ::testing::Test {
 protected:
@@ -176,6 +146,31 @@ TEST_F(ScheduleCommandTest, EditAndDeleteKeepTasksInStep)
     DeleteScheduleOf(m_list.row(0), m_scheduler);
     EXPECT_EQ(m_fake.calls.back(), "delete 40");
     EXPECT_TRUE(m_fake.tasks.empty());
+}
+
+TEST(ScheduledTask, ATaskWhoseMacroIsGoneIsRemovedAndNamed)
+{
+    FakeScheduler scheduler;
+    scheduler.tasks[9] = "x";
+    EXPECT_EQ(RemoveTaskOfMissingMacro(&scheduler, 9, "Ctrl + A", "/home/u/old.tvx"),
+        "The scheduled macro \"Ctrl + A\" is no longer in \"/home/u/old.tvx\".  Its schedule has been removed.");
+    EXPECT_EQ(scheduler.calls, std::vector<std::string>{"delete 9"});
+    // A task that is gone already, or no scheduler: only said.
+    EXPECT_EQ(RemoveTaskOfMissingMacro(&scheduler, 9, "Ctrl + A", "/m.tvx"),
+        "The scheduled macro \"Ctrl + A\" is no longer in \"/m.tvx\".");
+    EXPECT_EQ(RemoveTaskOfMissingMacro(nullptr, 9, "Ctrl + A", "/m.tvx"),
+        "The scheduled macro \"Ctrl + A\" is no longer in \"/m.tvx\".");
+    EXPECT_EQ(scheduler.calls.size(), 1U);
+}
+
+TEST(ScheduledTask, OnlyAPositiveNumberIsATask)
+{
+    const struct {
+        const char *value;
+        int32_t task;
+    } cases[] = {{nullptr, 0}, {"", 0}, {"77", 77}, {"0", 0}, {"-3", 0}, {"12x", 0}, {"99999999999", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ScheduledTaskFromText(c.value), c.task) << (c.value != nullptr ? c.value : "null");
 }
 
 } // namespace

@@ -122,6 +122,26 @@ bool TavrikDocument::prepareSampleCopy() const
     return fs::exists(copy, error);
 }
 
+InstanceStart TavrikDocument::startInstance(const std::string &fileName)
+{
+    platform::posix::SingleInstance &lock = instance();
+    switch (lock.check()) {
+    case platform::posix::InstanceState::First:
+        return {};
+    case platform::posix::InstanceState::AnotherRuns:
+        if (lock.handOver(fileName))
+            return {InstanceStart::Outcome::HandedOver, {}, {}};
+        return {InstanceStart::Outcome::Refused, "Tavrik is already running, but the file could not be handed to it.",
+            lock.handOverFilePath()};
+    case platform::posix::InstanceState::Unusable:
+        break;
+    }
+    return {InstanceStart::Outcome::Refused,
+        "Tavrik cannot make sure that it runs only once, so it does not start: two copies would overwrite each "
+        "other's macros.",
+        lock.problem()};
+}
+
 macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
 {
     assert(m_boxes != nullptr);
@@ -131,10 +151,9 @@ macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
     m_list.setFileName(fileName);
     macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
     // A list that was never saved is remembered as "Untitled": there is no file to miss.
-    // A run of one macro says only that it found no macro to run; a second instance only
-    // hands the name over, and the first one decides what to do with it.
+    // A run of one macro says only that it found no macro to run.
     const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;
-    const bool tell = !loaded.ok() && !neverSaved && !commandLine().runTrigger && !instance().anotherIsRunning();
+    const bool tell = !loaded.ok() && !neverSaved && !commandLine().runTrigger;
     if (tell)
         platform::ShowErrorBox(*m_boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok()) {
@@ -157,12 +176,13 @@ HandOverOutcome TavrikDocument::applyHandOver()
         return HandOverOutcome::Held;
     const std::string fileName = std::move(*m_pendingHandOver);
     m_pendingHandOver.reset();
-    // Starting the program again names the open file: reloading it would lose what was
-    // not saved yet.
-    if (m_commands->isOpenFile(fileName))
+    // Starting the program again without a file, or naming the open file: reloading would
+    // lose what was not saved yet.
+    if (fileName.empty() || m_commands->isOpenFile(fileName))
         return HandOverOutcome::AlreadyOpen;
     if (fileName == macros::kSampleMacrosName)
         (void)prepareSampleCopy();
+    m_commands->saveBeforeReplacing();
     return m_commands->openByName(fileName) ? HandOverOutcome::Opened : HandOverOutcome::Ignored;
 }
 

@@ -42,6 +42,18 @@ enum class HandOverOutcome {
     Ignored, // not a macro file (or unreadable): the open list stays
 };
 
+// How a full start went at the single-instance lock.
+struct InstanceStart {
+    enum class Outcome {
+        First, // this is the one full instance: it goes on
+        HandedOver, // another one runs and has the file: this one ends
+        Refused, // the lock cannot be had: this one ends, saying why
+    };
+    Outcome outcome = Outcome::First;
+    std::string message; // when Refused, the error box's message and its detail
+    std::string detail;
+};
+
 class TavrikDocument {
 public:
     explicit TavrikDocument(DocumentServices services);
@@ -73,11 +85,16 @@ public:
     // copy yet. False when there is still no copy to open.
     bool prepareSampleCopy() const;
 
+    // The single-instance check of a full start, before anything is read or loaded. When
+    // another instance runs, `fileName` (absolute; empty when none was named, so that the
+    // running window only comes forward) is handed over to it.
+    InstanceStart startInstance(const std::string &fileName);
+
     // The start-up load of `fileName` (the last file or the command line's). A file that
     // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever
     // saved over it. Needs the commands bound (their message boxes show the errors). Such a
-    // file is reported, which file and why, except in a run of one macro, in a second
-    // instance (which only hands the name over) and for a list remembered as "Untitled".
+    // file is reported, which file and why, except in a run of one macro and for a list
+    // remembered as "Untitled".
     macros::LoadResult openAtStartUp(const std::string &fileName);
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
@@ -93,7 +110,8 @@ public:
     // A second instance handed `fileName` over: kept (the latest wins) until it is applied.
     void receiveHandOver(std::string fileName) { m_pendingHandOver = std::move(fileName); }
     [[nodiscard]] bool handOverPending() const { return m_pendingHandOver.has_value(); }
-    // Applies the waiting hand-over unless the document is busy.
+    // Applies the waiting hand-over unless the document is busy. Before another file takes
+    // the list's place, the open list is written as Exit writes it.
     HandOverOutcome applyHandOver();
 
     // A program started to run one macro: it never saves the list or the settings.

@@ -219,8 +219,8 @@ TEST_F(HandOverTest, TheOpenFileIsNotReloadedAndAFileThatFailsIsNotTaken)
     ASSERT_EQ(document.openAtStartUp(mine).status, macros::LoadStatus::Loaded);
     document.list().row(0).description = "changed, not saved";
 
-    // The same file, also by another spelling of its path.
-    for (const std::string &name : {mine, (m_folder / "." / "mine.tvx").string()}) {
+    // The same file, also by another spelling of its path, or a start that named no file.
+    for (const std::string &name : {mine, (m_folder / "." / "mine.tvx").string(), std::string()}) {
         document.receiveHandOver(name);
         EXPECT_EQ(document.applyHandOver(), HandOverOutcome::AlreadyOpen) << name;
         EXPECT_EQ(descriptions(), (std::vector<std::string>{"changed, not saved"})) << name;
@@ -235,6 +235,53 @@ TEST_F(HandOverTest, TheOpenFileIsNotReloadedAndAFileThatFailsIsNotTaken)
         EXPECT_EQ(descriptions(), (std::vector<std::string>{"changed, not saved"})) << name;
     }
     EXPECT_EQ(platform::testing::ReadFileText(text), "not a macro file\n");
+    // The macro file that is none is reported as File > Open reports it.
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    EXPECT_NE(m_boxes.shown[0].text.find(text), std::string::npos);
+}
+
+TEST_F(HandOverTest, TheOpenListIsWrittenBeforeAnotherFileTakesItsPlace)
+{
+    TavrikDocument &document = make();
+    const std::string mine = writeList("mine.tvx", {"A", "B"});
+    const std::string other = writeList("other.tvx", {"X"});
+    ASSERT_EQ(document.openAtStartUp(mine).status, macros::LoadStatus::Loaded);
+    document.list().row(1).description = "changed, not saved";
+
+    document.receiveHandOver(other);
+    EXPECT_EQ(document.applyHandOver(), HandOverOutcome::Opened);
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"X"}));
+    macros::MacroList back;
+    ASSERT_TRUE(macros::LoadMacroFile(back, mine, "").ok());
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.row(1).description, "changed, not saved");
+}
+
+TEST_F(DocumentFixture, ASecondStartHandsOverWhatItWasGivenOrSaysWhyItCannot)
+{
+    platform::posix::SingleInstance running((m_folder / "run").string());
+    ASSERT_EQ(running.check(), platform::posix::InstanceState::First);
+    TavrikDocument &document = make();
+    // A second instance hands the name to the first one, reads nothing and says nothing.
+    for (const std::string &name : {std::string("/home/u/other.tvx"), std::string()}) {
+        EXPECT_EQ(document.startInstance(name).outcome, InstanceStart::Outcome::HandedOver) << name;
+        EXPECT_EQ(running.takeHandOver(), name);
+    }
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_TRUE(document.list().empty());
+
+    // A lock that cannot be had at all (a link in its place) ends the start with the reason.
+    fs::create_directories(m_folder / "other run");
+    fs::create_symlink(m_folder / "nowhere", m_folder / "other run" / "Tavrik is Running");
+    platform::posix::SingleInstance linked((m_folder / "other run").string());
+    TavrikDocument refused(DocumentServices{
+        m_preferences, m_profile, m_protector, linked, {}, (m_folder / "program").string(), "/opt/tavrik/tavrik"});
+    const InstanceStart start = refused.startInstance("/home/u/x.tvx");
+    EXPECT_EQ(start.outcome, InstanceStart::Outcome::Refused);
+    EXPECT_TRUE(start.message.starts_with("Tavrik cannot make sure that it runs only once")) << start.message;
+    EXPECT_NE(start.detail.find("Tavrik is Running"), std::string::npos) << start.detail;
+    EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
 }
 
 TEST_F(DocumentFixture, StartUpLoadThatFailsLeavesAnEmptyUntitledList)
@@ -266,15 +313,6 @@ TEST_F(DocumentFixture, StartUpNamesAMissingFileButNotAListThatWasNeverSaved)
     EXPECT_EQ(document.openAtStartUp(std::string(macros::kUntitledName)).status, macros::LoadStatus::CannotOpen);
     EXPECT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(document.list().fileName(), macros::kUntitledName);
-
-    // A second instance hands the name to the first one and says nothing itself.
-    platform::posix::SingleInstance secondInstance((m_folder / "run").string());
-    TavrikDocument second(DocumentServices{m_preferences, m_profile, m_protector, secondInstance, {},
-        (m_folder / "program").string(), "/opt/tavrik/tavrik"});
-    second.bindCommands(m_triggers, m_views, m_views, m_boxes);
-    EXPECT_EQ(second.openAtStartUp(gone).status, macros::LoadStatus::CannotOpen);
-    EXPECT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_TRUE(secondInstance.anotherIsRunning());
 
     // A run of one macro tells only that it found no macro to run.
     CommandLine run;

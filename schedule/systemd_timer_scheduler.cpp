@@ -21,14 +21,41 @@ namespace {
 
 constexpr std::string_view kUnitPrefix = "tavrik-task-";
 
-// A value as systemd reads it back: specifiers ("%") doubled, no line breaks.
+// systemd refuses a unit line longer than this (LONG_LINE_MAX), and with it the unit.
+constexpr size_t kLongestUnitLine = 1024 * 1024;
+// Descriptions are shown in one line of "systemctl list-timers"; longer ones are cut.
+constexpr size_t kLongestDescription = 256;
+
+bool IsControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
+// The length of the longest head of `text` of at most `limit` bytes that cuts no UTF-8
+// sequence in two.
+size_t Utf8Head(std::string_view text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return end;
+}
+
+// A free-text value (a description) as systemd reads it back: specifiers ("%") doubled,
+// and every control character a space. systemd ends a line at LF, at CR and also at NUL,
+// so any of them would let the text start a directive or a section of its own; the others
+// are no text anyone wants in a unit.
 std::string PlainValue(std::string_view text)
 {
+    text = text.substr(0, Utf8Head(text, kLongestDescription));
     std::string value;
     for (const char c : text) {
         if (c == '%')
             value += "%%";
-        else if (c == '\n' || c == '\r')
+        else if (IsControl(c))
             value += ' ';
         else
             value += c;
@@ -41,17 +68,18 @@ std::string QuotedWord(std::string_view word, bool dollar)
 {
     std::string quoted = "\"";
     for (const char c : word) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"') {
+        if (c == '\0') {
+            continue; // an argument ends at a NUL anyway; systemd refuses its escape
+        } else if (c == '\\' || c == '"') {
             quoted += '\\';
             quoted += c;
         } else if (c == '%') {
             quoted += "%%";
         } else if (c == '$' && dollar) {
             quoted += "$$";
-        } else if (byte < 0x20 || byte == 0x7f) {
+        } else if (IsControl(c)) {
             char escape[8];
-            (void)std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            (void)std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
             quoted += escape;
         } else {
             quoted += c;
@@ -82,8 +110,16 @@ bool MakeFolders(const std::string &path)
     }
 }
 
+// Writes a unit unless one of its lines is longer than systemd reads.
 bool WriteUnit(const std::string &path, const std::string &text)
 {
+    for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end - start >= kLongestUnitLine)
+            return false;
+    }
     platform::posix::AtomicFile out;
     if (!out.open(path))
         return false;
@@ -176,6 +212,9 @@ bool SystemdTimerScheduler::writeService(
     for (std::string &word : platform::SplitCommandLine(arguments))
         words.push_back(std::move(word));
     std::string text = "[Unit]\nDescription=Tavrik: " + PlainValue(description) + "\n\n[Service]\nType=exec\n";
+    // Tells the program that a task started it, so that a task whose macro is gone can
+    // remove itself.
+    text += "Environment=" + QuotedWord(std::string(kTaskVariable) + "=" + std::to_string(taskId), false) + "\n";
     // The macro plays into the display the task was made on.
     for (const char *variable : {"DISPLAY", "XAUTHORITY"}) {
         if (const char *value = std::getenv(variable); value != nullptr && value[0] != '\0')

@@ -21,6 +21,9 @@ public:
     virtual std::optional<TaskSchedule> askSchedule(const TaskSchedule &current, const std::string &description) = 0;
 };
 
+// The variable that holds the task's id in the environment of the program a task starts.
+inline constexpr std::string_view kTaskVariable = "TAVRIK_TASK";
+
 // "systemd/user" in the XDG config folder (platform/posix/xdg_folders.h): by default
 // "~/.config/systemd/user".
 std::string UserUnitFolder();

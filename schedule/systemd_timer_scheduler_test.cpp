@@ -9,7 +9,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tavrik::schedule {
 namespace {
@@ -128,8 +131,9 @@ TEST_F(SystemdTimerSchedulerTest, CreateChangeExistsDelete)
     EXPECT_EQ(takeCalls(),
         (std::vector<std::string>{"--user daemon-reload | " + files, "--user enable --now " + timer + " | " + files}));
     EXPECT_EQ(unit(id, "service"),
-        "[Unit]\nDescription=Tavrik: Morning\n\n[Service]\nType=exec\nEnvironment=\"DISPLAY=:7\"\n"
-        "ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + A\" \"/home/u/m.tvx\"\n");
+        "[Unit]\nDescription=Tavrik: Morning\n\n[Service]\nType=exec\nEnvironment=\"TAVRIK_TASK=" + std::to_string(id) +
+            "\"\nEnvironment=\"DISPLAY=:7\"\n"
+            "ExecStart=\"/opt/tavrik/tavrik\" \"-rCtrl + A\" \"/home/u/m.tvx\"\n");
     EXPECT_EQ(unit(id, "timer"),
         "[Unit]\nDescription=Tavrik: Morning\n\n[Timer]\nOnCalendar=Mon,Fri *-*-* 07:05:00\nUnit=tavrik-task-" +
             std::to_string(id) + ".service\n\n[Install]\nWantedBy=timers.target\n");
@@ -186,6 +190,82 @@ TEST_F(SystemdTimerSchedulerTest, FailuresLeaveNoTask)
     EXPECT_EQ(SystemdTimerScheduler::connect(m_asker), nullptr);
 }
 
+// What systemd itself makes of a written unit: the warnings of "systemd-analyze verify"
+// (empty when it has nothing to say), or nothing when systemd refuses the unit.
+std::optional<std::string> VerifyUnits(const fs::path &service, const fs::path &timer)
+{
+    const fs::path output = service.parent_path() / "verify.txt";
+    const std::string command = "systemd-analyze verify --man=no '" + service.string() + "' '" + timer.string() +
+        "' >'" + output.string() + "' 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    return ReadFile(output);
+}
+
+// The directives of a unit as systemd splits it into lines (LF, CR and NUL end a line).
+std::vector<std::string> Directives(const std::string &unit)
+{
+    std::vector<std::string> directives;
+    std::string line;
+    for (const char c : unit + '\n') {
+        if (c != '\n' && c != '\r' && c != '\0') {
+            line += c;
+            continue;
+        }
+        if (!line.empty())
+            directives.push_back(line.starts_with('[') ? line : line.substr(0, line.find('=')));
+        line.clear();
+    }
+    return directives;
+}
+
+TEST_F(SystemdTimerSchedulerTest, HostileTextsStayText)
+{
+    std::unique_ptr<SystemdTimerScheduler> scheduler = SystemdTimerScheduler::connect(m_asker);
+    ASSERT_NE(scheduler, nullptr);
+    std::vector<std::pair<std::string, std::string>> hostile;
+    for (int c = 0; c < 0x20; ++c) {
+        const std::string control(1, static_cast<char>(c));
+        hostile.emplace_back("control " + std::to_string(c),
+            "Daily report" + control + "[Service]" + control + "ExecStartPre=/bin/false" + control + "Injected=1");
+    }
+    hostile.emplace_back("delete", "a\x7f[Service]\x7fInjected=1");
+    hostile.emplace_back("quotes and specifiers", "\"'%n %% $HOME ${HOME} \\\" ; rm -rf ~ \\");
+    hostile.emplace_back("section at a line start", "\n[Service]\nExecStartPre=/bin/false\nInjected=1\n");
+    hostile.emplace_back("trailing backslash", "report\\");
+    hostile.emplace_back("long", std::string(100000, 'x') + "\nInjected=1");
+    const std::vector<std::string> service{
+        "[Unit]", "Description", "[Service]", "Type", "Environment", "Environment", "ExecStart"};
+    const std::vector<std::string> timer{
+        "[Unit]", "Description", "[Timer]", "OnCalendar", "Unit", "[Install]", "WantedBy"};
+    for (const auto &[name, text] : hostile) {
+        m_asker.answers.push_back(TaskSchedule{});
+        const int32_t id =
+            scheduler->createTask("/bin/true", " -r\"" + text + "\" \"/tmp/" + text + ".tvx\"", false, text);
+        ASSERT_GT(id, 0) << name;
+        EXPECT_EQ(Directives(unit(id, "service")), service) << name;
+        EXPECT_EQ(Directives(unit(id, "timer")), timer) << name;
+        const fs::path path = m_units / ("tavrik-task-" + std::to_string(id));
+        EXPECT_EQ(VerifyUnits(path.string() + ".service", path.string() + ".timer"), "") << name;
+        scheduler->deleteTask(id);
+    }
+}
+
+TEST_F(SystemdTimerSchedulerTest, TooLongForSystemdIsNoTask)
+{
+    std::unique_ptr<SystemdTimerScheduler> scheduler = SystemdTimerScheduler::connect(m_asker);
+    ASSERT_NE(scheduler, nullptr);
+    m_asker.answers.push_back(TaskSchedule{});
+    // A description is cut to a line of the timer list; a command line cannot be cut.
+    const std::string huge(2 * 1024 * 1024, 'x');
+    EXPECT_EQ(scheduler->createTask("/bin/true", " -r\"" + huge + "\" \"/m.tvx\"", false, huge), 0);
+    EXPECT_EQ(scheduler->taskCount(), 0);
+    m_asker.answers.push_back(TaskSchedule{});
+    const int32_t id = scheduler->createTask("/bin/true", " -r\"A\" \"/m.tvx\"", false, "\xc3\xa9" + huge);
+    ASSERT_GT(id, 0);
+    EXPECT_LT(unit(id, "timer").size(), 1024U);
+}
+
 // The unit folder follows the XDG rule of every other folder: only an absolute
 // XDG_CONFIG_HOME counts.
 TEST(UserUnitFolder, ComesFromTheXdgConfigFolder)
@@ -216,6 +296,32 @@ TEST(ExecStartText, EveryWordComesBackAsWritten)
     // in a trigger or a file name never become anything but text.
     EXPECT_EQ(ExecStartText({"/opt/t a/tavrik", "-rCtrl + \"", "/h/100% $HOME ; rm \\x\n.tvx"}),
         "\"/opt/t a/tavrik\" \"-rCtrl + \\\"\" \"/h/100%% $$HOME ; rm \\\\x\\x0a.tvx\"");
+}
+
+TEST(TaskSchedule, OnlyAOnceTaskCanHavePassed)
+{
+    TaskSchedule once;
+    once.repeat = TaskSchedule::Repeat::Once;
+    once.year = 2026;
+    once.month = 12;
+    once.day = 15;
+    once.hour = 18;
+    once.minute = 30;
+    const struct {
+        LocalMinute now;
+        bool passed;
+    } cases[] = {
+        {{2026, 12, 15, 18, 29}, false},
+        {{2026, 12, 15, 18, 30}, true}, // its minute has begun: systemd would not start it
+        {{2026, 12, 16, 0, 0}, true},
+        {{2025, 12, 31, 23, 59}, false},
+        {{2027, 1, 1, 0, 0}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HasPassed(once, c.now), c.passed) << c.now.year << "-" << c.now.month << "-" << c.now.day;
+    TaskSchedule daily = once;
+    daily.repeat = TaskSchedule::Repeat::Daily;
+    EXPECT_FALSE(HasPassed(daily, {2030, 1, 1, 0, 0}));
 }
 
 TEST(OnCalendar, SchedulesRoundTrip)

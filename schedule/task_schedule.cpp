@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <tuple>
 
 namespace tavrik::schedule {
 
@@ -94,6 +95,14 @@ std::optional<std::string> OnCalendarText(const TaskSchedule &s)
     }
     }
     return std::nullopt;
+}
+
+bool HasPassed(const TaskSchedule &schedule, const LocalMinute &now)
+{
+    if (schedule.repeat != TaskSchedule::Repeat::Once)
+        return false;
+    return std::tie(schedule.year, schedule.month, schedule.day, schedule.hour, schedule.minute) <=
+        std::tie(now.year, now.month, now.day, now.hour, now.minute);
 }
 
 std::optional<TaskSchedule> ScheduleFromOnCalendar(std::string_view text)

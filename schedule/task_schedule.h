@@ -30,6 +30,19 @@ inline constexpr std::array<std::string_view, 7> kWeekdayNames = {"Mon", "Tue", 
 // schedule that is not valid (no day of a weekly task, a time or date out of range).
 std::optional<std::string> OnCalendarText(const TaskSchedule &schedule);
 
+// A local date and time of day, to the minute.
+struct LocalMinute {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+};
+
+// Whether a task that runs once was due at or before the minute `now`: systemd would
+// never start it. Daily and weekly tasks always come round again.
+[[nodiscard]] bool HasPassed(const TaskSchedule &schedule, const LocalMinute &now);
+
 // The schedule back from a text that OnCalendarText wrote; nothing for any other text.
 std::optional<TaskSchedule> ScheduleFromOnCalendar(std::string_view text);
 

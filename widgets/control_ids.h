@@ -7,12 +7,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
 namespace tavrik::widgets {
+
+// The identifiers every dialog gives its standard buttons.
+namespace Id {
+constexpr int Ok = 1, Cancel = 2;
+} // namespace Id
 
 // The object name that stands for a control identifier.
 inline QString IdName(int id)
@@ -49,6 +55,16 @@ inline QRadioButton *IdRadio(int id, const QString &text, QWidget *parent, QButt
     if (group != nullptr)
         group->addButton(button, id);
     return button;
+}
+
+// Names the OK and Cancel of a button box (those it has) by the standard identifiers.
+inline QDialogButtonBox *WithStandardIds(QDialogButtonBox *buttons)
+{
+    if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+        WithId(ok, Id::Ok);
+    if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+        WithId(cancel, Id::Cancel);
+    return buttons;
 }
 
 // The child of a window with this identifier, or null.

@@ -1,6 +1,8 @@
 #include "hot_key_edit.h"
 
 #include "contract/virtual_keys.h"
+#include "control_ids.h"
+#include "widget_ids.h"
 
 #include <QKeyEvent>
 
@@ -104,7 +106,7 @@ uint32_t VirtualKeyOfQtKey(int key)
 
 HotKeyEdit::HotKeyEdit(const platform::KeyNames &keys, QWidget *parent) : QLineEdit(parent), m_keys(keys)
 {
-    setObjectName(QStringLiteral("1005"));
+    setObjectName(IdName(Id::HotKeyField));
     setPlaceholderText(QStringLiteral("None"));
     setContextMenuPolicy(Qt::NoContextMenu);
 }

@@ -1,5 +1,8 @@
 #include "input_line_dlg.h"
 
+#include "control_ids.h"
+#include "widget_ids.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,14 +14,13 @@ namespace tavrik::widgets {
 CInputLineDlg::CInputLineDlg(QWidget *parent, const QString &caption, const QString &prompt, const QString &initialText)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
-    setObjectName(QStringLiteral("155"));
+    setObjectName(IdName(Id::InputLine::Dialog));
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(prompt, this);
-    label->setObjectName(QStringLiteral("1043"));
+    auto *label = WithId(new QLabel(prompt, this), Id::InputLine::Prompt);
     label->setWordWrap(true);
     layout->addWidget(label);
-    m_edit->setObjectName(QStringLiteral("1042"));
+    WithId(m_edit, Id::InputLine::Text);
     layout->addWidget(m_edit);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);

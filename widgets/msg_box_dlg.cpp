@@ -1,5 +1,8 @@
 #include "msg_box_dlg.h"
 
+#include "control_ids.h"
+#include "widget_ids.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,8 +17,7 @@ namespace {
 
 QLabel *MessageLabel(QWidget *parent, const QString &text, int id)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::number(id));
+    auto *label = WithId(new QLabel(text, parent), id);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMinimumWidth(360);
@@ -27,16 +29,15 @@ QLabel *MessageLabel(QWidget *parent, const QString &text, int id)
 CMsgBoxDlg::CMsgBoxDlg(QWidget *parent, const QString &text, const QString &caption, bool offerDoNotShow)
     : QDialog(parent), m_offerDoNotShow(offerDoNotShow)
 {
-    setObjectName(QStringLiteral("213"));
+    setObjectName(IdName(Id::MsgBox::Dialog));
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Tavrik") : caption);
     auto *layout = new QVBoxLayout(this);
-    QLabel *message = MessageLabel(this, text, 1105);
+    QLabel *message = MessageLabel(this, text, Id::MsgBox::Message);
     QFont bold = message->font();
     bold.setBold(true);
     message->setFont(bold);
     layout->addWidget(message);
-    m_doNotShow = new QCheckBox(QStringLiteral("&Do not show me this message again."), this);
-    m_doNotShow->setObjectName(QStringLiteral("1104"));
+    m_doNotShow = IdCheck(Id::MsgBox::DoNotShow, QStringLiteral("&Do not show me this message again."), this);
     m_doNotShow->setVisible(offerDoNotShow);
     layout->addWidget(m_doNotShow);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -52,20 +53,20 @@ bool CMsgBoxDlg::doNotShowAgain() const
 
 CSampleMacroDlg::CSampleMacroDlg(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("290"));
+    setObjectName(IdName(Id::SampleMacros::Dialog));
     setWindowTitle(QStringLiteral("Sample Macros?"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MessageLabel(this,
         QStringLiteral("Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are "
                        "and what Tavrik does for you."),
-        1105));
+        Id::SampleMacros::Message));
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *yes =
         buttons->addButton(QStringLiteral("&Yes, Show me the sample macros"), QDialogButtonBox::AcceptRole);
     QPushButton *no =
         buttons->addButton(QStringLiteral("&No, let me start using Tavrik now"), QDialogButtonBox::RejectRole);
-    yes->setObjectName(QStringLiteral("1"));
-    no->setObjectName(QStringLiteral("2"));
+    WithId(yes, Id::Ok);
+    WithId(no, Id::Cancel);
     yes->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,7 +1,9 @@
 #include "small_dialogs.h"
 
+#include "control_ids.h"
 #include "hot_key_edit.h"
 #include "model/hot_key_choice.h"
+#include "widget_ids.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -32,11 +34,11 @@ QDialogButtonBox *OkCancel(QDialog *dialog, QVBoxLayout *layout)
 CPasswordDlg::CPasswordDlg(QWidget *parent, std::string securePassword, platform::MessageBoxes &boxes)
     : QDialog(parent), m_securePassword(std::move(securePassword)), m_boxes(boxes), m_edit(new QLineEdit(this))
 {
-    setObjectName(QStringLiteral("190"));
+    setObjectName(IdName(Id::Password::Dialog));
     setWindowTitle(QStringLiteral("Password"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("This is a secure macro.  Please type your password."), this));
-    m_edit->setObjectName(QStringLiteral("1185"));
+    WithId(m_edit, Id::Password::Field);
     m_edit->setEchoMode(QLineEdit::Password);
     layout->addWidget(m_edit);
     OkCancel(this, layout);
@@ -57,7 +59,7 @@ CNewHotKeyDlg::CNewHotKeyDlg(
     QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys)
     : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(keys, this))
 {
-    setObjectName(QStringLiteral("185"));
+    setObjectName(IdName(Id::NewHotKey::Dialog));
     setWindowTitle(QStringLiteral("New Hot Key"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("You must now pick a hot key for the new macro."), this));
@@ -79,7 +81,7 @@ std::string CNewHotKeyDlg::hotKeyText() const
 
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("100"));
+    setObjectName(IdName(Id::About::Dialog));
     setWindowTitle(QStringLiteral("About Tavrik"));
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;

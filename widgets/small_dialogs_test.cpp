@@ -1,5 +1,7 @@
+#include "widgets/control_ids.h"
 #include "widgets/hot_key_edit.h"
 #include "widgets/small_dialogs.h"
+#include "widgets/widget_ids.h"
 
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
@@ -39,7 +41,7 @@ TEST(SmallDialogsTest, PasswordDialogAcceptsOnlyTheSecurePassword)
     platform::testing::OffscreenApplication();
     ScriptedMessageBoxes boxes;
     CPasswordDlg dialog(nullptr, "secret", boxes);
-    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("1185"));
+    auto *edit = FindById<QLineEdit>(dialog, Id::Password::Field);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
     edit->setText(QStringLiteral("wrong"));
@@ -65,7 +67,7 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     CNewHotKeyDlg dialog(nullptr, list, boxes, platform::UsEnglishKeyNames());
     EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + C");
 
-    auto *edit = dialog.findChild<HotKeyEdit *>(QStringLiteral("1005"));
+    auto *edit = FindById<HotKeyEdit>(dialog, Id::HotKeyField);
     ASSERT_NE(edit, nullptr);
     Press(*edit, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + A");

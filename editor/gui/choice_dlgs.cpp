@@ -1,6 +1,8 @@
 #include "choice_dlgs.h"
 
 #include "editor/date_time_formats.h"
+#include "editor/editor_ids.h"
+#include "widgets/control_ids.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -20,19 +22,14 @@
 
 namespace tavrik::editor::gui {
 
+using widgets::IdRadio;
+using widgets::WithId;
+
 namespace {
 
-QRadioButton *Radio(const QString &text, QWidget *parent, const char *id)
+QSpinBox *SpinBox(QWidget *parent, int id, int low, int high, int value)
 {
-    auto *radio = new QRadioButton(text, parent);
-    radio->setObjectName(QLatin1String(id));
-    return radio;
-}
-
-QSpinBox *SpinBox(QWidget *parent, const char *id, int low, int high, int value)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(id));
+    auto *spin = WithId(new QSpinBox(parent), id);
     spin->setRange(low, high);
     spin->setValue(value);
     return spin;
@@ -40,9 +37,8 @@ QSpinBox *SpinBox(QWidget *parent, const char *id, int low, int high, int value)
 
 QDialogButtonBox *OkCancel(QDialog *dialog, QLayout *layout)
 {
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    auto *buttons =
+        widgets::WithStandardIds(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -52,23 +48,23 @@ QDialogButtonBox *OkCancel(QDialog *dialog, QLayout *layout)
 } // namespace
 
 CTimeDelayDlg::CTimeDelayDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, "177", "Time Delay")
+    : CommandDialog(parent, services, Id::TimeDelay::Dialog, "Time Delay")
 {
     auto *layout = new QVBoxLayout(this);
     auto *group = new QGroupBox(QStringLiteral("Specify a time delay"), this);
     auto *grid = new QGridLayout(group);
-    m_seconds = Radio(QStringLiteral("In Seconds"), group, "1098");
-    m_milliseconds = Radio(QStringLiteral("In Milliseconds"), group, "1099");
-    m_random = Radio(QStringLiteral("Random"), group, "1101");
+    m_seconds = IdRadio(Id::TimeDelay::Seconds, QStringLiteral("In Seconds"), group);
+    m_milliseconds = IdRadio(Id::TimeDelay::Milliseconds, QStringLiteral("In Milliseconds"), group);
+    m_random = IdRadio(Id::TimeDelay::Random, QStringLiteral("Random"), group);
     m_seconds->setChecked(true);
     // Seven characters, as many as the field takes.
-    m_amount = SpinBox(group, "1100", 0, 9'999'999, 1);
+    m_amount = SpinBox(group, Id::TimeDelay::Amount, 0, 9'999'999, 1);
     constexpr int kLargest = std::numeric_limits<int32_t>::max();
-    m_between = SpinBox(group, "1277", 0, kLargest, 1000);
-    m_upTo = SpinBox(group, "1278", 0, kLargest, 5000);
-    m_rangeLabels[0] = Label(QStringLiteral("Between"), group, "1282");
-    m_rangeLabels[1] = Label(QStringLiteral("and"), group, "1281");
-    m_rangeLabels[2] = Label(QStringLiteral("milliseconds"), group, "1280");
+    m_between = SpinBox(group, Id::TimeDelay::Between, 0, kLargest, 1000);
+    m_upTo = SpinBox(group, Id::TimeDelay::UpTo, 0, kLargest, 5000);
+    m_rangeLabels[0] = WithId(Label(QStringLiteral("Between"), group), Id::TimeDelay::BetweenLabel);
+    m_rangeLabels[1] = WithId(Label(QStringLiteral("and"), group), Id::TimeDelay::AndLabel);
+    m_rangeLabels[2] = WithId(Label(QStringLiteral("milliseconds"), group), Id::TimeDelay::MillisecondsLabel);
     grid->addWidget(m_amount, 0, 0);
     grid->addWidget(m_seconds, 0, 1);
     grid->addWidget(m_milliseconds, 1, 1);
@@ -114,7 +110,7 @@ CommandText CTimeDelayDlg::check()
 }
 
 CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, "184", "Pause")
+    : CommandDialog(parent, services, Id::Pause::Dialog, "Pause")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -123,9 +119,9 @@ CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
             this));
     layout->addWidget(Label(QStringLiteral("Where do you want the pause window displayed?"), this));
     auto *grid = new QGridLayout;
-    m_x = SpinBox(this, "1172", 0, 999, 0);
-    m_y = SpinBox(this, "1173", 0, 999, 0);
-    m_message = LineEdit(this, "1174");
+    m_x = SpinBox(this, Id::Pause::X, 0, 999, 0);
+    m_y = SpinBox(this, Id::Pause::Y, 0, 999, 0);
+    m_message = WithId(new QLineEdit(this), Id::Pause::Message);
     auto *xLabel = Label(QStringLiteral("&X"), this);
     xLabel->setBuddy(m_x);
     auto *yLabel = Label(QStringLiteral("&Y"), this);
@@ -148,7 +144,7 @@ CommandText CPauseDataDlg::check()
 }
 
 CMouseClicksDlg::CMouseClicksDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, "233", "Mouse Clicks")
+    : CommandDialog(parent, services, Id::MouseClicks::Dialog, "Mouse Clicks")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -156,8 +152,7 @@ CMouseClicksDlg::CMouseClicksDlg(QWidget *parent, DialogServices &services)
                              "useful for disabled persons who have difficulty using the mouse."),
             this));
     layout->addWidget(Label(QStringLiteral("Just select the type of click you want"), this));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("1059"));
+    m_list = WithId(new QListWidget(this), Id::MouseClicks::List);
     m_list->addItems({QStringLiteral("Double Click"), QStringLiteral("Left Click"), QStringLiteral("Right Click")});
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CommandDialog::accept);
@@ -173,7 +168,7 @@ CommandText CMouseClicksDlg::check()
 CDateTimeDlg::CDateTimeDlg(QWidget *parent, platform::MessageBoxes &boxes, const std::tm &now)
     : QDialog(parent), m_boxes(boxes)
 {
-    setObjectName(QStringLiteral("179"));
+    setObjectName(widgets::IdName(Id::DateTime::Dialog));
     setWindowTitle(QStringLiteral("Date/Time"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -181,8 +176,7 @@ CDateTimeDlg::CDateTimeDlg(QWidget *parent, platform::MessageBoxes &boxes, const
                              "the lists below to determine your how the date and/or time will be "
                              "displayed."),
             this));
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("1154"));
+    m_list = WithId(new QTreeWidget(this), Id::DateTime::List);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({QStringLiteral("Format"), QStringLiteral("Example")});

@@ -1,5 +1,7 @@
 #include "command_dialog.h"
 
+#include "widgets/control_ids.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
@@ -8,10 +10,10 @@
 
 namespace tavrik::editor::gui {
 
-CommandDialog::CommandDialog(QWidget *parent, DialogServices &services, const char *id, const char *caption)
+CommandDialog::CommandDialog(QWidget *parent, DialogServices &services, int id, const char *caption)
     : QDialog(parent), m_services(services)
 {
-    setObjectName(QLatin1String(id));
+    setObjectName(widgets::IdName(id));
     setWindowTitle(QLatin1String(caption));
 }
 
@@ -28,9 +30,7 @@ void CommandDialog::accept()
 
 QDialogButtonBox *CommandDialog::addButtons(QLayout *layout)
 {
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    m_buttons = widgets::WithStandardIds(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CommandDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
@@ -42,10 +42,9 @@ QPushButton *CommandDialog::okButton() const
     return m_buttons->button(QDialogButtonBox::Ok);
 }
 
-QPushButton *CommandDialog::browseButton(const char *id, QLineEdit *field, const BrowseRequest &request)
+QPushButton *CommandDialog::browseButton(int id, QLineEdit *field, const BrowseRequest &request)
 {
-    auto *button = new QPushButton(QStringLiteral("&Browse"), this);
-    button->setObjectName(QLatin1String(id));
+    auto *button = widgets::WithId(new QPushButton(QStringLiteral("&Browse"), this), id);
     connect(button, &QPushButton::clicked, this, [this, field, request] {
         const QString chosen = m_services.chooseFile(this, request);
         if (!chosen.isEmpty())
@@ -54,20 +53,11 @@ QPushButton *CommandDialog::browseButton(const char *id, QLineEdit *field, const
     return button;
 }
 
-QLabel *Label(const QString &text, QWidget *parent, const char *id)
+QLabel *Label(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    if (id != nullptr)
-        label->setObjectName(QLatin1String(id));
     return label;
-}
-
-QLineEdit *LineEdit(QWidget *parent, const char *id)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(id));
-    return edit;
 }
 
 } // namespace tavrik::editor::gui

@@ -1,5 +1,5 @@
-// The frame of every insert-command dialog: OK (id 1) and Cancel (id 2), and an OK that
-// closes only when the dialog's checks accept what was entered.
+// The frame of every insert-command dialog: OK and Cancel under the standard ids, and an
+// OK that closes only when the dialog's checks accept what was entered.
 #pragma once
 
 #include "dialog_support.h"
@@ -24,7 +24,7 @@ public:
     void accept() override;
 
 protected:
-    CommandDialog(QWidget *parent, DialogServices &services, const char *id, const char *caption);
+    CommandDialog(QWidget *parent, DialogServices &services, int id, const char *caption);
 
     // The dialog's checks over its controls.
     virtual CommandText check() = 0;
@@ -33,7 +33,7 @@ protected:
     QDialogButtonBox *addButtons(QLayout *layout);
     QPushButton *okButton() const;
     // A "&Browse" button (id `id`) that writes the chosen path into `field`.
-    QPushButton *browseButton(const char *id, QLineEdit *field, const BrowseRequest &request);
+    QPushButton *browseButton(int id, QLineEdit *field, const BrowseRequest &request);
 
     DialogServices &m_services;
 
@@ -42,7 +42,7 @@ private:
     QDialogButtonBox *m_buttons = nullptr;
 };
 
-QLabel *Label(const QString &text, QWidget *parent, const char *id = nullptr);
-QLineEdit *LineEdit(QWidget *parent, const char *id);
+// A label that wraps its text.
+QLabel *Label(const QString &text, QWidget *parent);
 
 } // namespace tavrik::editor::gui

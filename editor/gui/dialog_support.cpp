@@ -1,5 +1,7 @@
 #include "dialog_support.h"
 
+#include "widgets/control_ids.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QWidget>
@@ -22,7 +24,7 @@ QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request)
 void ShowRefusal(platform::MessageBoxes &boxes, const Refusal &refusal, QDialog &dialog)
 {
     boxes.show(refusal.caption, refusal.message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-    if (auto *field = dialog.findChild<QWidget *>(QString::number(refusal.field)))
+    if (auto *field = widgets::FindById<QWidget>(dialog, refusal.field))
         field->setFocus();
 }
 

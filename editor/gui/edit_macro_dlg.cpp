@@ -3,11 +3,13 @@
 #include "choice_dlgs.h"
 #include "editor/command_texts.h"
 #include "editor/date_time_formats.h"
+#include "editor/editor_ids.h"
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_writer.h"
 #include "file_command_dlgs.h"
 #include "macro_highlighter.h"
 #include "macro_pick_dlgs.h"
+#include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 
 #include <QDialogButtonBox>
@@ -33,46 +35,48 @@ struct KeyButton {
     const char *tag;
 };
 
+namespace Key = Id::EditMacro::Key;
+
 // The key buttons in the order they are laid out, four to a row.
 constexpr KeyButton kKeyButtons[] = {
-    {1124, "&Escape", "Esc"},
-    {1064, "F&1", "F1"},
-    {1065, "F&2", "F2"},
-    {1066, "F&3", "F3"},
-    {1067, "F&4", "F4"},
-    {1068, "F&5", "F5"},
-    {1069, "F&6", "F6"},
-    {1070, "F&7", "F7"},
-    {1071, "F&8", "F8"},
-    {1072, "F&9", "F9"},
-    {1073, "F&10", "F10"},
-    {1074, "F&11", "F11"},
-    {1075, "F&12", "F12"},
-    {1118, "&PrtSc", "PrtSc"},
-    {1123, "&Scroll Lk", "Scroll Lock"},
-    {1119, "&Pause", "Pause"},
-    {1117, "&Backspace", "Backspace"},
-    {1121, "&Break", "Break"},
-    {1125, "&Tab", "Tab"},
-    {1128, "Ente&r", "\r\n"},
-    {1113, "&Insert", "Insert"},
-    {1115, "&Home", "Home"},
-    {1112, "Pa&ge Up", "Page Up"},
-    {1126, "&Caps Lk", "Caps Lock"},
-    {1003, "&Delete", "Delete"},
-    {1116, "&End", "End"},
-    {1111, "&Page Dn", "Page Down"},
-    {1105, "&Shift Down", "Shift Down"},
-    {1106, "S&hift Up", "Shift Up"},
-    {1137, "&Space", " "},
-    {1062, "&Up", "Up"},
-    {1127, "&Left", "Left"},
-    {1129, "&Right", "Right"},
-    {1063, "&Down", "Down"},
-    {1107, "&Control Down", "Ctrl Down"},
-    {1108, "&Control Up", "Ctrl Up"},
-    {1109, "&Alt Down", "Alt Down"},
-    {1110, "&Alt Up", "Alt Up"},
+    {Key::Escape, "&Escape", "Esc"},
+    {Key::F1, "F&1", "F1"},
+    {Key::F2, "F&2", "F2"},
+    {Key::F3, "F&3", "F3"},
+    {Key::F4, "F&4", "F4"},
+    {Key::F5, "F&5", "F5"},
+    {Key::F6, "F&6", "F6"},
+    {Key::F7, "F&7", "F7"},
+    {Key::F8, "F&8", "F8"},
+    {Key::F9, "F&9", "F9"},
+    {Key::F10, "F&10", "F10"},
+    {Key::F11, "F&11", "F11"},
+    {Key::F12, "F&12", "F12"},
+    {Key::PrintScreen, "&PrtSc", "PrtSc"},
+    {Key::ScrollLock, "&Scroll Lk", "Scroll Lock"},
+    {Key::Pause, "&Pause", "Pause"},
+    {Key::Backspace, "&Backspace", "Backspace"},
+    {Key::Break, "&Break", "Break"},
+    {Key::Tab, "&Tab", "Tab"},
+    {Key::Enter, "Ente&r", "\r\n"},
+    {Key::Insert, "&Insert", "Insert"},
+    {Key::Home, "&Home", "Home"},
+    {Key::PageUp, "Pa&ge Up", "Page Up"},
+    {Key::CapsLock, "&Caps Lk", "Caps Lock"},
+    {Key::Delete, "&Delete", "Delete"},
+    {Key::End, "&End", "End"},
+    {Key::PageDown, "&Page Dn", "Page Down"},
+    {Key::ShiftDown, "&Shift Down", "Shift Down"},
+    {Key::ShiftUp, "S&hift Up", "Shift Up"},
+    {Key::Space, "&Space", " "},
+    {Key::Up, "&Up", "Up"},
+    {Key::Left, "&Left", "Left"},
+    {Key::Right, "&Right", "Right"},
+    {Key::Down, "&Down", "Down"},
+    {Key::ControlDown, "&Control Down", "Ctrl Down"},
+    {Key::ControlUp, "&Control Up", "Ctrl Up"},
+    {Key::AltDown, "&Alt Down", "Alt Down"},
+    {Key::AltUp, "&Alt Up", "Alt Up"},
 };
 
 struct CommandEntry {
@@ -157,15 +161,14 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     : QDialog(parent), m_events(events), m_environment(environment), m_recordKeyboard(recordKeyboard),
       m_recordMouse(recordMouse), m_retainedText(std::move(retainedText))
 {
-    setObjectName(QStringLiteral("172"));
+    setObjectName(widgets::IdName(Id::EditMacro::Dialog));
     setWindowTitle(QStringLiteral("Edit Macro"));
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     layout->addLayout(left, 3);
     auto *label = new QLabel(QStringLiteral("Your Macro Data"), this);
     left->addWidget(label);
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("1089"));
+    m_text = widgets::WithId(new QPlainTextEdit(this), Id::EditMacro::Text);
     left->addWidget(m_text, 1);
     auto *keys = new QGridLayout;
     addKeyButtons(keys);
@@ -173,17 +176,14 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
 
     auto *right = new QVBoxLayout;
     layout->addLayout(right, 1);
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("1193"));
+    auto *picture = widgets::WithId(new QLabel(this), Id::EditMacro::Picture);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/program.svg")).pixmap(48, 48));
     right->addWidget(picture);
     right->addWidget(new QLabel(QStringLiteral("Double click the command you want."), this));
-    m_commands = new QListWidget(this);
-    m_commands->setObjectName(QStringLiteral("1269"));
+    m_commands = widgets::WithId(new QListWidget(this), Id::EditMacro::Commands);
     right->addWidget(m_commands, 1);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    auto *buttons = widgets::WithStandardIds(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this));
     connect(buttons, &QDialogButtonBox::accepted, this, &CEditMacroDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     right->addWidget(buttons);
@@ -226,9 +226,7 @@ void CEditMacroDlg::addKeyButtons(QGridLayout *grid)
     constexpr int kColumns = 7;
     int index = 0;
     for (const KeyButton &key : kKeyButtons) {
-        auto *button = new QPushButton(QLatin1String(key.caption), this);
-        button->setObjectName(QString::number(key.id));
-        button->setAutoDefault(false);
+        auto *button = widgets::IdButton(key.id, QLatin1String(key.caption), this);
         const std::string tag = key.tag;
         connect(button, &QPushButton::clicked, this, [this, tag] { replaceSelectionWithTag(tag); });
         grid->addWidget(button, index / kColumns, index % kColumns);

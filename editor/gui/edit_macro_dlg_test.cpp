@@ -3,12 +3,15 @@
 #include "edit_macro_dlg.h"
 
 #include "choice_dlgs.h"
+#include "editor/editor_ids.h"
 #include "editor/macro_text_reader.h"
 #include "macro_highlighter.h"
 
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
+#include "widgets/control_ids.h"
+#include "widgets/widget_ids.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +35,7 @@ namespace {
 
 using platform::MessageAnswer;
 using platform::MessageIcon;
+using widgets::FindById;
 
 // A recorder that fills the editor's list when the test says the stop key was pressed.
 class ScriptedRecorder final : public model::MacroRecorder {
@@ -205,13 +209,15 @@ TEST_F(EditMacroDlgTest, RetainedTextAndUserEditedFollowTheRules)
 
 TEST_F(EditMacroDlgTest, KeyButtonsReplaceTheSelectionWithTheirTags)
 {
-    const std::pair<const char *, const char *> buttons[] = {{"1124", "<Esc>"}, {"1064", "<F1>"}, {"1072", "<F9>"},
-        {"1075", "<F12>"}, {"1118", "<PrtSc>"}, {"1123", "<Scroll Lock>"}, {"1119", "<Pause>"}, {"1117", "<Backspace>"},
-        {"1121", "<Break>"}, {"1125", "<Tab>"}, {"1128", "<\r\n>"}, {"1113", "<Insert>"}, {"1115", "<Home>"},
-        {"1112", "<Page Up>"}, {"1126", "<Caps Lock>"}, {"1003", "<Delete>"}, {"1116", "<End>"},
-        {"1111", "<Page Down>"}, {"1105", "<Shift Down>"}, {"1106", "<Shift Up>"}, {"1137", "< >"}, {"1062", "<Up>"},
-        {"1127", "<Left>"}, {"1129", "<Right>"}, {"1063", "<Down>"}, {"1107", "<Ctrl Down>"}, {"1108", "<Ctrl Up>"},
-        {"1109", "<Alt Down>"}, {"1110", "<Alt Up>"}};
+    namespace Key = Id::EditMacro::Key;
+    const std::pair<int, const char *> buttons[] = {{Key::Escape, "<Esc>"}, {Key::F1, "<F1>"}, {Key::F9, "<F9>"},
+        {Key::F12, "<F12>"}, {Key::PrintScreen, "<PrtSc>"}, {Key::ScrollLock, "<Scroll Lock>"}, {Key::Pause, "<Pause>"},
+        {Key::Backspace, "<Backspace>"}, {Key::Break, "<Break>"}, {Key::Tab, "<Tab>"}, {Key::Enter, "<\r\n>"},
+        {Key::Insert, "<Insert>"}, {Key::Home, "<Home>"}, {Key::PageUp, "<Page Up>"}, {Key::CapsLock, "<Caps Lock>"},
+        {Key::Delete, "<Delete>"}, {Key::End, "<End>"}, {Key::PageDown, "<Page Down>"},
+        {Key::ShiftDown, "<Shift Down>"}, {Key::ShiftUp, "<Shift Up>"}, {Key::Space, "< >"}, {Key::Up, "<Up>"},
+        {Key::Left, "<Left>"}, {Key::Right, "<Right>"}, {Key::Down, "<Down>"}, {Key::ControlDown, "<Ctrl Down>"},
+        {Key::ControlUp, "<Ctrl Up>"}, {Key::AltDown, "<Alt Down>"}, {Key::AltUp, "<Alt Up>"}};
     auto dialog = open();
     for (const auto &[id, tag] : buttons) {
         SCOPED_TRACE(id);
@@ -220,7 +226,7 @@ TEST_F(EditMacroDlgTest, KeyButtonsReplaceTheSelectionWithTheirTags)
         cursor.setPosition(1);
         cursor.setPosition(2, QTextCursor::KeepAnchor);
         dialog->textControl()->setTextCursor(cursor);
-        auto *button = dialog->findChild<QPushButton *>(QLatin1String(id));
+        auto *button = FindById<QPushButton>(*dialog, id);
         ASSERT_NE(button, nullptr);
         button->click();
         EXPECT_EQ(dialog->editorText(), std::string("a") + tag + "b");
@@ -230,7 +236,7 @@ TEST_F(EditMacroDlgTest, KeyButtonsReplaceTheSelectionWithTheirTags)
 TEST_F(EditMacroDlgTest, TheCommandListHasEveryCommandInOrder)
 {
     auto dialog = open();
-    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("1269"));
+    auto *list = FindById<QListWidget>(*dialog, Id::EditMacro::Commands);
     ASSERT_NE(list, nullptr);
     const char *const expected[] = {"Insert Recording", "Append Recording", "Insert Comment", "Activate Window",
         "Insert Sound", "Include File", "Insert Delay", "Insert Date/Time", "Insert Pause", "Insert Clipboard",
@@ -260,12 +266,12 @@ TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
     cursor.setPosition(1);
     dialog->textControl()->setTextCursor(cursor);
     answer<CommandDialog>(*dialog, EditorCommand::InsertDelay, [](CommandDialog &delay) {
-        delay.findChild<QSpinBox *>(QStringLiteral("1100"))->setValue(2);
+        FindById<QSpinBox>(delay, Id::TimeDelay::Amount)->setValue(2);
         delay.accept();
     });
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)>b");
     answer<CDateTimeDlg>(*dialog, EditorCommand::InsertDateTime, [](CDateTimeDlg &dates) {
-        dates.findChild<QTreeWidget *>(QStringLiteral("1154"))->topLevelItem(16)->setSelected(true);
+        FindById<QTreeWidget>(dates, Id::DateTime::List)->topLevelItem(16)->setSelected(true);
         dates.accept();
     });
     EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD>b");
@@ -276,11 +282,11 @@ TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
         auto *line = QApplication::activeModalWidget();
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->windowTitle(), "What kind of data will be typed at this point in the macro?");
-        line->findChild<QLineEdit *>(QStringLiteral("1042"))->setText("<Name>");
+        FindById<QLineEdit>(*line, widgets::Id::InputLine::Text)->setText("<Name>");
         QTimer::singleShot(0, [] {
             auto *again = QApplication::activeModalWidget();
             ASSERT_NE(again, nullptr);
-            auto *field = again->findChild<QLineEdit *>(QStringLiteral("1042"));
+            auto *field = FindById<QLineEdit>(*again, widgets::Id::InputLine::Text);
             EXPECT_EQ(field->text(), "<Name>");
             field->setText("Name");
             static_cast<QDialog *>(again)->accept();
@@ -302,15 +308,15 @@ TEST_F(EditMacroDlgTest, RebootRunsAMacroOfTheOpenFile)
     macroList.append(std::move(row));
     auto dialog = open();
     answer<CommandDialog>(*dialog, EditorCommand::Reboot, [](CommandDialog &reboot) {
-        reboot.findChild<QAbstractButton *>(QStringLiteral("1224"))->click();
-        reboot.findChild<QAbstractButton *>(QStringLiteral("1225"))->click();
+        FindById<QAbstractButton>(reboot, Id::Reboot::Restart)->click();
+        FindById<QAbstractButton>(reboot, Id::Reboot::RunMacro)->click();
         QTimer::singleShot(0, [] {
             auto *picker = dynamic_cast<CommandDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(picker, nullptr);
-            picker->findChild<QTreeWidget *>(QStringLiteral("1059"))->topLevelItem(0)->setSelected(true);
+            FindById<QTreeWidget>(*picker, Id::PickMacro::List)->topLevelItem(0)->setSelected(true);
             picker->accept();
         });
-        reboot.findChild<QAbstractButton *>(QStringLiteral("1084"))->click();
+        FindById<QAbstractButton>(reboot, Id::Reboot::ChooseMacro)->click();
         reboot.accept();
     });
     EXPECT_EQ(dialog->editorText(), "<Reboot:(Restart)(-r\"Ctrl + Alt + K\" \"/home/ann/Work.tvx\")>");

@@ -1,5 +1,8 @@
 #include "file_command_dlgs.h"
 
+#include "editor/editor_ids.h"
+#include "widgets/control_ids.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -14,14 +17,11 @@
 
 namespace tavrik::editor::gui {
 
-namespace {
+using widgets::IdCheck;
+using widgets::IdRadio;
+using widgets::WithId;
 
-QRadioButton *Radio(const QString &text, QWidget *parent, const char *id)
-{
-    auto *radio = new QRadioButton(text, parent);
-    radio->setObjectName(QLatin1String(id));
-    return radio;
-}
+namespace {
 
 // A field with its "&Browse" button on one row.
 QHBoxLayout *WithButton(QWidget *field, QWidget *button)
@@ -38,40 +38,40 @@ constexpr const char *kIntro = "You can switch to another window or launch a pro
 } // namespace
 
 CActivateDlg::CActivateDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, "181", "Activate Window")
+    : CommandDialog(parent, services, Id::Activate::Dialog, "Activate Window")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QLatin1String(kIntro), this));
-    m_activate = Radio(QStringLiteral("&Activate a window"), this, "1156");
-    m_launchActivate = Radio(QStringLiteral("&Launch a program and activate it"), this, "1157");
-    m_launch = Radio(QStringLiteral("Launch a &program"), this, "1158");
+    m_activate = IdRadio(Id::Activate::Window, QStringLiteral("&Activate a window"), this);
+    m_launchActivate =
+        IdRadio(Id::Activate::LaunchAndActivate, QStringLiteral("&Launch a program and activate it"), this);
+    m_launch = IdRadio(Id::Activate::Launch, QStringLiteral("Launch a &program"), this);
     m_activate->setChecked(true);
     for (QRadioButton *radio : {m_activate, m_launchActivate, m_launch}) {
         layout->addWidget(radio);
         connect(radio, &QRadioButton::toggled, this, &CActivateDlg::updateEnabled);
     }
     auto *grid = new QGridLayout;
-    m_title = LineEdit(this, "1159");
-    m_program = LineEdit(this, "1164");
-    m_parameters = LineEdit(this, "1165");
-    m_folder = LineEdit(this, "1166");
-    m_delay = new QSpinBox(this);
-    m_delay->setObjectName(QStringLiteral("1084"));
+    m_title = WithId(new QLineEdit(this), Id::Activate::Title);
+    m_program = WithId(new QLineEdit(this), Id::Activate::Program);
+    m_parameters = WithId(new QLineEdit(this), Id::Activate::Parameters);
+    m_folder = WithId(new QLineEdit(this), Id::Activate::Folder);
+    m_delay = WithId(new QSpinBox(this), Id::Activate::Delay);
     m_delay->setRange(0, 32767);
-    m_browse = new QPushButton(QStringLiteral("&Browse"), this);
-    m_browse->setObjectName(QStringLiteral("1068"));
-    grid->addWidget(Label(QStringLiteral("Window Title (may be a partial title)"), this, "1170"), 0, 0);
+    m_browse = WithId(new QPushButton(QStringLiteral("&Browse"), this), Id::Browse);
+    grid->addWidget(
+        WithId(Label(QStringLiteral("Window Title (may be a partial title)"), this), Id::Activate::TitleLabel), 0, 0);
     grid->addWidget(m_title, 0, 1, 1, 2);
-    grid->addWidget(Label(QStringLiteral("Program Filename"), this, "1160"), 1, 0);
+    grid->addWidget(WithId(Label(QStringLiteral("Program Filename"), this), Id::Activate::ProgramLabel), 1, 0);
     grid->addWidget(m_program, 1, 1);
     grid->addWidget(m_browse, 1, 2);
-    grid->addWidget(Label(QStringLiteral("Parameters"), this, "1161"), 2, 0);
+    grid->addWidget(WithId(Label(QStringLiteral("Parameters"), this), Id::Activate::ParametersLabel), 2, 0);
     grid->addWidget(m_parameters, 2, 1, 1, 2);
-    auto *folderLabel = Label(QStringLiteral("&Default Folder"), this, "1162");
+    auto *folderLabel = WithId(Label(QStringLiteral("&Default Folder"), this), Id::Activate::FolderLabel);
     folderLabel->setBuddy(m_folder);
     grid->addWidget(folderLabel, 3, 0);
     grid->addWidget(m_folder, 3, 1, 1, 2);
-    auto *delayLabel = Label(QStringLiteral("De&lay (In seconds)"), this, "1163");
+    auto *delayLabel = WithId(Label(QStringLiteral("De&lay (In seconds)"), this), Id::Activate::DelayLabel);
     delayLabel->setBuddy(m_delay);
     grid->addWidget(delayLabel, 4, 0);
     grid->addWidget(m_delay, 4, 1);
@@ -115,26 +115,27 @@ CommandText CActivateDlg::check()
     return result;
 }
 
-CSoundDlg::CSoundDlg(QWidget *parent, DialogServices &services) : CommandDialog(parent, services, "178", "Sound")
+CSoundDlg::CSoundDlg(QWidget *parent, DialogServices &services)
+    : CommandDialog(parent, services, Id::Sound::Dialog, "Sound")
 {
     auto *layout = new QVBoxLayout(this);
     auto *group = new QGroupBox(QStringLiteral("Pick a Sound"), this);
     auto *groupLayout = new QVBoxLayout(group);
-    m_beep = Radio(QStringLiteral("&Beep"), group, "1138");
-    m_file = Radio(QStringLiteral("&Play a .WAV file"), group, "1139");
+    m_beep = IdRadio(Id::Sound::Beep, QStringLiteral("&Beep"), group);
+    m_file = IdRadio(Id::Sound::File, QStringLiteral("&Play a .WAV file"), group);
     m_beep->setChecked(true);
     groupLayout->addWidget(m_beep);
     groupLayout->addWidget(m_file);
     layout->addWidget(group);
-    m_name = LineEdit(this, "1140");
+    m_name = WithId(new QLineEdit(this), Id::Sound::Name);
     // The sounds folder stands for the system folder a Windows picker starts in.
     const QString sounds =
         QDir(QStringLiteral("/usr/share/sounds")).exists() ? QStringLiteral("/usr/share/sounds") : QString();
-    m_browse = browseButton("1068", m_name, {QStringLiteral("*.wav"), QStringLiteral("Sound Files (*.wav)"), sounds});
-    layout->addWidget(Label(QStringLiteral("Filename"), this, "1143"));
+    m_browse =
+        browseButton(Id::Browse, m_name, {QStringLiteral("*.wav"), QStringLiteral("Sound Files (*.wav)"), sounds});
+    layout->addWidget(WithId(Label(QStringLiteral("Filename"), this), Id::Sound::NameLabel));
     layout->addLayout(WithButton(m_name, m_browse));
-    m_wait = new QCheckBox(QStringLiteral("&Wait for the .WAV file to finish"), this);
-    m_wait->setObjectName(QStringLiteral("1142"));
+    m_wait = IdCheck(Id::Sound::Wait, QStringLiteral("&Wait for the .WAV file to finish"), this);
     layout->addWidget(m_wait);
     addButtons(layout);
     connect(m_file, &QRadioButton::toggled, this, &CSoundDlg::updateEnabled);
@@ -159,17 +160,18 @@ CommandText CSoundDlg::check()
     return result;
 }
 
-CIncludeDlg::CIncludeDlg(QWidget *parent, DialogServices &services) : CommandDialog(parent, services, "182", "Include")
+CIncludeDlg::CIncludeDlg(QWidget *parent, DialogServices &services)
+    : CommandDialog(parent, services, Id::Include::Dialog, "Include")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("Your macro can import keystrokes and other events from another file.  "
                                            "The file is included each time the macro runs."),
         this));
-    m_name = LineEdit(this, "1171");
+    m_name = WithId(new QLineEdit(this), Id::Include::Name);
     layout->addWidget(Label(QStringLiteral("Macro Data File"), this));
     layout->addLayout(WithButton(m_name,
         browseButton(
-            "1068", m_name, {QStringLiteral("*.txt"), QStringLiteral("Text Files (*.txt);;All Files (*)"), {}})));
+            Id::Browse, m_name, {QStringLiteral("*.txt"), QStringLiteral("Text Files (*.txt);;All Files (*)"), {}})));
     addButtons(layout);
 }
 
@@ -178,18 +180,19 @@ CommandText CIncludeDlg::check()
     return IncludeCommand(ToStdString(m_name->text()));
 }
 
-CDLLDlg::CDLLDlg(QWidget *parent, DialogServices &services) : CommandDialog(parent, services, "214", "Call a DLL")
+CDLLDlg::CDLLDlg(QWidget *parent, DialogServices &services)
+    : CommandDialog(parent, services, Id::CallDll::Dialog, "Call a DLL")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("You can call a function in a DLL from a macro.  Just type the filename of "
                                            "the DLL then the function name.  Be sure it is spelled correctly and the "
                                            "letters are the correct 'case' (meaning uppercase or lowercase)."),
         this));
-    m_file = LineEdit(this, "1171");
-    m_function = LineEdit(this, "1213");
+    m_file = WithId(new QLineEdit(this), Id::CallDll::File);
+    m_function = WithId(new QLineEdit(this), Id::CallDll::Function);
     layout->addWidget(Label(QStringLiteral("DLL Filename"), this));
-    layout->addLayout(WithButton(
-        m_file, browseButton("1068", m_file, {QStringLiteral("*.DLL"), QStringLiteral("DLL Files (*.dll *.so)"), {}})));
+    layout->addLayout(WithButton(m_file,
+        browseButton(Id::Browse, m_file, {QStringLiteral("*.DLL"), QStringLiteral("DLL Files (*.dll *.so)"), {}})));
     layout->addWidget(Label(QStringLiteral("Function to call"), this));
     layout->addWidget(m_function);
     addButtons(layout);
@@ -201,13 +204,13 @@ CommandText CDLLDlg::check()
 }
 
 CFileIODlg::CFileIODlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, "220", "Copy, Rename, or Delete a File")
+    : CommandDialog(parent, services, Id::FileIO::Dialog, "Copy, Rename, or Delete a File")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_copy = Radio(QStringLiteral("Copy a file"), this, "1227");
-    m_rename = Radio(QStringLiteral("Rename a file"), this, "1228");
-    m_delete = Radio(QStringLiteral("Delete a file"), this, "1003");
+    m_copy = IdRadio(Id::FileIO::Copy, QStringLiteral("Copy a file"), this);
+    m_rename = IdRadio(Id::FileIO::Rename, QStringLiteral("Rename a file"), this);
+    m_delete = IdRadio(Id::FileIO::Delete, QStringLiteral("Delete a file"), this);
     layout->addWidget(m_copy);
     layout->addWidget(m_rename);
     layout->addWidget(m_delete);
@@ -215,12 +218,12 @@ CFileIODlg::CFileIODlg(QWidget *parent, DialogServices &services)
     connect(m_rename, &QRadioButton::clicked, this, [this] { choose(FileOperation::Rename); });
     connect(m_delete, &QRadioButton::clicked, this, [this] { choose(FileOperation::Delete); });
     const BrowseRequest anyFile{QStringLiteral("*.*"), QStringLiteral("All Files (*)"), {}};
-    m_sourceLabel = Label(QString(), this, "1229");
-    m_source = LineEdit(this, "1230");
-    m_sourceBrowse = browseButton("1068", m_source, anyFile);
-    m_targetLabel = Label(QStringLiteral("Where are you copying it to?"), this, "1231");
-    m_target = LineEdit(this, "1232");
-    m_targetBrowse = browseButton("1069", m_target, anyFile);
+    m_sourceLabel = WithId(Label(QString(), this), Id::FileIO::SourceLabel);
+    m_source = WithId(new QLineEdit(this), Id::FileIO::Source);
+    m_sourceBrowse = browseButton(Id::Browse, m_source, anyFile);
+    m_targetLabel = WithId(Label(QStringLiteral("Where are you copying it to?"), this), Id::FileIO::TargetLabel);
+    m_target = WithId(new QLineEdit(this), Id::FileIO::Target);
+    m_targetBrowse = browseButton(Id::FileIO::TargetBrowse, m_target, anyFile);
     layout->addWidget(m_sourceLabel);
     layout->addLayout(WithButton(m_source, m_sourceBrowse));
     layout->addWidget(m_targetLabel);

@@ -4,9 +4,11 @@
 #include "file_command_dlgs.h"
 #include "macro_pick_dlgs.h"
 
+#include "editor/editor_ids.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
+#include "widgets/control_ids.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,31 +33,32 @@ namespace tavrik::editor::gui {
 namespace {
 
 using platform::MessageIcon;
+using widgets::FindById;
 
 template <typename Widget>
-Widget *Find(QWidget &dialog, const char *id)
+Widget *Find(QWidget &dialog, int id)
 {
-    auto *widget = dialog.findChild<Widget *>(QLatin1String(id));
+    auto *widget = FindById<Widget>(dialog, id);
     EXPECT_NE(widget, nullptr) << "no control " << id;
     return widget;
 }
 
-void Type(QWidget &dialog, const char *id, const QString &text)
+void Type(QWidget &dialog, int id, const QString &text)
 {
-    if (auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(id)))
+    if (auto *edit = FindById<QLineEdit>(dialog, id))
         edit->setText(text);
-    else if (auto *body = dialog.findChild<QPlainTextEdit *>(QLatin1String(id)))
+    else if (auto *body = FindById<QPlainTextEdit>(dialog, id))
         body->setPlainText(text);
     else
         ADD_FAILURE() << "no text field " << id;
 }
 
-void Click(QWidget &dialog, const char *id)
+void Click(QWidget &dialog, int id)
 {
     Find<QAbstractButton>(dialog, id)->click();
 }
 
-void SetNumber(QWidget &dialog, const char *id, int value)
+void SetNumber(QWidget &dialog, int id, int value)
 {
     Find<QSpinBox>(dialog, id)->setValue(value);
 }
@@ -69,7 +72,7 @@ struct DialogCase {
     std::string text; // the command text when OK is accepted
     std::string message = {}; // else the message shown
     std::string caption = "Tavrik";
-    const char *focus = nullptr; // and the control that gets the focus
+    int focus = 0; // and the control that gets the focus
 };
 
 template <typename Dialog>
@@ -96,194 +99,198 @@ std::vector<DialogCase> Cases(const std::string &wav)
     const Make pick = [](DialogServices &s) { return std::make_unique<CPickMacroDlg>(nullptr, s, kRows); };
     const Make reboot = [](DialogServices &s) { return std::make_unique<CRebootDlg>(nullptr, s, kRows, "/m/a.tvx"); };
     return {
-        {"activate a window", activate, [](QWidget &d) { Type(d, "1159", "Mail  "); }, "<Activate:A(Mail)>"},
+        {"activate a window", activate, [](QWidget &d) { Type(d, Id::Activate::Title, "Mail  "); },
+            "<Activate:A(Mail)>"},
         {"activate without a title", activate, [](QWidget &) {}, "",
-            "Please enter a window title to look for when the macro executes.", "Error", "1159"},
+            "Please enter a window title to look for when the macro executes.", "Error", Id::Activate::Title},
         {"launch takes the folder of the program", activate,
             [](QWidget &d) {
-                Click(d, "1158");
-                Type(d, "1164", "/usr/bin/xterm");
+                Click(d, Id::Activate::Launch);
+                Type(d, Id::Activate::Program, "/usr/bin/xterm");
             },
             "<Activate:L(/usr/bin/xterm)()(/usr/bin/)(0)>"},
         {"launch and activate with every field", activate,
             [](QWidget &d) {
-                Click(d, "1157");
-                Type(d, "1159", "Term");
-                Type(d, "1164", "/usr/bin/xterm");
-                Type(d, "1165", "-e top");
-                Type(d, "1166", "/tmp");
-                SetNumber(d, "1084", 3);
+                Click(d, Id::Activate::LaunchAndActivate);
+                Type(d, Id::Activate::Title, "Term");
+                Type(d, Id::Activate::Program, "/usr/bin/xterm");
+                Type(d, Id::Activate::Parameters, "-e top");
+                Type(d, Id::Activate::Folder, "/tmp");
+                SetNumber(d, Id::Activate::Delay, 3);
             },
             "<Activate:X(Term)(/usr/bin/xterm)(-e top)(/tmp)(3)>"},
         {"launch without a program", activate,
             [](QWidget &d) {
-                Click(d, "1157");
-                Type(d, "1159", "Term");
+                Click(d, Id::Activate::LaunchAndActivate);
+                Type(d, Id::Activate::Title, "Term");
             },
-            "", "Please enter a program to launch.", "Error", "1164"},
-        {"activate a title holding a bracket", activate, [](QWidget &d) { Type(d, "1159", "a>b"); }, "", bracketed,
-            "Tavrik", "1159"},
+            "", "Please enter a program to launch.", "Error", Id::Activate::Program},
+        {"activate a title holding a bracket", activate, [](QWidget &d) { Type(d, Id::Activate::Title, "a>b"); }, "",
+            bracketed, "Tavrik", Id::Activate::Title},
         {"beep", sound, [](QWidget &) {}, "<Sound:Beep>"},
         {"a sound file, waiting", sound,
             [wav](QWidget &d) {
-                Click(d, "1139");
-                Type(d, "1140", QString::fromStdString(wav));
-                Click(d, "1142");
+                Click(d, Id::Sound::File);
+                Type(d, Id::Sound::Name, QString::fromStdString(wav));
+                Click(d, Id::Sound::Wait);
             },
             "<Sound:W(" + wav + ")>"},
         {"a sound file that is nowhere", sound,
             [](QWidget &d) {
-                Click(d, "1139");
-                Type(d, "1140", "/nonexistent/ding.wav");
+                Click(d, Id::Sound::File);
+                Type(d, Id::Sound::Name, "/nonexistent/ding.wav");
             },
-            "", "The .wav file is not found on the disk.  Please choose again.", "Tavrik", "1140"},
-        {"include a file", include, [](QWidget &d) { Type(d, "1171", "macro.txt  "); }, "<Include:macro.txt>"},
-        {"include nothing", include, [](QWidget &d) { Type(d, "1171", "   "); }, "", "Please enter a filename.",
-            "Error", "1171"},
-        {"two seconds", delay, [](QWidget &d) { SetNumber(d, "1100", 2); }, "Delay (2000)"},
+            "", "The .wav file is not found on the disk.  Please choose again.", "Tavrik", Id::Sound::Name},
+        {"include a file", include, [](QWidget &d) { Type(d, Id::Include::Name, "macro.txt  "); },
+            "<Include:macro.txt>"},
+        {"include nothing", include, [](QWidget &d) { Type(d, Id::Include::Name, "   "); }, "",
+            "Please enter a filename.", "Error", Id::Include::Name},
+        {"two seconds", delay, [](QWidget &d) { SetNumber(d, Id::TimeDelay::Amount, 2); }, "Delay (2000)"},
         {"two milliseconds", delay,
             [](QWidget &d) {
-                Click(d, "1099");
-                SetNumber(d, "1100", 2);
+                Click(d, Id::TimeDelay::Milliseconds);
+                SetNumber(d, Id::TimeDelay::Amount, 2);
             },
             "Delay (2)"},
-        {"zero seconds", delay, [](QWidget &d) { SetNumber(d, "1100", 0); }, "", "This is an invalid time delay.",
-            "Error", "1100"},
-        {"seconds beyond what a delay holds", delay, [](QWidget &d) { SetNumber(d, "1100", 9999999); }, "",
-            "This is an invalid time delay.", "Error", "1100"},
-        {"random defaults", delay, [](QWidget &d) { Click(d, "1101"); }, "Delay (1000-5000)"},
+        {"zero seconds", delay, [](QWidget &d) { SetNumber(d, Id::TimeDelay::Amount, 0); }, "",
+            "This is an invalid time delay.", "Error", Id::TimeDelay::Amount},
+        {"seconds beyond what a delay holds", delay, [](QWidget &d) { SetNumber(d, Id::TimeDelay::Amount, 9999999); },
+            "", "This is an invalid time delay.", "Error", Id::TimeDelay::Amount},
+        {"random defaults", delay, [](QWidget &d) { Click(d, Id::TimeDelay::Random); }, "Delay (1000-5000)"},
         {"random: a smaller upper end lowers the lower one", delay,
             [](QWidget &d) {
-                Click(d, "1101");
-                SetNumber(d, "1278", 500);
+                Click(d, Id::TimeDelay::Random);
+                SetNumber(d, Id::TimeDelay::UpTo, 500);
             },
             "Delay (500-500)"},
         {"random: a larger lower end raises the upper one", delay,
             [](QWidget &d) {
-                Click(d, "1101");
-                SetNumber(d, "1277", 7000);
+                Click(d, Id::TimeDelay::Random);
+                SetNumber(d, Id::TimeDelay::Between, 7000);
             },
             "Delay (7000-7000)"},
         {"pause", pause,
             [](QWidget &d) {
-                SetNumber(d, "1172", 10);
-                SetNumber(d, "1173", 20);
-                Type(d, "1174", "Check the form");
+                SetNumber(d, Id::Pause::X, 10);
+                SetNumber(d, Id::Pause::Y, 20);
+                Type(d, Id::Pause::Message, "Check the form");
             },
             "<Pause:(10)(20)(Check the form)>"},
-        {"pause message holding a bracket", pause, [](QWidget &d) { Type(d, "1174", "<Tab>"); }, "", bracketed,
-            "Tavrik", "1174"},
-        {"pick a macro", pick, [](QWidget &d) { Find<QTreeWidget>(d, "1059")->topLevelItem(1)->setSelected(true); },
+        {"pause message holding a bracket", pause, [](QWidget &d) { Type(d, Id::Pause::Message, "<Tab>"); }, "",
+            bracketed, "Tavrik", Id::Pause::Message},
+        {"pick a macro", pick,
+            [](QWidget &d) { Find<QTreeWidget>(d, Id::PickMacro::List)->topLevelItem(1)->setSelected(true); },
             "CallMacro:(qzx)(typed)"},
         {"a library in lower case", library,
             [](QWidget &d) {
-                Type(d, "1171", "tools.dll");
-                Type(d, "1213", " Run ");
+                Type(d, Id::CallDll::File, "tools.dll");
+                Type(d, Id::CallDll::Function, " Run ");
             },
             "CallDLL:(tools.dll)(Run)"},
         {"a shared library", library,
             [](QWidget &d) {
-                Type(d, "1171", "/opt/libtools.so");
-                Type(d, "1213", "run");
+                Type(d, Id::CallDll::File, "/opt/libtools.so");
+                Type(d, Id::CallDll::Function, "run");
             },
             "CallDLL:(/opt/libtools.so)(run)"},
         {"a program is no library", library,
             [](QWidget &d) {
-                Type(d, "1171", "tools.exe");
-                Type(d, "1213", "run");
+                Type(d, Id::CallDll::File, "tools.exe");
+                Type(d, Id::CallDll::Function, "run");
             },
-            "", "'tools.exe' is not a DLL.  Please enter a DLL filename.", "Tavrik", "1171"},
-        {"a library without a function", library, [](QWidget &d) { Type(d, "1171", "tools.DLL"); }, "",
-            "Please provide a function name", "Tavrik", "1213"},
-        {"restart without a macro", reboot, [](QWidget &d) { Click(d, "1224"); }, "Reboot:(Restart)()"},
+            "", "'tools.exe' is not a DLL.  Please enter a DLL filename.", "Tavrik", Id::CallDll::File},
+        {"a library without a function", library, [](QWidget &d) { Type(d, Id::CallDll::File, "tools.DLL"); }, "",
+            "Please provide a function name", "Tavrik", Id::CallDll::Function},
+        {"restart without a macro", reboot, [](QWidget &d) { Click(d, Id::Reboot::Restart); }, "Reboot:(Restart)()"},
         {"run a macro without choosing it", reboot,
             [](QWidget &d) {
-                Click(d, "1222");
-                Click(d, "1225");
+                Click(d, Id::Reboot::LogOff);
+                Click(d, Id::Reboot::RunMacro);
             },
             "", "You have elected to run a macro when the computer restarts.  Please choose that macro.", "Tavrik",
-            "1084"},
+            Id::Reboot::ChooseMacro},
         {"copy", files,
             [](QWidget &d) {
-                Click(d, "1227");
-                Type(d, "1230", "/tmp/a");
-                Type(d, "1232", "/tmp/b");
+                Click(d, Id::FileIO::Copy);
+                Type(d, Id::FileIO::Source, "/tmp/a");
+                Type(d, Id::FileIO::Target, "/tmp/b");
             },
             "FileIO:(Copy)(/tmp/a)(/tmp/b)"},
         {"copy to nowhere", files,
             [](QWidget &d) {
-                Click(d, "1227");
-                Type(d, "1230", "/tmp/a");
+                Click(d, Id::FileIO::Copy);
+                Type(d, Id::FileIO::Source, "/tmp/a");
             },
-            "", "Please provide a filename to copy to", "Tavrik", "1232"},
-        {"copy nothing", files, [](QWidget &d) { Click(d, "1227"); }, "", "Please provide a file to copy", "Tavrik",
-            "1230"},
+            "", "Please provide a filename to copy to", "Tavrik", Id::FileIO::Target},
+        {"copy nothing", files, [](QWidget &d) { Click(d, Id::FileIO::Copy); }, "", "Please provide a file to copy",
+            "Tavrik", Id::FileIO::Source},
         {"rename", files,
             [](QWidget &d) {
-                Click(d, "1228");
-                Type(d, "1230", "/tmp/a");
-                Type(d, "1232", "/tmp/c");
+                Click(d, Id::FileIO::Rename);
+                Type(d, Id::FileIO::Source, "/tmp/a");
+                Type(d, Id::FileIO::Target, "/tmp/c");
             },
             "FileIO:(Rename)(/tmp/a)(/tmp/c)"},
-        {"rename nothing", files, [](QWidget &d) { Click(d, "1228"); }, "", "Please provide a file to rename", "Tavrik",
-            "1230"},
+        {"rename nothing", files, [](QWidget &d) { Click(d, Id::FileIO::Rename); }, "",
+            "Please provide a file to rename", "Tavrik", Id::FileIO::Source},
         {"rename to no name", files,
             [](QWidget &d) {
-                Click(d, "1228");
-                Type(d, "1230", "/tmp/a");
+                Click(d, Id::FileIO::Rename);
+                Type(d, Id::FileIO::Source, "/tmp/a");
             },
-            "", "Please provide the new filename", "Tavrik", "1232"},
+            "", "Please provide the new filename", "Tavrik", Id::FileIO::Target},
         {"delete drops the target", files,
             [](QWidget &d) {
-                Click(d, "1227");
-                Type(d, "1232", "/tmp/b");
-                Click(d, "1003");
-                Type(d, "1230", "/tmp/a");
+                Click(d, Id::FileIO::Copy);
+                Type(d, Id::FileIO::Target, "/tmp/b");
+                Click(d, Id::FileIO::Delete);
+                Type(d, Id::FileIO::Source, "/tmp/a");
             },
             "FileIO:(Delete)(/tmp/a)"},
-        {"delete nothing", files, [](QWidget &d) { Click(d, "1003"); }, "", "Please provide a file to delete", "Tavrik",
-            "1230"},
+        {"delete nothing", files, [](QWidget &d) { Click(d, Id::FileIO::Delete); }, "",
+            "Please provide a file to delete", "Tavrik", Id::FileIO::Source},
         {"send an email", email,
             [](QWidget &d) {
-                Type(d, "1233", " ann@example.org ");
-                Type(d, "1234", "bob@example.org");
-                Type(d, "1235", "Report");
-                Type(d, "1236", "Line one\nLine two\n");
+                Type(d, Id::Email::To, " ann@example.org ");
+                Type(d, Id::Email::From, "bob@example.org");
+                Type(d, Id::Email::Subject, "Report");
+                Type(d, Id::Email::Body, "Line one\nLine two\n");
             },
             "Email:(ann@example.org)(bob@example.org)(Report)(Line one\nLine two)"},
         {"an email to nobody", email, [](QWidget &) {}, "", "Please provide an email address to send this email to.",
-            "Tavrik", "1233"},
-        {"an email from nobody", email, [](QWidget &d) { Type(d, "1233", "a@b"); }, "",
-            "Please provide a return to (From) email address.", "Tavrik", "1234"},
+            "Tavrik", Id::Email::To},
+        {"an email from nobody", email, [](QWidget &d) { Type(d, Id::Email::To, "a@b"); }, "",
+            "Please provide a return to (From) email address.", "Tavrik", Id::Email::From},
         {"an email without a subject", email,
             [](QWidget &d) {
-                Type(d, "1233", "a@b");
-                Type(d, "1234", "c@d");
+                Type(d, Id::Email::To, "a@b");
+                Type(d, Id::Email::From, "c@d");
             },
-            "", "Please provide a subject.", "Tavrik", "1235"},
+            "", "Please provide a subject.", "Tavrik", Id::Email::Subject},
         {"an email without a body", email,
             [](QWidget &d) {
-                Type(d, "1233", "a@b");
-                Type(d, "1234", "c@d");
-                Type(d, "1235", "s");
+                Type(d, Id::Email::To, "a@b");
+                Type(d, Id::Email::From, "c@d");
+                Type(d, Id::Email::Subject, "s");
             },
-            "", "You did not type your email yet.", "Tavrik", "1236"},
+            "", "You did not type your email yet.", "Tavrik", Id::Email::Body},
         {"the mail program needs only the address", email,
             [](QWidget &d) {
-                Click(d, "1240");
-                Type(d, "1233", "ann@example.org");
+                Click(d, Id::Email::MailProgram);
+                Type(d, Id::Email::To, "ann@example.org");
             },
             "Activate:L(mailto:ann@example.org)()()(0)"},
         {"a subject holding a bracket", email,
             [](QWidget &d) {
-                Type(d, "1233", "a@b");
-                Type(d, "1234", "c@d");
-                Type(d, "1235", "<b>");
-                Type(d, "1236", "x");
+                Type(d, Id::Email::To, "a@b");
+                Type(d, Id::Email::From, "c@d");
+                Type(d, Id::Email::Subject, "<b>");
+                Type(d, Id::Email::Body, "x");
             },
-            "", bracketed, "Tavrik", "1235"},
+            "", bracketed, "Tavrik", Id::Email::Subject},
         {"a double click by default", clicks, [](QWidget &) {}, "MouseClick:(1)"},
-        {"a right click", clicks, [](QWidget &d) { Find<QListWidget>(d, "1059")->setCurrentRow(2); }, "MouseClick:(3)"},
+        {"a right click", clicks, [](QWidget &d) { Find<QListWidget>(d, Id::MouseClicks::List)->setCurrentRow(2); },
+            "MouseClick:(3)"},
     };
 }
 
@@ -324,7 +331,7 @@ TEST_F(InsertDialogsTest, EachDialogChecksItsFieldsAndGivesItsText)
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
             EXPECT_TRUE(dialog->commandText().empty());
             ASSERT_NE(dialog->focusWidget(), nullptr);
-            EXPECT_EQ(dialog->focusWidget()->objectName(), QLatin1String(c.focus));
+            EXPECT_EQ(dialog->focusWidget()->objectName(), widgets::IdName(c.focus));
         }
     }
 }
@@ -338,72 +345,72 @@ TEST_F(InsertDialogsTest, ASoundNamedWithoutAFolderIsLookedUpAlongThePath)
     environment.set("PATH", folder.string());
     CSoundDlg dialog(nullptr, services);
     dialog.show();
-    Click(dialog, "1139");
-    Type(dialog, "1140", "chime.wav");
+    Click(dialog, Id::Sound::File);
+    Type(dialog, Id::Sound::Name, "chime.wav");
     dialog.accept();
     EXPECT_EQ(dialog.commandText(), "<Sound:(" + (folder / "chime.wav").string() + ")>");
-    EXPECT_EQ(Find<QLineEdit>(dialog, "1140")->text().toStdString(), (folder / "chime.wav").string());
+    EXPECT_EQ(Find<QLineEdit>(dialog, Id::Sound::Name)->text().toStdString(), (folder / "chime.wav").string());
 }
 
 TEST_F(InsertDialogsTest, ControlsFollowTheChoices)
 {
     CActivateDlg activate(nullptr, services);
-    EXPECT_TRUE(Find<QLineEdit>(activate, "1159")->isEnabled());
-    EXPECT_FALSE(Find<QLineEdit>(activate, "1164")->isEnabled());
-    Click(activate, "1158");
-    EXPECT_FALSE(Find<QLineEdit>(activate, "1159")->isEnabled());
-    EXPECT_TRUE(Find<QPushButton>(activate, "1068")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>(activate, Id::Activate::Title)->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(activate, Id::Activate::Program)->isEnabled());
+    Click(activate, Id::Activate::Launch);
+    EXPECT_FALSE(Find<QLineEdit>(activate, Id::Activate::Title)->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(activate, Id::Browse)->isEnabled());
 
     CFileIODlg files(nullptr, services);
-    EXPECT_FALSE(Find<QPushButton>(files, "1")->isEnabled()) << "OK waits for an operation";
-    EXPECT_FALSE(Find<QLineEdit>(files, "1230")->isEnabled());
-    Click(files, "1228");
-    EXPECT_EQ(Find<QLabel>(files, "1229")->text(), "What file would you like to rename?");
-    EXPECT_TRUE(Find<QLineEdit>(files, "1232")->isEnabled());
-    EXPECT_FALSE(Find<QPushButton>(files, "1069")->isEnabled());
-    Click(files, "1003");
-    EXPECT_EQ(Find<QLabel>(files, "1229")->text(), "What file would you like to delete?");
-    EXPECT_FALSE(Find<QLineEdit>(files, "1232")->isEnabled());
-    EXPECT_TRUE(Find<QPushButton>(files, "1")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(files, widgets::Id::Ok)->isEnabled()) << "OK waits for an operation";
+    EXPECT_FALSE(Find<QLineEdit>(files, Id::FileIO::Source)->isEnabled());
+    Click(files, Id::FileIO::Rename);
+    EXPECT_EQ(Find<QLabel>(files, Id::FileIO::SourceLabel)->text(), "What file would you like to rename?");
+    EXPECT_TRUE(Find<QLineEdit>(files, Id::FileIO::Target)->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(files, Id::FileIO::TargetBrowse)->isEnabled());
+    Click(files, Id::FileIO::Delete);
+    EXPECT_EQ(Find<QLabel>(files, Id::FileIO::SourceLabel)->text(), "What file would you like to delete?");
+    EXPECT_FALSE(Find<QLineEdit>(files, Id::FileIO::Target)->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(files, widgets::Id::Ok)->isEnabled());
 
     CEmailDlg email(nullptr, services, "");
-    Click(email, "1240");
-    EXPECT_FALSE(Find<QLineEdit>(email, "1234")->isEnabled());
-    EXPECT_FALSE(Find<QPlainTextEdit>(email, "1236")->isEnabled());
+    Click(email, Id::Email::MailProgram);
+    EXPECT_FALSE(Find<QLineEdit>(email, Id::Email::From)->isEnabled());
+    EXPECT_FALSE(Find<QPlainTextEdit>(email, Id::Email::Body)->isEnabled());
 
     CTimeDelayDlg delay(nullptr, services);
-    EXPECT_FALSE(Find<QSpinBox>(delay, "1277")->isEnabled());
-    Click(delay, "1101");
-    EXPECT_TRUE(Find<QSpinBox>(delay, "1278")->isEnabled());
+    EXPECT_FALSE(Find<QSpinBox>(delay, Id::TimeDelay::Between)->isEnabled());
+    Click(delay, Id::TimeDelay::Random);
+    EXPECT_TRUE(Find<QSpinBox>(delay, Id::TimeDelay::UpTo)->isEnabled());
 
     CRebootDlg reboot(nullptr, services, kRows, "/m/a.tvx");
-    EXPECT_FALSE(Find<QPushButton>(reboot, "1")->isEnabled()) << "OK waits for a choice";
-    EXPECT_FALSE(Find<QPushButton>(reboot, "1084")->isEnabled());
-    Click(reboot, "1225");
-    EXPECT_TRUE(Find<QPushButton>(reboot, "1084")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(reboot, widgets::Id::Ok)->isEnabled()) << "OK waits for a choice";
+    EXPECT_FALSE(Find<QPushButton>(reboot, Id::Reboot::ChooseMacro)->isEnabled());
+    Click(reboot, Id::Reboot::RunMacro);
+    EXPECT_TRUE(Find<QPushButton>(reboot, Id::Reboot::ChooseMacro)->isEnabled());
 }
 
 TEST_F(InsertDialogsTest, BrowseAsksWithTheDialogsFilterAndFillsTheField)
 {
     chosenFile = QStringLiteral("/usr/bin/xterm");
     CActivateDlg activate(nullptr, services);
-    Click(activate, "1158");
-    Click(activate, "1068");
+    Click(activate, Id::Activate::Launch);
+    Click(activate, Id::Browse);
     ASSERT_EQ(requests.size(), 1U);
-    EXPECT_EQ(Find<QLineEdit>(activate, "1164")->text(), "/usr/bin/xterm");
-    EXPECT_EQ(Find<QLineEdit>(activate, "1166")->text(), "/usr/bin/");
+    EXPECT_EQ(Find<QLineEdit>(activate, Id::Activate::Program)->text(), "/usr/bin/xterm");
+    EXPECT_EQ(Find<QLineEdit>(activate, Id::Activate::Folder)->text(), "/usr/bin/");
 
     chosenFile = QStringLiteral("/opt/libtools.so");
     CDLLDlg library(nullptr, services);
-    Click(library, "1068");
+    Click(library, Id::Browse);
     EXPECT_EQ(requests.back().filter, "DLL Files (*.dll *.so)");
-    EXPECT_EQ(Find<QLineEdit>(library, "1171")->text(), "/opt/libtools.so");
+    EXPECT_EQ(Find<QLineEdit>(library, Id::CallDll::File)->text(), "/opt/libtools.so");
 
     chosenFile.clear(); // cancelled: the field keeps its text
     CIncludeDlg include(nullptr, services);
-    Type(include, "1171", "kept.txt");
-    Click(include, "1068");
-    EXPECT_EQ(Find<QLineEdit>(include, "1171")->text(), "kept.txt");
+    Type(include, Id::Include::Name, "kept.txt");
+    Click(include, Id::Browse);
+    EXPECT_EQ(Find<QLineEdit>(include, Id::Include::Name)->text(), "kept.txt");
 }
 
 TEST_F(InsertDialogsTest, PickingAMacroNeedsASelectionAndRebootBuildsTheRunCommand)
@@ -416,31 +423,31 @@ TEST_F(InsertDialogsTest, PickingAMacroNeedsASelectionAndRebootBuildsTheRunComma
 
     CRebootDlg reboot(nullptr, services, kRows, "/m/a.tvx");
     reboot.show();
-    Click(reboot, "1222");
-    Click(reboot, "1225");
+    Click(reboot, Id::Reboot::LogOff);
+    Click(reboot, Id::Reboot::RunMacro);
     QTimer::singleShot(0, [] {
         auto *picker = dynamic_cast<CPickMacroDlg *>(QApplication::activeModalWidget());
         ASSERT_NE(picker, nullptr);
-        picker->findChild<QTreeWidget *>(QStringLiteral("1059"))->topLevelItem(0)->setSelected(true);
+        FindById<QTreeWidget>(*picker, Id::PickMacro::List)->topLevelItem(0)->setSelected(true);
         picker->accept();
     });
-    Click(reboot, "1084");
-    EXPECT_EQ(Find<QLabel>(reboot, "1226")->text(), "-r\"Ctrl + Alt + K\" \"/m/a.tvx\"");
+    Click(reboot, Id::Reboot::ChooseMacro);
+    EXPECT_EQ(Find<QLabel>(reboot, Id::Reboot::RunCommand)->text(), "-r\"Ctrl + Alt + K\" \"/m/a.tvx\"");
     reboot.accept();
     EXPECT_EQ(reboot.commandText(), "Reboot:(Logoff)(-r\"Ctrl + Alt + K\" \"/m/a.tvx\")");
 
     CRebootDlg cleared(nullptr, services, kRows, "/m/a.tvx");
-    Click(cleared, "1223");
-    Click(cleared, "1225");
+    Click(cleared, Id::Reboot::Shutdown);
+    Click(cleared, Id::Reboot::RunMacro);
     QTimer::singleShot(0, [] {
         auto *picker = dynamic_cast<CPickMacroDlg *>(QApplication::activeModalWidget());
         ASSERT_NE(picker, nullptr);
-        picker->findChild<QTreeWidget *>(QStringLiteral("1059"))->topLevelItem(1)->setSelected(true);
+        FindById<QTreeWidget>(*picker, Id::PickMacro::List)->topLevelItem(1)->setSelected(true);
         picker->accept();
     });
-    Click(cleared, "1084");
-    Click(cleared, "1225"); // unchecking drops the command
-    EXPECT_TRUE(Find<QLabel>(cleared, "1226")->text().isEmpty());
+    Click(cleared, Id::Reboot::ChooseMacro);
+    Click(cleared, Id::Reboot::RunMacro); // unchecking drops the command
+    EXPECT_TRUE(Find<QLabel>(cleared, Id::Reboot::RunCommand)->text().isEmpty());
     cleared.accept();
     EXPECT_EQ(cleared.commandText(), "Reboot:(Shutdown)()");
 }
@@ -449,8 +456,8 @@ TEST_F(InsertDialogsTest, AnEmailWithoutAServerIsAcceptedWithANotice)
 {
     CEmailDlg dialog(nullptr, services, "");
     dialog.show();
-    Click(dialog, "1240");
-    Type(dialog, "1233", "ann@example.org");
+    Click(dialog, Id::Email::MailProgram);
+    Type(dialog, Id::Email::To, "ann@example.org");
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(boxes.shown.size(), 1U);
@@ -471,7 +478,7 @@ TEST_F(InsertDialogsTest, TheDateTimeDialogListsEveryFormatWithItsExample)
     CDateTimeDlg dialog(nullptr, boxes, now);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Date/Time");
-    auto *list = Find<QTreeWidget>(dialog, "1154");
+    auto *list = Find<QTreeWidget>(dialog, Id::DateTime::List);
     ASSERT_EQ(list->topLevelItemCount(), 55);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "03/04/26");
     EXPECT_EQ(list->topLevelItem(52)->text(0), "DDst");

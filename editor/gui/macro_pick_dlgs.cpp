@@ -1,5 +1,8 @@
 #include "macro_pick_dlgs.h"
 
+#include "editor/editor_ids.h"
+#include "widgets/control_ids.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,24 +17,16 @@
 
 namespace tavrik::editor::gui {
 
-namespace {
-
-QRadioButton *Radio(const QString &text, QWidget *parent, const char *id)
-{
-    auto *radio = new QRadioButton(text, parent);
-    radio->setObjectName(QLatin1String(id));
-    return radio;
-}
-
-} // namespace
+using widgets::IdCheck;
+using widgets::IdRadio;
+using widgets::WithId;
 
 CPickMacroDlg::CPickMacroDlg(QWidget *parent, DialogServices &services, const std::vector<PickRow> &rows)
-    : CommandDialog(parent, services, "217", "Pick a Macro")
+    : CommandDialog(parent, services, Id::PickMacro::Dialog, "Pick a Macro")
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("Which macro would you like to call from this macro?"), this));
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("1059"));
+    m_list = WithId(new QTreeWidget(this), Id::PickMacro::List);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({QStringLiteral("Trigger"), QStringLiteral("Description")});
@@ -68,23 +63,23 @@ CommandText CPickMacroDlg::check()
 }
 
 CRebootDlg::CRebootDlg(QWidget *parent, DialogServices &services, std::vector<PickRow> rows, std::string macroFile)
-    : CommandDialog(parent, services, "219", "Reboot"), m_rows(std::move(rows)), m_macroFile(std::move(macroFile))
+    : CommandDialog(parent, services, Id::Reboot::Dialog, "Reboot"), m_rows(std::move(rows)),
+      m_macroFile(std::move(macroFile))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_kinds[0] = Radio(QStringLiteral("&Log Off"), this, "1222");
-    m_kinds[1] = Radio(QStringLiteral("&Shutdown"), this, "1223");
-    m_kinds[2] = Radio(QStringLiteral("Restart"), this, "1224");
+    m_kinds[0] = IdRadio(Id::Reboot::LogOff, QStringLiteral("&Log Off"), this);
+    m_kinds[1] = IdRadio(Id::Reboot::Shutdown, QStringLiteral("&Shutdown"), this);
+    m_kinds[2] = IdRadio(Id::Reboot::Restart, QStringLiteral("Restart"), this);
     for (QRadioButton *radio : m_kinds) {
         layout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { okButton()->setEnabled(true); });
     }
-    m_runMacro = new QCheckBox(QStringLiteral("When the computer starts again I want to run a macro"), this);
-    m_runMacro->setObjectName(QStringLiteral("1225"));
-    m_choose = new QPushButton(QStringLiteral("&Choose a Macro"), this);
-    m_choose->setObjectName(QStringLiteral("1084"));
+    m_runMacro =
+        IdCheck(Id::Reboot::RunMacro, QStringLiteral("When the computer starts again I want to run a macro"), this);
+    m_choose = WithId(new QPushButton(QStringLiteral("&Choose a Macro"), this), Id::Reboot::ChooseMacro);
     m_choose->setEnabled(false);
-    m_runLabel = Label(QString(), this, "1226");
+    m_runLabel = WithId(Label(QString(), this), Id::Reboot::RunCommand);
     layout->addWidget(m_runMacro);
     layout->addWidget(m_choose);
     layout->addWidget(m_runLabel);
@@ -120,21 +115,20 @@ CommandText CRebootDlg::check()
 }
 
 CEmailDlg::CEmailDlg(QWidget *parent, DialogServices &services, std::string emailServer)
-    : CommandDialog(parent, services, "221", "Email"), m_emailServer(std::move(emailServer))
+    : CommandDialog(parent, services, Id::Email::Dialog, "Email"), m_emailServer(std::move(emailServer))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_send = Radio(QStringLiteral("Automatically send an email"), this, "1231");
-    m_mailProgram = Radio(QStringLiteral("Start my email program"), this, "1240");
+    m_send = IdRadio(Id::Email::Send, QStringLiteral("Automatically send an email"), this);
+    m_mailProgram = IdRadio(Id::Email::MailProgram, QStringLiteral("Start my email program"), this);
     m_send->setChecked(true);
     layout->addWidget(m_send);
     layout->addWidget(m_mailProgram);
     auto *grid = new QGridLayout;
-    m_to = LineEdit(this, "1233");
-    m_from = LineEdit(this, "1234");
-    m_subject = LineEdit(this, "1235");
-    m_body = new QPlainTextEdit(this);
-    m_body->setObjectName(QStringLiteral("1236"));
+    m_to = WithId(new QLineEdit(this), Id::Email::To);
+    m_from = WithId(new QLineEdit(this), Id::Email::From);
+    m_subject = WithId(new QLineEdit(this), Id::Email::Subject);
+    m_body = WithId(new QPlainTextEdit(this), Id::Email::Body);
     QLabel *fromLabel = Label(QStringLiteral("From"), this);
     QLabel *subjectLabel = Label(QStringLiteral("Subject"), this);
     grid->addWidget(Label(QStringLiteral("Send To"), this), 0, 0);

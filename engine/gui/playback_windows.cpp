@@ -1,6 +1,8 @@
 #include "playback_windows.h"
 
 #include "platform/qt_text.h"
+#include "playback_window_ids.h"
+#include "widgets/control_ids.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -21,24 +23,21 @@ using platform::ToQString;
 
 CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("209"));
+    setObjectName(widgets::IdName(Id::Progress::Dialog));
     setWindowTitle(QStringLiteral("Tavrik Progress"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("% complete"), this), 0, 0);
-    m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("1200"));
+    m_bar = widgets::WithId(new QProgressBar(this), Id::Progress::Percent);
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     layout->addWidget(m_bar, 0, 1);
     layout->addWidget(new QLabel(QStringLiteral("Repeat count"), this), 1, 0);
-    m_repeat = new QLabel(this);
-    m_repeat->setObjectName(QStringLiteral("1201"));
+    m_repeat = widgets::WithId(new QLabel(this), Id::Progress::Repeat);
     layout->addWidget(m_repeat, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("Mouse Location"), this), 2, 0);
-    m_mouse = new QLabel(this);
-    m_mouse->setObjectName(QStringLiteral("1204"));
+    m_mouse = widgets::WithId(new QLabel(this), Id::Progress::Mouse);
     layout->addWidget(m_mouse, 2, 1);
     resize(225, 90);
     move(x, y);
@@ -74,14 +73,15 @@ QString CMacroProgressDlg::mouseText() const
     return m_mouse->text();
 }
 
-CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent), m_x(x), m_y(y)
+CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("183"));
+    setObjectName(widgets::IdName(Id::Pause::Dialog));
     setWindowTitle(QStringLiteral("Tavrik Pause"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : ToQString(message), this);
-    text->setObjectName(QStringLiteral("1174"));
+    auto *text = widgets::WithId(
+        new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : ToQString(message), this),
+        Id::Pause::Message);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(this);
@@ -92,12 +92,14 @@ CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(220, 100);
+    // Placed before it is shown, as the progress window is: the position is then the
+    // frame's, where a move once mapped would place the window's inside there instead.
+    move(x, y);
 }
 
 void CPauseDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    move(m_x, m_y);
     raise();
     activateWindow();
 }
@@ -105,21 +107,19 @@ void CPauseDlg::showEvent(QShowEvent *event)
 CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform::MessageBoxes &boxes)
     : QDialog(parent), m_boxes(boxes)
 {
-    setObjectName(QStringLiteral("218"));
+    setObjectName(widgets::IdName(Id::EnterData::Dialog));
     setWindowTitle(QStringLiteral("Enter your data"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(ToQString(label), this);
-    text->setObjectName(QStringLiteral("1105"));
+    auto *text = widgets::WithId(new QLabel(ToQString(label), this), Id::EnterData::Label);
     layout->addWidget(text);
     layout->addWidget(new QLabel(QStringLiteral("(Please note that the field below will expand as you type.)"), this));
-    m_field = new QPlainTextEdit(this);
-    m_field->setObjectName(QStringLiteral("1221"));
+    m_field = widgets::WithId(new QPlainTextEdit(this), Id::EnterData::Field);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_field);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *browseButton = buttons->addButton(QStringLiteral("&Browse"), QDialogButtonBox::ActionRole);
-    browseButton->setObjectName(QStringLiteral("1068"));
+    QPushButton *browseButton = widgets::WithId(
+        buttons->addButton(QStringLiteral("&Browse"), QDialogButtonBox::ActionRole), Id::EnterData::Browse);
     connect(browseButton, &QPushButton::clicked, this, &CEnterDataDlg::browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &CEnterDataDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -40,10 +40,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-private:
-    int m_x;
-    int m_y;
 };
 
 class CEnterDataDlg final : public QDialog {

@@ -3,6 +3,8 @@
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
+#include "playback_window_ids.h"
+#include "widgets/control_ids.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,19 +49,19 @@ TEST_F(PlaybackWindowsTest, ThePauseWindowShowsItsMessageAtItsCorner)
         pause.accept();
     });
     EXPECT_EQ(pause.exec(), QDialog::Accepted);
-    EXPECT_EQ(pause.findChild<QLabel *>("1174")->text(), "Check the form");
+    EXPECT_EQ(widgets::FindById<QLabel>(pause, Id::Pause::Message)->text(), "Check the form");
     EXPECT_EQ(pause.windowTitle(), "Tavrik Pause");
     CPauseDlg plain(nullptr, 0, 0, "");
-    EXPECT_EQ(plain.findChild<QLabel *>("1174")->text(), "Your macro is pausing.");
+    EXPECT_EQ(widgets::FindById<QLabel>(plain, Id::Pause::Message)->text(), "Your macro is pausing.");
 }
 
 TEST_F(PlaybackWindowsTest, TheDataDialogGrowsWithItsLinesAndAppendsAFile)
 {
     CEnterDataDlg dialog(nullptr, "Your name", boxes);
     dialog.show();
-    auto *field = dialog.findChild<QPlainTextEdit *>("1221");
+    auto *field = widgets::FindById<QPlainTextEdit>(dialog, Id::EnterData::Field);
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(dialog.findChild<QLabel *>("1105")->text(), "Your name");
+    EXPECT_EQ(widgets::FindById<QLabel>(dialog, Id::EnterData::Label)->text(), "Your name");
     const int height = field->height();
     field->setPlainText("one\ntwo\nthree");
     EXPECT_GT(field->height(), height);

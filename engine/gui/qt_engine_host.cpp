@@ -28,14 +28,14 @@ QtEngineHost::QtEngineHost(MainWindowLinks links, platform::MessageBoxes &boxes,
 
 QtEngineHost::~QtEngineHost() = default;
 
-void QtEngineHost::post(uint32_t message, uintptr_t wParam, intptr_t lParam)
+void QtEngineHost::post(EngineMessage message)
 {
     // Called from the libraries' threads too: the call is queued to this object's thread.
     QMetaObject::invokeMethod(
         this,
-        [this, message, wParam, lParam] {
+        [this, message] {
             if (m_engine != nullptr)
-                m_engine->handleMessage(message, wParam, lParam);
+                m_engine->handleMessage(message);
         },
         Qt::QueuedConnection);
 }
@@ -173,7 +173,7 @@ void QtEngineHost::startEmail(const std::array<std::string, 4> &fields, unsigned
             m_mailOutcomes[number] = *outcome;
             // Handled at once, as the posted message it stands for would be next.
             if (m_engine != nullptr)
-                m_engine->handleMessage(EngineMessage::MailDone, number, 0);
+                m_engine->handleMessage(MailDone{number});
         });
 }
 

@@ -42,7 +42,7 @@ public:
     // Messages and ticks go to `engine` from now on (null: dropped).
     void setEngine(PlaybackEngine *engine) { m_engine = engine; }
 
-    void post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+    void post(EngineMessage message) override;
     void runAfter(int milliseconds, std::function<void()> then) override;
     void startWindowTimer() override;
     void stopWindowTimer() override;

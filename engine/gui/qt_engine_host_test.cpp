@@ -162,8 +162,7 @@ TEST(QtEngineHostMail, TheStopKeyEndsARunWhileItsMailIsBeingSent)
     QtEngineHost host{links, boxes, windows};
     PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
     host.setEngine(&engine);
-    hotKeys.setHandler(
-        [&host](int id) { host.post(EngineMessage::HotKey, static_cast<uintptr_t>(static_cast<intptr_t>(id)), 0); });
+    hotKeys.setHandler([&host](int id) { host.post(HotKeyPressed{id}); });
     engine.registerFixedHotKeys();
 
     engine.PlayRow(0);

@@ -1,5 +1,6 @@
 // The program around the playback engine, for unit tests: a message queue pumped by the
-// test, a clock the test moves, and dialogs answered from a script.
+// test, a clock the test moves, and dialogs answered from a script. What the engine asked
+// of the user and of the mail and session is logged in `calls`, as "name(arguments)".
 #pragma once
 
 #include "engine/engine_host.h"
@@ -13,20 +14,12 @@ namespace tavrik::engine::testing {
 
 class ScriptedEngineHost final : public EngineHost {
 public:
-    struct Message {
-        uint32_t message;
-        uintptr_t wParam;
-        intptr_t lParam;
-    };
     struct Pending {
         int64_t dueMs;
         std::function<void()> then;
     };
 
-    void post(uint32_t message, uintptr_t wParam, intptr_t lParam) override
-    {
-        queue.push_back({message, wParam, lParam});
-    }
+    void post(EngineMessage message) override { queue.push_back(message); }
     void runAfter(int milliseconds, std::function<void()> then) override
     {
         pending.push_back({nowMs + milliseconds, std::move(then)});
@@ -60,6 +53,7 @@ public:
     bool showPause(int32_t x, int32_t y, const std::string &message) override
     {
         pauses.push_back({std::to_string(x), std::to_string(y), message});
+        calls.push_back("showPause(" + pauses.back()[0] + ", " + pauses.back()[1] + ", " + message + ")");
         const bool answer = pauseAnswers.empty() || pauseAnswers.front();
         if (!pauseAnswers.empty())
             pauseAnswers.pop_front();
@@ -68,6 +62,7 @@ public:
     std::optional<std::string> askEnterData(const std::string &label) override
     {
         dataLabels.push_back(label);
+        calls.push_back("askEnterData(" + label + ")");
         if (dataAnswers.empty())
             return std::nullopt;
         std::optional<std::string> answer = dataAnswers.front();
@@ -84,6 +79,7 @@ public:
     {
         mails.push_back(fields);
         mailNumber = number;
+        calls.push_back("startEmail(" + fields[0] + ", " + fields[1] + ", " + fields[2] + ", " + fields[3] + ")");
     }
     void cancelEmail() override { ++mailsCancelled; }
     [[nodiscard]] MailOutcome takeMailOutcome(unsigned) override { return mailOutcome; }
@@ -91,12 +87,17 @@ public:
     void finishMail(MailOutcome outcome = {true, {}})
     {
         mailOutcome = std::move(outcome);
-        post(EngineMessage::MailDone, mailNumber, 0);
+        post(MailDone{mailNumber});
     }
-    void showEmailList() override { ++emailLists; }
+    void showEmailList() override
+    {
+        ++emailLists;
+        calls.emplace_back("showEmailList()");
+    }
     void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) override
     {
         notices.push_back({std::string(caption), std::string(text), icon});
+        calls.push_back("showNotice(" + notices.back().caption + ", " + notices.back().text + ")");
     }
 
     // Moves the clock on, running what falls due.
@@ -117,7 +118,7 @@ public:
         }
     }
 
-    std::deque<Message> queue;
+    std::deque<EngineMessage> queue;
     std::vector<Pending> pending;
     int64_t nowMs = 1'000'000;
     bool windowTimer = false;
@@ -149,6 +150,7 @@ public:
         platform::MessageIcon icon;
     };
     std::vector<Notice> notices;
+    std::vector<std::string> calls;
 };
 
 class FakeSession final : public SessionControl {
@@ -156,16 +158,22 @@ public:
     bool writeRunOnce(const std::string &arguments) override
     {
         runOnce.push_back(arguments);
+        calls.push_back("writeRunOnce(" + arguments + ")");
         return true;
     }
     std::optional<std::string> endSession(SessionEnd how) override
     {
         ended.push_back(how);
+        calls.emplace_back(how == SessionEnd::Reboot ? "endSession(Reboot)"
+                : how == SessionEnd::PowerOff        ? "endSession(PowerOff)"
+                                                     : "endSession(LogOff)");
         return refusal;
     }
     std::vector<std::string> runOnce;
     std::vector<SessionEnd> ended;
     std::optional<std::string> refusal;
+    // As ScriptedEngineHost::calls.
+    std::vector<std::string> calls;
 };
 
 } // namespace tavrik::engine::testing

@@ -1,6 +1,8 @@
 #include "email_list_dlg.h"
 
+#include "email_list_ids.h"
 #include "platform/qt_text.h"
+#include "widgets/control_ids.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,21 +30,20 @@ CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &mess
       m_desktop(std::move(desktop)), m_list(new QTreeWidget(this)), m_countText(new QLabel(this)),
       m_checkAgainButton(new QPushButton(QStringLiteral("&Check Email Again"), this))
 {
-    setObjectName(QStringLiteral("230"));
+    setObjectName(widgets::IdName(Id::EmailList::Dialog));
     setWindowTitle(QStringLiteral("Checking Email..."));
-    m_list->setObjectName(QStringLiteral("1059"));
+    widgets::WithId(m_list, Id::EmailList::List);
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({QStringLiteral("From"), QStringLiteral("Subject"), QStringLiteral("Date & Time")});
     m_list->header()->setStretchLastSection(false);
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->setColumnWidth(column, m_list->header()->sectionSizeHint(column));
-    m_countText->setObjectName(QStringLiteral("1257"));
+    widgets::WithId(m_countText, Id::EmailList::Count);
 
-    auto *closeButton = new QPushButton(QStringLiteral("&Close"), this);
-    closeButton->setObjectName(QStringLiteral("IDOK"));
-    auto *mailProgramButton = new QPushButton(QStringLiteral("Do your Email"), this);
-    mailProgramButton->setObjectName(QStringLiteral("1255"));
-    m_checkAgainButton->setObjectName(QStringLiteral("1084"));
+    auto *closeButton = widgets::WithId(new QPushButton(QStringLiteral("&Close"), this), widgets::Id::Ok);
+    auto *mailProgramButton =
+        widgets::WithId(new QPushButton(QStringLiteral("Do your Email"), this), Id::EmailList::MailProgram);
+    widgets::WithId(m_checkAgainButton, Id::EmailList::CheckAgain);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(closeButton, QDialogButtonBox::AcceptRole);
     buttons->addButton(mailProgramButton, QDialogButtonBox::ActionRole);

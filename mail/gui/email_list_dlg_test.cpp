@@ -1,7 +1,9 @@
 // The email list window on Qt's offscreen platform against a real POP3 server (dovecot).
 #include "email_list_dlg.h"
+#include "email_list_ids.h"
 #include "mail/testing/test_servers.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "widgets/control_ids.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,17 +83,17 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
     Pop3TestServer server(kAccount, kMailbox);
     ASSERT_TRUE(server.start()) << server.log();
     CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop);
-    auto *list = dialog.findChild<QTreeWidget *>("1059");
-    auto *countText = dialog.findChild<QLabel *>("1257");
+    auto *list = widgets::FindById<QTreeWidget>(dialog, Id::EmailList::List);
+    auto *countText = widgets::FindById<QLabel>(dialog, Id::EmailList::Count);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(countText, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Checking Email...");
     const QStringList headers{list->headerItem()->text(0), list->headerItem()->text(1), list->headerItem()->text(2)};
     EXPECT_EQ(headers, (QStringList{"From", "Subject", "Date & Time"}));
     EXPECT_EQ(countText->text(), "");
-    EXPECT_EQ(dialog.findChild<QPushButton *>("IDOK")->text(), "&Close");
-    EXPECT_EQ(dialog.findChild<QPushButton *>("1255")->text(), "Do your Email");
-    EXPECT_EQ(dialog.findChild<QPushButton *>("1084")->text(), "&Check Email Again");
+    EXPECT_EQ(widgets::FindById<QPushButton>(dialog, widgets::Id::Ok)->text(), "&Close");
+    EXPECT_EQ(widgets::FindById<QPushButton>(dialog, Id::EmailList::MailProgram)->text(), "Do your Email");
+    EXPECT_EQ(widgets::FindById<QPushButton>(dialog, Id::EmailList::CheckAgain)->text(), "&Check Email Again");
 
     dialog.show();
     ASSERT_TRUE(processUntil([&] { return dialog.windowTitle() == "You have mail"; })) << server.log();
@@ -102,7 +104,7 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
     EXPECT_GE(list->columnWidth(2), list->header()->sectionSizeHint(2));
     EXPECT_TRUE(boxes.shown.empty());
 
-    dialog.findChild<QPushButton *>("1084")->click();
+    widgets::FindById<QPushButton>(dialog, Id::EmailList::CheckAgain)->click();
     EXPECT_EQ(list->topLevelItemCount(), 0);
     ASSERT_TRUE(processUntil([&] { return list->topLevelItemCount() == 2; }));
     EXPECT_EQ(rowTexts(*list), expectedRows);
@@ -132,7 +134,7 @@ TEST_F(EmailListDlgTest, RetrievalFailureKeepsTheWindowOpenWithAnEmptyList)
     ASSERT_TRUE(processUntil([&] { return !boxes.shown.empty(); }));
     EXPECT_EQ(boxes.shown[0].text, RetrievalFailureText());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.findChild<QTreeWidget *>("1059")->topLevelItemCount(), 0);
+    EXPECT_EQ(widgets::FindById<QTreeWidget>(dialog, Id::EmailList::List)->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.windowTitle(), "Checking Email...");
 }
 
@@ -190,7 +192,7 @@ TEST_F(EmailListDlgTest, DoYourEmailStartsTheRegisteredMailProgram)
     desktop.dataHome = (folder / "data").string();
 
     CEmailListDlg dialog(settingsFor(testing::FreeLoopbackPort()), boxes, desktop);
-    dialog.findChild<QPushButton *>("1255")->click();
+    widgets::FindById<QPushButton>(dialog, Id::EmailList::MailProgram)->click();
     EXPECT_TRUE(testing::WaitFor([&] { return std::filesystem::exists((folder / "started").string()); }));
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -22,10 +22,19 @@ namespace tavrik::platform::posix {
 struct ProgramRun {
     int startError = 0; // the system's error number when the program could not be started
     std::optional<int> exitCode; // nothing when it did not exit normally
+    int endingSignal = 0; // SIGTERM, SIGINT or SIGHUP when one asked this program to end meanwhile
 };
 
 // Runs the program at the path `arguments[0]` with the other arguments in `folder`,
-// sharing this program's standard input and outputs, and waits for it.
+// sharing this program's standard input and outputs, and waits for it. SIGTERM, SIGINT
+// and SIGHUP sent to this program while it waits are passed on to the program (whose
+// end is still waited for) instead of ending this one, so that the caller can clean up
+// and then end as the signal asked.
 ProgramRun RunProgramInFolder(const std::vector<std::string> &arguments, const std::string &folder);
+
+// Blocks SIGTERM, SIGINT and SIGHUP in the calling thread and in every thread it starts
+// afterwards: call it before other threads exist, so that RunProgramInFolder alone takes
+// them (a thread that left them unblocked would be ended by them instead).
+void BlockEndingSignals();
 
 } // namespace tavrik::platform::posix

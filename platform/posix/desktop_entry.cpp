@@ -56,8 +56,6 @@ std::string DesktopEntryText(const DesktopKeys &keys)
     return text;
 }
 
-namespace {
-
 std::string UnescapeDesktopValue(std::string_view value)
 {
     std::string text;
@@ -85,6 +83,8 @@ std::string UnescapeDesktopValue(std::string_view value)
     }
     return text;
 }
+
+namespace {
 
 bool IsBlank(char c)
 {

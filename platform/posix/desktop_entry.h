@@ -19,6 +19,8 @@ std::string QuoteExecArgument(std::string_view argument);
 // escape sequences, a leading space as \s. An Exec line goes through this after its
 // arguments were quoted, so a backslash of the quoting is written twice.
 std::string EscapeDesktopValue(std::string_view value);
+// The value back from EscapeDesktopValue's form (\s, \n, \t, \r and \\ undone).
+std::string UnescapeDesktopValue(std::string_view value);
 
 using DesktopKeys = std::vector<std::pair<std::string, std::string>>;
 

@@ -189,9 +189,11 @@ bool IsTemporaryNameOf(std::string_view candidate, std::string_view name)
 bool AtomicFile::open(const std::string &path, LinkPolicy links)
 {
     discard();
+    m_error = 0;
     m_target = links == LinkPolicy::Follow ? FollowLinks(path) : path;
     m_fd = CreateLockedTemporary(m_target, m_temporary);
     if (m_fd < 0) {
+        noteError();
         m_temporary.clear();
         return false;
     }
@@ -206,7 +208,10 @@ void AtomicFile::write(std::string_view bytes)
     if (m_buffer.size() + bytes.size() > kWriteBufferSize && !flush())
         return;
     if (bytes.size() >= kWriteBufferSize) {
-        m_failed = m_failed || !WriteAll(m_fd, bytes.data(), bytes.size());
+        if (!m_failed && !WriteAll(m_fd, bytes.data(), bytes.size())) {
+            noteError();
+            m_failed = true;
+        }
         return;
     }
     m_buffer.append(bytes);
@@ -214,22 +219,34 @@ void AtomicFile::write(std::string_view bytes)
 
 bool AtomicFile::flush()
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        if (m_error == 0)
+            m_error = EBADF;
         m_failed = true;
-    if (!m_failed && !m_buffer.empty())
-        m_failed = !WriteAll(m_fd, m_buffer.data(), m_buffer.size());
+    }
+    if (!m_failed && !m_buffer.empty() && !WriteAll(m_fd, m_buffer.data(), m_buffer.size())) {
+        noteError();
+        m_failed = true;
+    }
     m_buffer.clear();
     return !m_failed;
 }
 
+void AtomicFile::noteError()
+{
+    if (m_error == 0)
+        m_error = errno != 0 ? errno : EIO;
+}
+
 bool AtomicFile::commit()
 {
-    if (!flush() || ::fsync(m_fd) != 0) {
+    if (!flush()) {
         discard();
         return false;
     }
     // rename() replaces the name itself: a link at the target is replaced, not followed.
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (::fsync(m_fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        noteError();
         discard();
         return false;
     }

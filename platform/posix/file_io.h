@@ -67,13 +67,18 @@ public:
     void write(std::string_view bytes) override;
     // Flushes, syncs and renames over the target; false leaves the target untouched.
     [[nodiscard]] bool commit();
+    // The system's error number of the first step that failed (ENOSPC on a full disk), or 0.
+    [[nodiscard]] int error() const { return m_error; }
 
 private:
     bool flush();
     void discard();
+    // Notes errno as the failure's reason, unless an earlier step already failed.
+    void noteError();
 
     int m_fd = -1;
     bool m_failed = false;
+    int m_error = 0;
     std::string m_target;
     std::string m_temporary;
     std::string m_buffer;

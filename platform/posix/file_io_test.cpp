@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tavrik::platform::posix {
@@ -89,12 +93,37 @@ TEST(AtomicFileTest, AFailedSaveLeavesNothingBehind)
     TemporaryFolder folder("tavrik-file-io");
     AtomicFile file;
     EXPECT_FALSE(file.open((folder / "missing folder" / "x.tvx").string()));
+    EXPECT_EQ(file.error(), ENOENT);
     {
         AtomicFile abandoned;
         ASSERT_TRUE(abandoned.open((folder / "x.tvx").string()));
         abandoned.write("never committed");
     }
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(AtomicFileTest, AFileThatDoesNotFitGivesTheSystemsReason)
+{
+    TemporaryFolder folder("tavrik-file-io");
+    WriteFileText(folder / "x.tvx", "the saved version");
+    // A child whose files may not grow beyond 4 KB: as on a full disk, the writes fail.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        AtomicFile file;
+        if (!file.open((folder / "x.tvx").string()))
+            ::_exit(1);
+        file.write(std::string(1 << 20, 'x'));
+        ::_exit(!file.commit() && file.error() == EFBIG ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFileText(folder / "x.tvx"), "the saved version");
+    EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"x.tvx"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -57,12 +58,12 @@ std::string DefaultRuntimeFolder()
 
 std::string HandOverFileText(const std::string &fileName)
 {
-    return "[Tavrik]\nFileName=" + fileName + "\n";
+    return "[Tavrik]\nFileName=" + EscapeDesktopValue(fileName) + "\n";
 }
 
 std::string FileNameFromHandOverText(const std::string &text)
 {
-    return KeyFileValue(text, "Tavrik", "FileName").value_or(std::string());
+    return UnescapeDesktopValue(KeyFileValue(text, "Tavrik", "FileName").value_or(std::string()));
 }
 
 SingleInstance::SingleInstance(std::string folder) : m_folder(std::move(folder))
@@ -86,24 +87,37 @@ std::string SingleInstance::handOverFilePath() const
 
 bool SingleInstance::anotherIsRunning()
 {
+    return check() != InstanceState::First;
+}
+
+InstanceState SingleInstance::check()
+{
     if (m_lock >= 0)
-        return false;
-    // A lock that cannot be taken, for whatever reason, means another instance may run:
-    // two full instances would overwrite each other's files.
-    if (m_folder.empty())
-        return true;
-    const int fd = ::open(pathOf(kRunningName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return true;
+        return InstanceState::First;
+    if (m_folder.empty()) {
+        m_problem = "no folder private to this user could be made for the lock (the runtime folder, "
+                    "/tmp/tavrik-<user id> and the cache folder were tried)";
+        return InstanceState::Unusable;
+    }
+    const std::string lockPath = pathOf(kRunningName);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_problem = lockPath + ": " + std::strerror(errno);
+        return InstanceState::Unusable;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return true;
+        if (error == EWOULDBLOCK)
+            return InstanceState::AnotherRuns;
+        m_problem = lockPath + ": " + std::strerror(error);
+        return InstanceState::Unusable;
     }
     m_lock = fd;
     // A flag or file left by an instance that died is not a request for this one.
     ::unlink(pathOf(kRefreshName).c_str());
     ::unlink(handOverFilePath().c_str());
-    return false;
+    return InstanceState::First;
 }
 
 bool SingleInstance::handOver(const std::string &fileName)

@@ -15,6 +15,12 @@ namespace tavrik::platform::posix {
 // Empty when no such folder can be had safely.
 std::string DefaultRuntimeFolder();
 
+enum class InstanceState {
+    First, // this instance holds the lock
+    AnotherRuns, // another instance holds it
+    Unusable, // the lock cannot be taken at all: another instance may run, or not
+};
+
 class SingleInstance {
 public:
     explicit SingleInstance(std::string folder);
@@ -22,11 +28,15 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // False when this instance took the lock (and keeps it until it ends) with the refresh
-    // flag lowered. True when another instance holds it, and also whenever the lock
-    // cannot be taken at all (no usable folder, a lock file that cannot be opened): then
-    // another instance may run, and this one must not start as a second full instance.
+    // Takes the lock when it is free (and keeps it until this instance ends) with the
+    // refresh flag lowered. Unusable when there is no usable folder or the lock file cannot
+    // be opened or locked (a link in its place, say): then another instance may run, and
+    // this one must not start as a second full instance; problem() says why.
+    InstanceState check();
+    // Whether check() finds anything but this instance first.
     bool anotherIsRunning();
+    // Why the lock could not be taken, after check() gave Unusable.
+    [[nodiscard]] const std::string &problem() const { return m_problem; }
 
     // Second instance: leaves `fileName` for the first (when not empty) and raises the
     // refresh flag. False when the folder could not be written.
@@ -44,6 +54,7 @@ private:
 
     std::string m_folder;
     int m_lock = -1;
+    std::string m_problem;
 };
 
 // The hand-over file's text: section "Tavrik", key "FileName".

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,8 @@ namespace fs = std::filesystem;
 
 TEST(HandOverTextTest, RoundTripsAndIgnoresOtherSections)
 {
-    EXPECT_EQ(FileNameFromHandOverText(HandOverFileText("/a b/c.tvx")), "/a b/c.tvx");
+    for (const char *name : {"/a b/c.tvx", "/odd\nname.tvx", "/back\\slash\\n.tvx", " leading space.tvx"})
+        EXPECT_EQ(FileNameFromHandOverText(HandOverFileText(name)), name);
     EXPECT_EQ(FileNameFromHandOverText("[Other]\r\nFileName=x\r\n[Tavrik]\r\nFileName=y\r\n"), "y");
     EXPECT_EQ(FileNameFromHandOverText(""), "");
 }
@@ -69,18 +72,29 @@ TEST_F(SingleInstanceTest, AnInstanceThatDiedNeverBlocksTheNext)
     EXPECT_FALSE(next.takeHandOver()); // the dead instance's flag is not a request
 }
 
-TEST_F(SingleInstanceTest, ALockThatCannotBeTakenCountsAsAnotherInstance)
+TEST_F(SingleInstanceTest, ALockThatCannotBeTakenIsUnusableAndSaysWhy)
 {
     SingleInstance withoutFolder("");
+    EXPECT_EQ(withoutFolder.check(), InstanceState::Unusable);
     EXPECT_TRUE(withoutFolder.anotherIsRunning());
+    EXPECT_NE(withoutFolder.problem().find("no folder private to this user"), std::string::npos);
     EXPECT_FALSE(withoutFolder.handOver("x.tvx"));
 
     // The lock file replaced by a link: never followed, and no second full instance.
     fs::create_symlink(m_folder + "/elsewhere", m_folder + "/Tavrik is Running");
     SingleInstance linked(m_folder);
-    EXPECT_TRUE(linked.anotherIsRunning());
+    EXPECT_EQ(linked.check(), InstanceState::Unusable);
+    EXPECT_EQ(linked.problem(), m_folder + "/Tavrik is Running: " + std::strerror(ELOOP));
     EXPECT_FALSE(linked.ownsLock());
     EXPECT_FALSE(fs::exists(m_folder + "/elsewhere"));
+
+    // A lock that another instance holds is no problem.
+    fs::remove(m_folder + "/Tavrik is Running");
+    SingleInstance first(m_folder);
+    SingleInstance second(m_folder);
+    EXPECT_EQ(first.check(), InstanceState::First);
+    EXPECT_EQ(second.check(), InstanceState::AnotherRuns);
+    EXPECT_EQ(first.check(), InstanceState::First);
 }
 
 TEST_F(SingleInstanceTest, HandOverReplacesALinkInsteadOfWritingThroughIt)
