@@ -32,8 +32,9 @@ protected:
         const macros::ShellFolders folders{m_home.path(), m_home / "data", m_home / "config"};
         return CreateDesktopShortcutForRow(selected,
             {m_list, m_boxes, std::move(saveAs),
-                {folders, "/opt/Tavrik 5/tavrik",
-                    [this](const macros::ShellFolders &) -> std::optional<std::string> { return m_desktop.string(); }}});
+                {folders, "/opt/Tavrik 5/tavrik", [this](const macros::ShellFolders &) -> std::optional<std::string> {
+                     return m_desktop.string();
+                 }}});
     }
 
     platform::testing::TemporaryFolder m_home{"tavrik-shortcut"};
