@@ -1,10 +1,10 @@
 #include "tavrik_dlg.h"
 
 #include "main_window_ids.h"
+#include "preferences/preferences_sheet.h"
 #include "widgets/control_ids.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/small_dialogs.h"
-#include "wizard/preferences_sheet.h"
 
 #include "macros/macro_file.h"
 #include "model/schedule_command.h"
@@ -468,7 +468,7 @@ void CTavrikDlg::onViewSecure()
 void CTavrikDlg::onPreferences()
 {
     const model::DocumentHold hold = m_document.hold();
-    wizard::CPreferencesSheet sheet(this, m_document.settings(),
+    preferences::CPreferencesSheet sheet(this, m_document.settings(),
         {m_document.list(), m_boxes, m_suppressible, m_document.profile()}, m_services.keys);
     sheet.exec();
     // The settings are written at close; the hot keys take effect now.

@@ -23,7 +23,7 @@ inline constexpr int32_t kSliderForRecordedSpeed = 6;
 
 struct PreferencesPages {
     // Macro Type
-    int32_t defaultMacroType = 1006;
+    int32_t defaultMacroType = MacroTypeButton::ProgramList;
 
     // Recording
     int32_t recordKeyboard = 1;

@@ -16,6 +16,15 @@ using platform::PasswordProtector;
 using platform::SettingsBackend;
 using platform::StoredValue;
 
+// The kinds of macro by the identifiers of their buttons, on the wizard's Create Macro page
+// and on the Preferences' Macro Type page; "Default Macro Type" stores one of them.
+namespace MacroTypeButton {
+inline constexpr int32_t ProgramList = 1006;
+inline constexpr int32_t Recorded = 1007;
+inline constexpr int32_t Activate = 1176;
+inline constexpr int32_t Menu = 1261;
+} // namespace MacroTypeButton
+
 struct WindowRect {
     int32_t left = -1;
     int32_t top = -1;
@@ -32,7 +41,7 @@ struct Settings {
     int32_t repeatHours = 0;
     int32_t repeatMinutes = 0;
     int32_t repeatSeconds = 0;
-    int32_t defaultMacroType = 1006;
+    int32_t defaultMacroType = MacroTypeButton::ProgramList;
     int32_t showProgress = 0;
     int32_t progressX = 0;
     int32_t progressY = 0;

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "app bench fuzz cmake"
   "mainwnd"
-  "wizard"
+  "wizard preferences"
   "editor/gui"
   "engine/gui"
   "mail/gui"

@@ -3,6 +3,7 @@
 #include "macro_wizard.h"
 
 #include "playback/launching.h"
+#include "widgets/control_ids.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
@@ -27,20 +27,6 @@ namespace tavrik::wizard {
 namespace {
 
 constexpr int kMaxDelay = 32767;
-
-QLineEdit *IdEdit(int id, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    return edit;
-}
-
-QLabel *IdLabel(int id, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::number(id));
-    return label;
-}
 
 // The up-down arrows beside the delay edit, without a number field of their own.
 class UpDown final : public QSpinBox {
@@ -76,11 +62,17 @@ std::string FolderPartOf(const std::string &path)
 }
 
 CActivatePage::CActivatePage(MacroWizard &wizard)
-    : WizardPage(186, QStringLiteral("Activate a program")), m_wizard(wizard), m_modes(new QButtonGroup(this)),
-      m_titleLabel(IdLabel(1170, QStringLiteral("Window Title (may be a partial title)"), this)),
-      m_title(IdEdit(1159, this)), m_program(IdEdit(1164, this)), m_parameters(IdEdit(1165, this)),
-      m_folder(IdEdit(1166, this)), m_delay(IdEdit(1084, this)), m_delaySpin(new UpDown(this)),
-      m_browse(new QPushButton(QStringLiteral("&Browse"), this))
+    : WizardPage(Id::Activate::Dialog, QStringLiteral("Activate a program")), m_wizard(wizard),
+      m_modes(new QButtonGroup(this)),
+      m_titleLabel(widgets::WithId(
+          new QLabel(QStringLiteral("Window Title (may be a partial title)"), this), Id::Activate::TitleLabel)),
+      m_title(widgets::WithId(new QLineEdit(this), Id::Activate::Title)),
+      m_program(widgets::WithId(new QLineEdit(this), Id::Activate::Program)),
+      m_parameters(widgets::WithId(new QLineEdit(this), Id::Activate::Parameters)),
+      m_folder(widgets::WithId(new QLineEdit(this), Id::Activate::Folder)),
+      m_delay(widgets::WithId(new QLineEdit(this), Id::Activate::Delay)),
+      m_delaySpin(widgets::WithId(new UpDown(this), Id::Activate::DelayArrows)),
+      m_browse(widgets::IdButton(Id::Activate::Browse, QStringLiteral("&Browse"), this))
 {
     auto *layout = new QVBoxLayout(this);
     const struct {
@@ -91,25 +83,23 @@ CActivatePage::CActivatePage(MacroWizard &wizard)
         {ActivateMode::LaunchAndActivate, "&Launch a program and activate it"},
         {ActivateMode::Launch, "Launch a &program"},
     };
-    for (const auto &mode : modes) {
-        auto *radio = new QRadioButton(QString::fromUtf8(mode.text), this);
-        radio->setObjectName(QString::number(mode.id));
-        m_modes->addButton(radio, mode.id);
-        layout->addWidget(radio);
-    }
+    for (const auto &mode : modes)
+        layout->addWidget(widgets::IdRadio(mode.id, QString::fromUtf8(mode.text), this, m_modes));
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_title);
 
     auto *group = new QGroupBox(QStringLiteral("Launch Program"), this);
     auto *grid = new QGridLayout(group);
-    QLabel *programLabel = IdLabel(1160, QStringLiteral("Program Filename"), group);
-    QLabel *parametersLabel = IdLabel(1161, QStringLiteral("Parameters"), group);
-    QLabel *folderLabel = IdLabel(1162, QStringLiteral("&Default Folder"), group);
-    QLabel *delayLabel = IdLabel(1163, QStringLiteral("De&lay (In seconds)"), group);
+    QLabel *programLabel =
+        widgets::WithId(new QLabel(QStringLiteral("Program Filename"), group), Id::Activate::ProgramLabel);
+    QLabel *parametersLabel =
+        widgets::WithId(new QLabel(QStringLiteral("Parameters"), group), Id::Activate::ParametersLabel);
+    QLabel *folderLabel =
+        widgets::WithId(new QLabel(QStringLiteral("&Default Folder"), group), Id::Activate::FolderLabel);
+    QLabel *delayLabel =
+        widgets::WithId(new QLabel(QStringLiteral("De&lay (In seconds)"), group), Id::Activate::DelayLabel);
     folderLabel->setBuddy(m_folder);
     delayLabel->setBuddy(m_delay);
-    m_browse->setObjectName(QStringLiteral("1068"));
-    m_browse->setAutoDefault(false);
     grid->addWidget(programLabel, 0, 0);
     grid->addWidget(m_program, 0, 1);
     grid->addWidget(m_browse, 0, 2);
@@ -119,7 +109,6 @@ CActivatePage::CActivatePage(MacroWizard &wizard)
     grid->addWidget(m_folder, 2, 1, 1, 2);
     grid->addWidget(delayLabel, 3, 0);
     m_delay->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
-    m_delaySpin->setObjectName(QStringLiteral("1102"));
     m_delaySpin->setRange(0, kMaxDelay);
     m_delaySpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     auto *delayRow = new QHBoxLayout;

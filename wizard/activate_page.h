@@ -2,6 +2,7 @@
 // launch before a macro's events play, with a try-out on Next.
 #pragma once
 
+#include "wizard_ids.h"
 #include "wizard_sheet.h"
 
 #include "macros/event_list.h"
@@ -18,12 +19,6 @@ class QSpinBox;
 namespace tavrik::wizard {
 
 class MacroWizard;
-
-namespace ActivateMode {
-inline constexpr int Activate = 1156;
-inline constexpr int LaunchAndActivate = 1157;
-inline constexpr int Launch = 1158;
-} // namespace ActivateMode
 
 struct ActivateValues {
     std::string windowTitle;

@@ -75,11 +75,11 @@ Step MacroWizard::typePageOfMacro() const
         if (m_typeName == kProgramType)
             return Step::goTo(m_programs.get());
         switch (m_type->selected()) {
-        case TypeButton::Recorded:
+        case model::MacroTypeButton::Recorded:
             return Step::goTo(m_record.get());
-        case TypeButton::Menu:
+        case model::MacroTypeButton::Menu:
             return Step::goTo(m_menu.get());
-        case TypeButton::Activate:
+        case model::MacroTypeButton::Activate:
             return Step::goTo(m_activate.get());
         default:
             return Step::stay();

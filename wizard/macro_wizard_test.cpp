@@ -8,8 +8,10 @@
 #include "record_page.h"
 #include "trigger_pages.h"
 #include "type_pages.h"
+#include "wizard_ids.h"
 
 #include "widgets/hot_key_edit.h"
+#include "widgets/widget_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ constexpr int Finish = WizardButton::Finish;
 // One step of a run: what to do, then the page and buttons expected.
 struct Move {
     enum Kind { Start, Forward, Backward, Act } kind;
-    std::string page;
+    int page;
     int buttons;
     std::function<void(WizardFixture &)> act = {};
 };
@@ -70,13 +72,8 @@ void Walk(WizardFixture &f, const std::vector<Move> &moves)
     }
 }
 
-void ChooseType(WizardFixture &f, int button)
-{
-    f.click(std::to_string(button).c_str());
-}
-
 const auto Record = [](WizardFixture &f) {
-    f.click("1012");
+    f.click(Id::Record::RecordButton);
     f.recorder.finish(3);
 };
 
@@ -98,65 +95,72 @@ TEST_P(WizardFlowTest, PagesAndButtonsFollowTheTables)
 const FlowCase kFlows[] = {
     {"NewRecordedHotKey", [](WizardFixture &f) { f.startAdd(); },
         {
-            {Move::Start, "149", Next},
-            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1007); }},
-            {Move::Forward, "222", Back | Next},
-            {Move::Backward, "149", Next},
-            {Move::Forward, "222", Back | Next},
-            {Move::Forward, "147", Back | Next},
-            {Move::Backward, "222", Back | Next},
-            {Move::Forward, "147", Back | Next},
-            {Move::Forward, "146", Back},
-            {Move::Act, "146", Back | Next, Record},
-            {Move::Backward, "147", Back | Next},
-            {Move::Forward, "146", Back | Next},
-            {Move::Forward, "150", Back | Finish},
-            {Move::Backward, "146", Back | Next},
-            {Move::Forward, "150", Back | Finish},
+            {Move::Start, Id::CreateMacro::Dialog, Next},
+            {Move::Act, Id::CreateMacro::Dialog, Next,
+                [](WizardFixture &f) { f.click(model::MacroTypeButton::Recorded); }},
+            {Move::Forward, Id::Trigger::Dialog, Back | Next},
+            {Move::Backward, Id::CreateMacro::Dialog, Next},
+            {Move::Forward, Id::Trigger::Dialog, Back | Next},
+            {Move::Forward, Id::HotKey::Dialog, Back | Next},
+            {Move::Backward, Id::Trigger::Dialog, Back | Next},
+            {Move::Forward, Id::HotKey::Dialog, Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back},
+            {Move::Act, Id::Record::Dialog, Back | Next, Record},
+            {Move::Backward, Id::HotKey::Dialog, Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
+            {Move::Backward, Id::Record::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
         }},
     {"NewActivateTypeAMacro", [](WizardFixture &f) { f.startAdd(); },
         {
-            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1176); }},
-            {Move::Forward, "222", Back | Next},
-            {Move::Act, "222", Back | Next, [](WizardFixture &f) { f.click("1006"); }},
-            {Move::Forward, "223", Back | Next},
-            {Move::Act, "223", Back | Next,
-                [](WizardFixture &f) { f.control<QLineEdit>("1243")->setText(QStringLiteral("nP")); }},
-            {Move::Forward, "186", Back | Next},
-            {Move::Backward, "223", Back | Next},
-            {Move::Forward, "186", Back | Next},
-            {Move::Act, "186", Back | Next,
+            {Move::Act, Id::CreateMacro::Dialog, Next,
+                [](WizardFixture &f) { f.click(model::MacroTypeButton::Activate); }},
+            {Move::Forward, Id::Trigger::Dialog, Back | Next},
+            {Move::Act, Id::Trigger::Dialog, Back | Next, [](WizardFixture &f) { f.click(TriggerButton::TypeAMacro); }},
+            {Move::Forward, Id::TypeAMacro::Dialog, Back | Next},
+            {Move::Act, Id::TypeAMacro::Dialog, Back | Next,
                 [](WizardFixture &f) {
-                    f.control<QLineEdit>("1159")->setText(QStringLiteral("Editor"));
+                    f.control<QLineEdit>(Id::TypeAMacro::KeySequence)->setText(QStringLiteral("nP"));
+                }},
+            {Move::Forward, Id::Activate::Dialog, Back | Next},
+            {Move::Backward, Id::TypeAMacro::Dialog, Back | Next},
+            {Move::Forward, Id::Activate::Dialog, Back | Next},
+            {Move::Act, Id::Activate::Dialog, Back | Next,
+                [](WizardFixture &f) {
+                    f.control<QLineEdit>(Id::Activate::Title)->setText(QStringLiteral("Editor"));
                     f.boxes.answers = {platform::MessageAnswer::No};
                 }},
             // With a window to activate the record page may be left without events.
-            {Move::Forward, "146", Back | Next},
-            {Move::Backward, "186", Back | Next},
-            {Move::Forward, "146", Back | Next},
-            {Move::Forward, "150", Back | Finish},
-            {Move::Backward, "146", Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Backward, Id::Activate::Dialog, Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
+            {Move::Backward, Id::Record::Dialog, Back | Next},
         }},
     {"NewMenuWindow", [](WizardFixture &f) { f.startAdd(); },
         {
-            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1261); }},
-            {Move::Forward, "222", Back | Next},
-            {Move::Act, "222", Back | Next, [](WizardFixture &f) { f.click("1007"); }},
-            {Move::Forward, "224", Back | Next},
-            {Move::Act, "224", Back | Next,
-                [](WizardFixture &f) { f.control<QLineEdit>("1179")->setText(QStringLiteral("Notes")); }},
-            {Move::Forward, "240", Back},
-            {Move::Backward, "224", Back | Next},
-            {Move::Forward, "240", Back},
+            {Move::Act, Id::CreateMacro::Dialog, Next, [](WizardFixture &f) { f.click(model::MacroTypeButton::Menu); }},
+            {Move::Forward, Id::Trigger::Dialog, Back | Next},
+            {Move::Act, Id::Trigger::Dialog, Back | Next, [](WizardFixture &f) { f.click(TriggerButton::Window); }},
+            {Move::Forward, Id::WaitForWindow::Dialog, Back | Next},
+            {Move::Act, Id::WaitForWindow::Dialog, Back | Next,
+                [](WizardFixture &f) {
+                    f.control<QLineEdit>(Id::WaitForWindow::WindowTitle)->setText(QStringLiteral("Notes"));
+                }},
+            {Move::Forward, Id::Menu::Dialog, Back},
+            {Move::Backward, Id::WaitForWindow::Dialog, Back | Next},
+            {Move::Forward, Id::Menu::Dialog, Back},
         }},
     {"NewProgramHotKey", [](WizardFixture &f) { f.startAdd(); },
         {
-            {Move::Act, "149", Next, [](WizardFixture &f) { ChooseType(f, 1006); }},
-            {Move::Forward, "222", Back | Next},
-            {Move::Forward, "147", Back | Next},
-            {Move::Forward, "168", Back},
-            {Move::Backward, "147", Back | Next},
-            {Move::Forward, "168", Back},
+            {Move::Act, Id::CreateMacro::Dialog, Next,
+                [](WizardFixture &f) { f.click(model::MacroTypeButton::ProgramList); }},
+            {Move::Forward, Id::Trigger::Dialog, Back | Next},
+            {Move::Forward, Id::HotKey::Dialog, Back | Next},
+            {Move::Forward, Id::ProgramList::Dialog, Back},
+            {Move::Backward, Id::HotKey::Dialog, Back | Next},
+            {Move::Forward, Id::ProgramList::Dialog, Back},
         }},
     {"EditRecordedHotKey",
         [](WizardFixture &f) {
@@ -164,14 +168,14 @@ const FlowCase kFlows[] = {
             f.startEdit(0);
         },
         {
-            {Move::Start, "147", Next},
-            {Move::Backward, "147", Next},
+            {Move::Start, Id::HotKey::Dialog, Next},
+            {Move::Backward, Id::HotKey::Dialog, Next},
             // The activate page is skipped both ways when it holds nothing.
-            {Move::Forward, "146", Back | Next},
-            {Move::Backward, "147", Next},
-            {Move::Forward, "146", Back | Next},
-            {Move::Forward, "150", Back | Finish},
-            {Move::Backward, "146", Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Backward, Id::HotKey::Dialog, Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
+            {Move::Backward, Id::Record::Dialog, Back | Next},
         }},
     {"EditActivateTypeAMacro",
         [](WizardFixture &f) {
@@ -180,13 +184,14 @@ const FlowCase kFlows[] = {
             f.boxes.answers = {platform::MessageAnswer::No};
         },
         {
-            {Move::Start, "223", Next},
-            {Move::Forward, "186", Back | Next},
-            {Move::Backward, "223", Next},
-            {Move::Act, "223", Next, [](WizardFixture &f) { f.boxes.answers = {platform::MessageAnswer::No}; }},
-            {Move::Forward, "186", Back | Next},
-            {Move::Forward, "146", Back | Next},
-            {Move::Backward, "186", Back | Next},
+            {Move::Start, Id::TypeAMacro::Dialog, Next},
+            {Move::Forward, Id::Activate::Dialog, Back | Next},
+            {Move::Backward, Id::TypeAMacro::Dialog, Next},
+            {Move::Act, Id::TypeAMacro::Dialog, Next,
+                [](WizardFixture &f) { f.boxes.answers = {platform::MessageAnswer::No}; }},
+            {Move::Forward, Id::Activate::Dialog, Back | Next},
+            {Move::Forward, Id::Record::Dialog, Back | Next},
+            {Move::Backward, Id::Activate::Dialog, Back | Next},
         }},
     {"EditMenuWindow",
         [](WizardFixture &f) {
@@ -200,11 +205,11 @@ const FlowCase kFlows[] = {
             f.startEdit(0);
         },
         {
-            {Move::Start, "224", Next},
-            {Move::Forward, "240", Back | Next},
-            {Move::Forward, "150", Back | Finish},
-            {Move::Backward, "240", Back | Next},
-            {Move::Backward, "224", Next},
+            {Move::Start, Id::WaitForWindow::Dialog, Next},
+            {Move::Forward, Id::Menu::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
+            {Move::Backward, Id::Menu::Dialog, Back | Next},
+            {Move::Backward, Id::WaitForWindow::Dialog, Next},
         }},
     {"EditProgramHotKey",
         [](WizardFixture &f) {
@@ -217,11 +222,11 @@ const FlowCase kFlows[] = {
             f.startEdit(0);
         },
         {
-            {Move::Start, "147", Next},
-            {Move::Forward, "168", Back | Next},
-            {Move::Forward, "150", Back | Finish},
-            {Move::Backward, "168", Back | Next},
-            {Move::Backward, "147", Next},
+            {Move::Start, Id::HotKey::Dialog, Next},
+            {Move::Forward, Id::ProgramList::Dialog, Back | Next},
+            {Move::Forward, Id::Description::Dialog, Back | Finish},
+            {Move::Backward, Id::ProgramList::Dialog, Back | Next},
+            {Move::Backward, Id::HotKey::Dialog, Next},
         }},
 };
 
@@ -233,17 +238,17 @@ TEST(WizardOutcomeOfPages, ANewRecordedMacroCarriesItsHotKeyWindowAndSettings)
     WizardFixture f;
     f.settings.playbackSpeed = 0;
     f.startAdd();
-    ChooseType(f, 1007);
+    f.click(model::MacroTypeButton::Recorded);
     f.next();
     f.next();
-    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + Alt + A");
-    f.click("1178");
-    f.control<QLineEdit>("1179")->setText(QStringLiteral("Editor"));
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->hotKeyText(), "Ctrl + Alt + A");
+    f.click(Id::HotKey::SpecificProgram);
+    f.control<QLineEdit>(Id::HotKey::WindowTitle)->setText(QStringLiteral("Editor"));
     f.next();
     Record(f);
     f.next();
-    f.control<QLineEdit>("1009")->setText(QStringLiteral("types a name"));
-    f.control<QCheckBox>("1184")->setChecked(true);
+    f.control<QLineEdit>(Id::Description::Text)->setText(QStringLiteral("types a name"));
+    f.control<QCheckBox>(Id::Description::Secure)->setChecked(true);
     f.sheet->finish();
     ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
     auto row = NewRowFromOutcome(f.wizard->outcome(), "May 01, 2026");
@@ -265,13 +270,13 @@ TEST(WizardOutcomeOfPages, ATypeAMacroTriggerNeverKeepsAWindowFromAnEarlierEdit)
     f.startEdit(0);
     f.sheet.reset();
     f.startAdd();
-    ChooseType(f, 1007);
+    f.click(model::MacroTypeButton::Recorded);
     f.next();
-    f.click("1006");
+    f.click(TriggerButton::TypeAMacro);
     f.next();
-    f.control<QLineEdit>("1243")->setText(QStringLiteral(" nP"));
+    f.control<QLineEdit>(Id::TypeAMacro::KeySequence)->setText(QStringLiteral(" nP"));
     f.next();
-    EXPECT_EQ(f.current(), "146");
+    EXPECT_EQ(f.current(), Id::Record::Dialog);
     const WizardOutcome outcome = f.wizard->outcome();
     EXPECT_EQ(outcome.trigger, " nP");
     EXPECT_EQ(outcome.triggerType, 2);
@@ -284,45 +289,45 @@ TEST(TriggerPages, RefuseOnlySpacesAndTakenHotKeys)
     f.list.append(RecordedRow("Ctrl + A", 1));
     f.list.append(RecordedRow("Ctrl + Alt + A", 1));
     f.startAdd();
-    ChooseType(f, 1007);
+    f.click(model::MacroTypeButton::Recorded);
     f.next();
     f.next();
     // Ctrl + Alt + A is taken: the suggestion offers the next free key.
-    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + Alt + B");
-    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + A");
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->hotKeyText(), "Ctrl + Alt + B");
+    f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->setHotKeyText("Ctrl + A");
     f.next();
-    EXPECT_EQ(f.current(), "147");
+    EXPECT_EQ(f.current(), Id::HotKey::Dialog);
     ASSERT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.boxes.shown[0].text, "Hot key is already used.  Select another.");
     EXPECT_EQ(f.boxes.shown[0].caption, "Error");
     // A specific program needs its title.
-    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + B");
-    f.click("1178");
+    f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->setHotKeyText("Ctrl + B");
+    f.click(Id::HotKey::SpecificProgram);
     f.next();
-    EXPECT_EQ(f.current(), "147");
+    EXPECT_EQ(f.current(), Id::HotKey::Dialog);
     EXPECT_EQ(f.boxes.shown.back().text, "Please specify the title of the program you want this macro to work with.");
     EXPECT_EQ(f.boxes.shown.back().caption, "Tavrik");
     // Kept to a window, the key of a global recorded macro may be shared.
-    f.control<widgets::HotKeyEdit>("1005")->setHotKeyText("Ctrl + A");
-    f.control<QLineEdit>("1179")->setText(QStringLiteral("Editor"));
+    f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->setHotKeyText("Ctrl + A");
+    f.control<QLineEdit>(Id::HotKey::WindowTitle)->setText(QStringLiteral("Editor"));
     f.next();
-    EXPECT_EQ(f.current(), "146");
+    EXPECT_EQ(f.current(), Id::Record::Dialog);
 
     f.back();
     f.back();
-    f.click("1006");
+    f.click(TriggerButton::TypeAMacro);
     f.next();
-    f.control<QLineEdit>("1243")->setText(QStringLiteral("   "));
+    f.control<QLineEdit>(Id::TypeAMacro::KeySequence)->setText(QStringLiteral("   "));
     f.next();
-    EXPECT_EQ(f.current(), "223");
+    EXPECT_EQ(f.current(), Id::TypeAMacro::Dialog);
     EXPECT_EQ(f.boxes.shown.back().text, "Your key sequence must contain something other than only spaces.");
-    EXPECT_EQ(f.control<QLineEdit>("1243")->maxLength(), 15);
+    EXPECT_EQ(f.control<QLineEdit>(Id::TypeAMacro::KeySequence)->maxLength(), 15);
     f.back();
-    f.click("1007");
+    f.click(TriggerButton::Window);
     f.next();
-    f.control<QLineEdit>("1179")->setText(QStringLiteral(" "));
+    f.control<QLineEdit>(Id::WaitForWindow::WindowTitle)->setText(QStringLiteral(" "));
     f.next();
-    EXPECT_EQ(f.current(), "224");
+    EXPECT_EQ(f.current(), Id::WaitForWindow::Dialog);
     EXPECT_EQ(f.boxes.shown.back().text, "Your Window Title must contain something other than only spaces.");
 }
 
@@ -331,9 +336,9 @@ TEST(TriggerPages, EditingWithoutChangingTheHotKeyNeedsNoTest)
     WizardFixture f;
     f.list.append(RecordedRow("Ctrl + K", 1));
     f.startEdit(0);
-    EXPECT_EQ(f.control<widgets::HotKeyEdit>("1005")->hotKeyText(), "Ctrl + K");
+    EXPECT_EQ(f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField)->hotKeyText(), "Ctrl + K");
     f.next();
-    EXPECT_EQ(f.current(), "146");
+    EXPECT_EQ(f.current(), Id::Record::Dialog);
     EXPECT_TRUE(f.boxes.shown.empty());
 }
 
@@ -341,11 +346,12 @@ TEST(TriggerPages, AProgramListCannotBeKeptToAWindow)
 {
     WizardFixture f;
     f.startAdd();
-    ChooseType(f, 1006);
+    f.click(model::MacroTypeButton::ProgramList);
     f.next();
     f.next();
-    for (const char *id : {"1177", "1178", "1179", "1180"})
-        EXPECT_FALSE(f.sheet->currentPage()->findChild<QWidget *>(QString::fromLatin1(id))->isEnabled()) << id;
+    for (const int id :
+        {Id::HotKey::AnyProgram, Id::HotKey::SpecificProgram, Id::HotKey::WindowTitle, Id::HotKey::WindowTitleLabel})
+        EXPECT_FALSE(f.control<QWidget>(id)->isEnabled()) << id;
 }
 
 } // namespace

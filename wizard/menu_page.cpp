@@ -1,9 +1,11 @@
 #include "menu_page.h"
 
 #include "macro_wizard.h"
+#include "wizard_ids.h"
 
 #include "model/list_commands.h"
 #include "platform/qt_text.h"
+#include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 #include "widgets/menu_macro_popup.h"
 
@@ -26,8 +28,7 @@ constexpr const char *kDefaultTitle = "Tavrik";
 
 QTreeWidget *ReportList(int id, QWidget *parent)
 {
-    auto *tree = new QTreeWidget(parent);
-    tree->setObjectName(QString::number(id));
+    auto *tree = widgets::WithId(new QTreeWidget(parent), id);
     tree->setRootIsDecorated(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -36,22 +37,15 @@ QTreeWidget *ReportList(int id, QWidget *parent)
     return tree;
 }
 
-QPushButton *IdButton(int id, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
-    : WizardPage(240, QStringLiteral("Create a menu")), m_wizard(wizard), m_macros(ReportList(1262, this)),
-      m_lines(ReportList(1263, this)), m_remove(IdButton(1003, QStringLiteral("Remove"), this)),
-      m_clear(IdButton(1265, QStringLiteral("&Clear"), this)),
-      m_test(IdButton(1264, QStringLiteral("&Test the Menu"), this)), m_askLine(widgets::AskInputLine),
-      m_showMenu([](QWidget *parent, const macros::MenuMacro &menu) {
+    : WizardPage(Id::Menu::Dialog, QStringLiteral("Create a menu")), m_wizard(wizard),
+      m_macros(ReportList(Id::Menu::Macros, this)), m_lines(ReportList(Id::Menu::MenuLines, this)),
+      m_remove(widgets::IdButton(Id::Menu::Remove, QStringLiteral("Remove"), this)),
+      m_clear(widgets::IdButton(Id::Menu::Clear, QStringLiteral("&Clear"), this)),
+      m_test(widgets::IdButton(Id::Menu::Test, QStringLiteral("&Test the Menu"), this)),
+      m_askLine(widgets::AskInputLine), m_showMenu([](QWidget *parent, const macros::MenuMacro &menu) {
           const QRect screen = QGuiApplication::primaryScreen()->geometry();
           (void)widgets::ShowMenuMacroPopup(parent, menu, QPoint(screen.width() / 2, screen.height() / 2));
       })
@@ -61,7 +55,7 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
         QStringLiteral(
             "Pick the macros you want listed in your menu.  Just click the arrows to move them back and forth. "),
         this);
-    intro->setObjectName(QStringLiteral("1267"));
+    intro->setObjectName(widgets::IdName(Id::Menu::Intro));
     intro->setWordWrap(true);
     QFont bold = intro->font();
     bold.setBold(true);
@@ -78,7 +72,7 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
     row->addLayout(left, 3);
     auto *middle = new QVBoxLayout;
     middle->addStretch(1);
-    QPushButton *add = IdButton(1084, QStringLiteral("Add"), this);
+    QPushButton *add = widgets::IdButton(Id::Menu::Add, QStringLiteral("Add"), this);
     middle->addWidget(add);
     middle->addWidget(m_remove);
     middle->addStretch(1);
@@ -90,7 +84,7 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
     row->addLayout(right, 2);
     layout->addLayout(row, 1);
     auto *buttons = new QHBoxLayout;
-    QPushButton *title = IdButton(1179, QStringLiteral("Title"), this);
+    QPushButton *title = widgets::IdButton(Id::Menu::Title, QStringLiteral("Title"), this);
     buttons->addWidget(title);
     buttons->addWidget(m_clear);
     buttons->addWidget(m_test);

@@ -1,8 +1,10 @@
 #include "program_list_page.h"
 
 #include "macro_wizard.h"
+#include "wizard_ids.h"
 
 #include "playback/launching.h"
+#include "widgets/control_ids.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,32 +21,19 @@
 
 namespace tavrik::wizard {
 
-namespace {
-
-QPushButton *IdButton(int id, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 CProgramDlg::CProgramDlg(
     QWidget *parent, platform::MessageBoxes &boxes, std::string searchPath, const macros::CCmd &entry)
-    : QDialog(parent), m_boxes(boxes), m_searchPath(std::move(searchPath)), m_program(new QLineEdit(this)),
-      m_parameters(new QLineEdit(this)), m_show(new QComboBox(this))
+    : QDialog(parent), m_boxes(boxes), m_searchPath(std::move(searchPath)),
+      m_program(widgets::WithId(new QLineEdit(this), Id::ProgramEntry::Program)),
+      m_parameters(widgets::WithId(new QLineEdit(this), Id::ProgramEntry::Parameters)),
+      m_show(widgets::WithId(new QComboBox(this), Id::ProgramEntry::Show))
 {
-    setObjectName(QStringLiteral("171"));
+    setObjectName(widgets::IdName(Id::ProgramEntry::Dialog));
     setWindowTitle(QStringLiteral("Select a program to run"));
     auto *layout = new QGridLayout(this);
-    m_program->setObjectName(QStringLiteral("1067"));
-    m_parameters->setObjectName(QStringLiteral("1090"));
-    m_show->setObjectName(QStringLiteral("1084"));
     m_show->addItems(
         {QStringLiteral("Show Normal"), QStringLiteral("Show Minimized"), QStringLiteral("Show Maximized")});
-    auto *browse = IdButton(1068, QStringLiteral("&Browse"), this);
+    auto *browse = widgets::IdButton(Id::ProgramEntry::Browse, QStringLiteral("&Browse"), this);
     layout->addWidget(new QLabel(QStringLiteral("Program"), this), 0, 0);
     layout->addWidget(m_program, 0, 1);
     layout->addWidget(browse, 0, 2);
@@ -101,13 +90,13 @@ void CProgramDlg::accept()
 }
 
 CCmdListPage::CCmdListPage(MacroWizard &wizard)
-    : WizardPage(168, QStringLiteral("List programs to launch")), m_wizard(wizard), m_list(new QListWidget(this))
+    : WizardPage(Id::ProgramList::Dialog, QStringLiteral("List programs to launch")), m_wizard(wizard),
+      m_list(widgets::WithId(new QListWidget(this), Id::ProgramList::Programs))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("Commands to run (They will be run in the order they are listed)"), this));
     auto *row = new QHBoxLayout;
-    m_list->setObjectName(QStringLiteral("1059"));
     row->addWidget(m_list, 1);
     auto *buttons = new QVBoxLayout;
     const struct {
@@ -115,14 +104,14 @@ CCmdListPage::CCmdListPage(MacroWizard &wizard)
         const char *text;
         void (CCmdListPage::*handler)();
     } commands[] = {
-        {1001, "&Add", &CCmdListPage::addEntry},
-        {1002, "&Edit", &CCmdListPage::editEntry},
-        {1003, "&Delete", &CCmdListPage::deleteEntry},
-        {1062, "Move &Up", &CCmdListPage::moveUp},
-        {1063, "Move D&own", &CCmdListPage::moveDown},
+        {Id::ProgramList::Add, "&Add", &CCmdListPage::addEntry},
+        {Id::ProgramList::Edit, "&Edit", &CCmdListPage::editEntry},
+        {Id::ProgramList::Delete, "&Delete", &CCmdListPage::deleteEntry},
+        {Id::ProgramList::MoveUp, "Move &Up", &CCmdListPage::moveUp},
+        {Id::ProgramList::MoveDown, "Move D&own", &CCmdListPage::moveDown},
     };
     for (const auto &command : commands) {
-        QPushButton *button = IdButton(command.id, QString::fromUtf8(command.text), this);
+        QPushButton *button = widgets::IdButton(command.id, QString::fromUtf8(command.text), this);
         connect(button, &QPushButton::clicked, this, command.handler);
         buttons->addWidget(button);
     }

@@ -2,6 +2,9 @@
 
 #include "activate_page.h"
 #include "macro_wizard.h"
+#include "wizard_ids.h"
+
+#include "widgets/control_ids.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,35 +23,23 @@ constexpr int kSlowest = 1;
 constexpr int kFastest = 11;
 constexpr int kMiddle = 6;
 
-QPushButton *IdButton(int id, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox *IdCheck(int id, const QString &text, QWidget *parent)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QString::number(id));
-    return box;
-}
-
 } // namespace
 
 CMacroPage::CMacroPage(MacroWizard &wizard)
-    : WizardPage(146, QStringLiteral("Record a macro")), m_wizard(wizard),
-      m_keyboardBox(IdCheck(1024, QStringLiteral("Record &keyboard events"), this)),
-      m_mouseBox(IdCheck(1023, QStringLiteral("Record &mouse events"), this)),
-      m_recordedSpeedBox(IdCheck(1094, QStringLiteral("Recorded &Speed"), this)),
-      m_slider(new QSlider(Qt::Horizontal, this)), m_slow(new QLabel(QStringLiteral("Slow"), this)),
-      m_fast(new QLabel(QStringLiteral("Fast"), this)),
-      m_progressBox(IdCheck(1199, QStringLiteral("&Show Playback Progress"), this)),
-      m_repeatButton(IdButton(1058, QStringLiteral("&Repeat"), this)), m_summary(new QLabel(this)),
-      m_stopKey(new QLabel(this)), m_recordButton(IdButton(1012, QStringLiteral("&Record"), this)),
-      m_clearButton(IdButton(1021, QStringLiteral("&Clear"), this)),
-      m_editButton(IdButton(1002, QStringLiteral("Create/&Edit"), this))
+    : WizardPage(Id::Record::Dialog, QStringLiteral("Record a macro")), m_wizard(wizard),
+      m_keyboardBox(widgets::IdCheck(Id::Record::RecordKeyboard, QStringLiteral("Record &keyboard events"), this)),
+      m_mouseBox(widgets::IdCheck(Id::Record::RecordMouse, QStringLiteral("Record &mouse events"), this)),
+      m_recordedSpeedBox(widgets::IdCheck(Id::Record::RecordedSpeed, QStringLiteral("Recorded &Speed"), this)),
+      m_slider(widgets::WithId(new QSlider(Qt::Horizontal, this), Id::Record::Speed)),
+      m_slow(widgets::WithId(new QLabel(QStringLiteral("Slow"), this), Id::Record::SlowLabel)),
+      m_fast(widgets::WithId(new QLabel(QStringLiteral("Fast"), this), Id::Record::FastLabel)),
+      m_progressBox(widgets::IdCheck(Id::Record::ShowProgress, QStringLiteral("&Show Playback Progress"), this)),
+      m_repeatButton(widgets::IdButton(Id::Record::RepeatButton, QStringLiteral("&Repeat"), this)),
+      m_summary(widgets::WithId(new QLabel(this), Id::Record::RepeatSummary)),
+      m_stopKey(widgets::WithId(new QLabel(this), Id::Record::StopKey)),
+      m_recordButton(widgets::IdButton(Id::Record::RecordButton, QStringLiteral("&Record"), this)),
+      m_clearButton(widgets::IdButton(Id::Record::ClearButton, QStringLiteral("&Clear"), this)),
+      m_editButton(widgets::IdButton(Id::Record::EditButton, QStringLiteral("Create/&Edit"), this))
 {
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(QStringLiteral("Click Record, then do what your macro should do.  Press the stop key "
@@ -58,7 +49,6 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     layout->addWidget(intro);
     auto *stopRow = new QHBoxLayout;
     stopRow->addWidget(new QLabel(QStringLiteral("Stop key:"), this));
-    m_stopKey->setObjectName(QStringLiteral("1091"));
     stopRow->addWidget(m_stopKey, 1);
     layout->addLayout(stopRow);
 
@@ -74,11 +64,8 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
 
     auto *playback = new QGroupBox(QStringLiteral("Playback"), this);
     auto *grid = new QGridLayout(playback);
-    m_slider->setObjectName(QStringLiteral("1093"));
     m_slider->setRange(kSlowest, kFastest);
     m_slider->setTickPosition(QSlider::TicksBelow);
-    m_slow->setObjectName(QStringLiteral("1096"));
-    m_fast->setObjectName(QStringLiteral("1095"));
     grid->addWidget(m_recordedSpeedBox, 0, 0, 1, 3);
     grid->addWidget(m_slow, 1, 0);
     grid->addWidget(m_slider, 1, 1);
@@ -86,7 +73,6 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     grid->addWidget(m_progressBox, 2, 0, 1, 3);
     auto *repeatRow = new QHBoxLayout;
     repeatRow->addWidget(m_repeatButton);
-    m_summary->setObjectName(QStringLiteral("1201"));
     repeatRow->addWidget(m_summary, 1);
     grid->addLayout(repeatRow, 3, 0, 1, 3);
     layout->addWidget(playback);

@@ -4,10 +4,13 @@
 #include "testing/wizard_fixture.h"
 
 #include "record_page.h"
+#include "wizard_ids.h"
 
+#include "editor/editor_ids.h"
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"
 #include "platform/us_key_names.h"
+#include "widgets/control_ids.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -45,12 +48,12 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
     };
     f.startAdd();
-    f.click("1007");
+    f.click(model::MacroTypeButton::Recorded);
     f.next();
     f.next();
     f.next();
-    ASSERT_EQ(f.current(), "146");
-    f.click("1012");
+    ASSERT_EQ(f.current(), Id::Record::Dialog);
+    f.click(Id::Record::RecordButton);
     f.recorder.finish(4);
 
     OnNextModal<CEditMacroDlg>([&f](CEditMacroDlg &editor) {
@@ -58,12 +61,12 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         editor.textControl()->moveCursor(QTextCursor::End);
         editor.textControl()->insertPlainText(QStringLiteral("b"));
         OnNextModal<QDialog>([](QDialog &delay) {
-            delay.findChild<QSpinBox *>(QStringLiteral("1100"))->setValue(2);
+            widgets::FindById<QSpinBox>(delay, editor::Id::TimeDelay::Amount)->setValue(2);
             delay.accept();
         });
         editor.runCommand(EditorCommand::InsertDelay);
         OnNextModal<editor::gui::CDateTimeDlg>([](editor::gui::CDateTimeDlg &dates) {
-            dates.findChild<QTreeWidget *>(QStringLiteral("1154"))->topLevelItem(16)->setSelected(true);
+            widgets::FindById<QTreeWidget>(dates, editor::Id::DateTime::List)->topLevelItem(16)->setSelected(true);
             dates.accept();
         });
         editor.runCommand(EditorCommand::InsertDateTime);
@@ -75,7 +78,7 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         EXPECT_EQ(editor.editorText(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
         editor.accept();
     });
-    f.click("1002");
+    f.click(Id::Record::EditButton);
 
     const macros::EventList &events = f.wizard->recordPage().events();
     std::vector<uint32_t> messages;
@@ -91,7 +94,7 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         EXPECT_TRUE(editor.userEdited());
         editor.reject();
     });
-    f.click("1002");
+    f.click(Id::Record::EditButton);
     EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
 }
 

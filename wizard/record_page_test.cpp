@@ -4,8 +4,10 @@
 
 #include "record_page.h"
 #include "recording_service.h"
+#include "wizard_ids.h"
 
 #include "platform/testing/fake_journal_hooks.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +28,34 @@ using testing::WizardFixture;
 void ToRecordPage(WizardFixture &f)
 {
     f.startAdd();
-    f.click("1007");
+    f.click(model::MacroTypeButton::Recorded);
     f.next();
     f.next();
     f.next();
-    ASSERT_EQ(f.current(), "146");
+    ASSERT_EQ(f.current(), Id::Record::Dialog);
 }
 
 TEST(RecordPage, RecordsWithTheChosenKindsAndReplacesAnEarlierRecording)
 {
     WizardFixture f;
     ToRecordPage(f);
-    f.control<QCheckBox>("1024")->setChecked(false);
-    f.click("1012");
+    f.control<QCheckBox>(Id::Record::RecordKeyboard)->setChecked(false);
+    f.click(Id::Record::RecordButton);
     EXPECT_FALSE(f.recorder.lastKeyboard);
     EXPECT_TRUE(f.recorder.lastMouse);
-    EXPECT_FALSE(f.control<QWidget>("1012")->isEnabled());
+    EXPECT_FALSE(f.control<QWidget>(Id::Record::RecordButton)->isEnabled());
     f.recorder.finish(4);
-    EXPECT_TRUE(f.control<QWidget>("1012")->isEnabled());
-    EXPECT_TRUE(f.control<QWidget>("1021")->isEnabled());
+    EXPECT_TRUE(f.control<QWidget>(Id::Record::RecordButton)->isEnabled());
+    EXPECT_TRUE(f.control<QWidget>(Id::Record::ClearButton)->isEnabled());
     EXPECT_EQ(f.wizard->recordPage().events().size(), 4u);
-    f.click("1012");
+    f.click(Id::Record::RecordButton);
     f.recorder.finish(2);
     EXPECT_EQ(f.wizard->recordPage().events().size(), 2u);
     EXPECT_TRUE(f.wizard->recordPage().recorded());
 
-    f.click("1021");
+    f.click(Id::Record::ClearButton);
     EXPECT_TRUE(f.wizard->recordPage().events().empty());
-    EXPECT_FALSE(f.control<QWidget>("1021")->isEnabled());
+    EXPECT_FALSE(f.control<QWidget>(Id::Record::ClearButton)->isEnabled());
     EXPECT_EQ(f.sheet->wizardButtons(), WizardButton::Back);
 }
 
@@ -61,11 +63,11 @@ TEST(RecordPage, RefusesARecordingOfNothing)
 {
     WizardFixture f;
     ToRecordPage(f);
-    f.click("1012");
+    f.click(Id::Record::RecordButton);
     f.recorder.finish(1);
-    f.control<QCheckBox>("1024")->setChecked(false);
-    f.control<QCheckBox>("1023")->setChecked(false);
-    f.click("1012");
+    f.control<QCheckBox>(Id::Record::RecordKeyboard)->setChecked(false);
+    f.control<QCheckBox>(Id::Record::RecordMouse)->setChecked(false);
+    f.click(Id::Record::RecordButton);
     EXPECT_EQ(f.recorder.starts, 1);
     ASSERT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.boxes.shown[0].text, "Please check the types of events to record, keyboard and/or mouse.");
@@ -77,12 +79,12 @@ TEST(RecordPage, SpeedFollowsTheRecordedSpeedBox)
     for (const bool recordedSpeed : {true, false}) {
         WizardFixture f;
         ToRecordPage(f);
-        EXPECT_EQ(f.control<QSlider>("1093")->value(), 5); // the preferences' playback speed
-        f.click("1012");
+        EXPECT_EQ(f.control<QSlider>(Id::Record::Speed)->value(), 5); // the preferences' playback speed
+        f.click(Id::Record::RecordButton);
         f.recorder.finish(1);
-        f.control<QCheckBox>("1094")->setChecked(recordedSpeed);
-        EXPECT_EQ(f.control<QSlider>("1093")->isEnabled(), !recordedSpeed);
-        f.control<QSlider>("1093")->setValue(9);
+        f.control<QCheckBox>(Id::Record::RecordedSpeed)->setChecked(recordedSpeed);
+        EXPECT_EQ(f.control<QSlider>(Id::Record::Speed)->isEnabled(), !recordedSpeed);
+        f.control<QSlider>(Id::Record::Speed)->setValue(9);
         f.next();
         EXPECT_EQ(f.wizard->recordPage().events().speed, recordedSpeed ? 0 : 9);
     }
@@ -92,18 +94,18 @@ TEST(RecordPage, RepeatDialogSetsTheSummary)
 {
     WizardFixture f;
     ToRecordPage(f);
-    EXPECT_EQ(f.control<QLabel>("1201")->text(), "1 time");
+    EXPECT_EQ(f.control<QLabel>(Id::Record::RepeatSummary)->text(), "1 time");
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QAbstractButton *>(QStringLiteral("1207"))->click();
+        widgets::FindById<QAbstractButton>(*dialog, macros::RepeatType::ForTime)->click();
         dialog->accept(); // no time: refused, stays open
-        dialog->findChild<QSpinBox *>(QStringLiteral("1208"))->setValue(1);
-        dialog->findChild<QSpinBox *>(QStringLiteral("1211"))->setValue(5);
+        widgets::FindById<QSpinBox>(*dialog, Id::Repeat::Hours)->setValue(1);
+        widgets::FindById<QSpinBox>(*dialog, Id::Repeat::Minutes)->setValue(5);
         dialog->accept();
     });
-    f.click("1058");
-    EXPECT_EQ(f.control<QLabel>("1201")->text(), "for  1:05:00");
+    f.click(Id::Record::RepeatButton);
+    EXPECT_EQ(f.control<QLabel>(Id::Record::RepeatSummary)->text(), "for  1:05:00");
     ASSERT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.boxes.shown[0].text,
         "You have selected to repeat your macro for a certain length of time.  But you did not specify how much time.");

@@ -1,13 +1,14 @@
 #include "repeat_dlg.h"
 
-#include "macros/event_list.h"
+#include "wizard_ids.h"
+
+#include "widgets/control_ids.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -18,8 +19,7 @@ namespace {
 
 QSpinBox *TimeSpin(QWidget *parent, int editId, int maximum, int value)
 {
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::number(editId));
+    auto *spin = widgets::WithId(new QSpinBox(parent), editId);
     spin->setRange(0, maximum);
     spin->setValue(value);
     return spin;
@@ -28,11 +28,13 @@ QSpinBox *TimeSpin(QWidget *parent, int editId, int maximum, int value)
 } // namespace
 
 CRepeatDlg::CRepeatDlg(QWidget *parent, Services services, const RepeatValues &values)
-    : QDialog(parent), m_s(std::move(services)), m_mode(new QButtonGroup(this)), m_count(new QLineEdit(this)),
-      m_hours(TimeSpin(this, 1208, 30000, values.hours)), m_minutes(TimeSpin(this, 1211, 59, values.minutes)),
-      m_seconds(TimeSpin(this, 1098, 59, values.seconds))
+    : QDialog(parent), m_s(std::move(services)), m_mode(new QButtonGroup(this)),
+      m_count(widgets::WithId(new QLineEdit(this), Id::Repeat::Count)),
+      m_hours(TimeSpin(this, Id::Repeat::Hours, 30000, values.hours)),
+      m_minutes(TimeSpin(this, Id::Repeat::Minutes, 59, values.minutes)),
+      m_seconds(TimeSpin(this, Id::Repeat::Seconds, 59, values.seconds))
 {
-    setObjectName(QStringLiteral("212"));
+    setObjectName(widgets::IdName(Id::Repeat::Dialog));
     setWindowTitle(QStringLiteral("Repeat"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("I want the macro to:"), this), 0, 0, 1, 4);
@@ -46,12 +48,8 @@ CRepeatDlg::CRepeatDlg(QWidget *parent, Services services, const RepeatValues &v
     };
     int row = 1;
     for (const auto &mode : modes) {
-        auto *radio = new QRadioButton(QString::fromUtf8(mode.text), this);
-        radio->setObjectName(QString::number(mode.id));
-        m_mode->addButton(radio, mode.id);
-        layout->addWidget(radio, row, 0);
+        layout->addWidget(widgets::IdRadio(mode.id, QString::fromUtf8(mode.text), this, m_mode), row, 0);
         if (mode.id == macros::RepeatType::Count) {
-            m_count->setObjectName(QStringLiteral("1058"));
             m_count->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
             m_count->setText(QString::number(values.count));

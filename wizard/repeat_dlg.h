@@ -2,6 +2,7 @@
 // stopped, or for a length of time.
 #pragma once
 
+#include "macros/event_list.h"
 #include "platform/message_boxes.h"
 #include "platform/settings_backend.h"
 #include "platform/suppressible_message.h"
@@ -18,7 +19,7 @@ class QSpinBox;
 namespace tavrik::wizard {
 
 struct RepeatValues {
-    int32_t type = 1205;
+    int32_t type = macros::RepeatType::Count;
     int32_t count = 1;
     int32_t hours = 0;
     int32_t minutes = 0;

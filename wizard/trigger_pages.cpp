@@ -1,8 +1,10 @@
 #include "trigger_pages.h"
 
 #include "macro_wizard.h"
+#include "wizard_ids.h"
 
 #include "model/hot_key_choice.h"
+#include "widgets/control_ids.h"
 #include "widgets/hot_key_edit.h"
 
 #include <QButtonGroup>
@@ -31,12 +33,14 @@ int ButtonsOfTriggerPage(WizardMode mode)
 } // namespace
 
 CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
-    : WizardPage(147, QStringLiteral("Select a hot key")), m_wizard(wizard),
+    : WizardPage(Id::HotKey::Dialog, QStringLiteral("Select a hot key")), m_wizard(wizard),
       m_edit(new widgets::HotKeyEdit(wizard.services().keys, this)),
-      m_anyButton(new QRadioButton(QStringLiteral("This macro works with any program"), this)),
-      m_specificButton(new QRadioButton(QStringLiteral("This macro works with a specific program"), this)),
-      m_titleLabel(new QLabel(QStringLiteral("Window title (may be part of the title)"), this)),
-      m_titleEdit(new QLineEdit(this))
+      m_anyButton(widgets::IdRadio(Id::HotKey::AnyProgram, QStringLiteral("This macro works with any program"), this)),
+      m_specificButton(widgets::IdRadio(
+          Id::HotKey::SpecificProgram, QStringLiteral("This macro works with a specific program"), this)),
+      m_titleLabel(widgets::WithId(
+          new QLabel(QStringLiteral("Window title (may be part of the title)"), this), Id::HotKey::WindowTitleLabel)),
+      m_titleEdit(widgets::WithId(new QLineEdit(this), Id::HotKey::WindowTitle))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(QStringLiteral("Select a hot key to launch your macro with.  Do this by pressing "
@@ -49,18 +53,13 @@ CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
         this));
     layout->addWidget(WrappedLabel(QStringLiteral("Tavrik will suggest a hot key that is available."), this));
     layout->addWidget(new QLabel(QStringLiteral("Hot Key"), this));
-    m_edit->setObjectName(QStringLiteral("1005"));
     layout->addWidget(m_edit);
     layout->addSpacing(8);
     auto *group = new QButtonGroup(this);
-    m_anyButton->setObjectName(QStringLiteral("1177"));
-    m_specificButton->setObjectName(QStringLiteral("1178"));
     group->addButton(m_anyButton);
     group->addButton(m_specificButton);
     layout->addWidget(m_anyButton);
     layout->addWidget(m_specificButton);
-    m_titleLabel->setObjectName(QStringLiteral("1180"));
-    m_titleEdit->setObjectName(QStringLiteral("1179"));
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_titleEdit);
     layout->addStretch(1);
@@ -153,12 +152,11 @@ Step CHotKeyPage::onBack()
 
 CTextTriggerPage::CTextTriggerPage(MacroWizard &wizard, int dialogId, const QString &caption, int editId,
     const QString &prompt, const char *onlySpacesMessage)
-    : WizardPage(dialogId, caption), m_wizard(wizard), m_edit(new QLineEdit(this)),
+    : WizardPage(dialogId, caption), m_wizard(wizard), m_edit(widgets::WithId(new QLineEdit(this), editId)),
       m_onlySpacesMessage(onlySpacesMessage)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(prompt, this));
-    m_edit->setObjectName(QString::number(editId));
     layout->addWidget(m_edit);
 }
 
@@ -193,7 +191,7 @@ Step CTextTriggerPage::onBack()
 }
 
 CTypeAMacroPage::CTypeAMacroPage(MacroWizard &wizard)
-    : CTextTriggerPage(wizard, 223, QStringLiteral("Type-A-Macro"), 1243,
+    : CTextTriggerPage(wizard, Id::TypeAMacro::Dialog, QStringLiteral("Type-A-Macro"), Id::TypeAMacro::KeySequence,
           QStringLiteral("Type the key sequence you want to use to launch your macro."),
           "Your key sequence must contain something other than only spaces.")
 {
@@ -210,7 +208,8 @@ CTypeAMacroPage::CTypeAMacroPage(MacroWizard &wizard)
 }
 
 CWait4WindowPage::CWait4WindowPage(MacroWizard &wizard)
-    : CTextTriggerPage(wizard, 224, QStringLiteral("Wait for a Window"), 1179,
+    : CTextTriggerPage(wizard, Id::WaitForWindow::Dialog, QStringLiteral("Wait for a Window"),
+          Id::WaitForWindow::WindowTitle,
           QStringLiteral("You can set up a macro to launch when a certain window appears.  Specify that window by "
                          "typing in the title of that window.  It can be part of the title if you like."),
           "Your Window Title must contain something other than only spaces.")

@@ -1,7 +1,11 @@
 #include "type_pages.h"
 
 #include "macro_wizard.h"
+#include "wizard_ids.h"
 #include "wizard_outcome.h"
+
+#include "model/settings.h"
+#include "widgets/control_ids.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,18 +25,11 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QRadioButton *IdRadio(QButtonGroup *group, int id, const QString &text, QWidget *parent)
-{
-    auto *button = new QRadioButton(text, parent);
-    button->setObjectName(QString::number(id));
-    group->addButton(button, id);
-    return button;
-}
-
 } // namespace
 
 CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
-    : WizardPage(149, QStringLiteral("Create Macro")), m_wizard(wizard), m_group(new QButtonGroup(this))
+    : WizardPage(Id::CreateMacro::Dialog, QStringLiteral("Create Macro")), m_wizard(wizard),
+      m_group(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this));
@@ -41,18 +38,18 @@ CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
         const char *text;
         const char *explanation;
     } types[] = {
-        {TypeButton::ProgramList, "&Launch a list of programs",
+        {model::MacroTypeButton::ProgramList, "&Launch a list of programs",
             "With this option you can launch programs, documents, access web sites and send email  with just one key!"},
-        {TypeButton::Recorded, "&Remember mouse and keyboard events",
+        {model::MacroTypeButton::Recorded, "&Remember mouse and keyboard events",
             "With this option you can record your keystrokes and mouse clicks, or type them, and play them back "
             "whenever you like."},
-        {TypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
+        {model::MacroTypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
             "With this option you can launch a program and send it a macro after a specified time delay!"},
-        {TypeButton::Menu, "Display a &menu of macros to run",
+        {model::MacroTypeButton::Menu, "Display a &menu of macros to run",
             "With this option you can pick from a menu of your macros with just one key."},
     };
     for (const auto &type : types) {
-        QRadioButton *button = IdRadio(m_group, type.id, QString::fromUtf8(type.text), this);
+        QRadioButton *button = widgets::IdRadio(type.id, QString::fromUtf8(type.text), this, m_group);
         QFont bold = button->font();
         bold.setBold(true);
         button->setFont(bold);
@@ -92,20 +89,20 @@ Step CCreateMacroPage::onNext()
 }
 
 CTriggerPage::CTriggerPage(MacroWizard &wizard)
-    : WizardPage(222, QStringLiteral("Choose a Trigger")), m_wizard(wizard), m_group(new QButtonGroup(this)),
-      m_description(WrappedLabel(QString(), this))
+    : WizardPage(Id::Trigger::Dialog, QStringLiteral("Choose a Trigger")), m_wizard(wizard),
+      m_group(new QButtonGroup(this)),
+      m_description(widgets::WithId(WrappedLabel(QString(), this), Id::Trigger::Description))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("How would you like to launch your macro?"), this));
     layout->addWidget(
-        IdRadio(m_group, TriggerButton::HotKey, QStringLiteral("Press a Hot Key to launch the macro"), this));
-    layout->addWidget(
-        IdRadio(m_group, TriggerButton::TypeAMacro, QStringLiteral("Use Type-A-Macro to launch a macro"), this));
-    layout->addWidget(IdRadio(m_group, TriggerButton::Window,
-        QStringLiteral("Wait for a certain window to appear then launch the macro"), this));
+        widgets::IdRadio(TriggerButton::HotKey, QStringLiteral("Press a Hot Key to launch the macro"), this, m_group));
+    layout->addWidget(widgets::IdRadio(
+        TriggerButton::TypeAMacro, QStringLiteral("Use Type-A-Macro to launch a macro"), this, m_group));
+    layout->addWidget(widgets::IdRadio(TriggerButton::Window,
+        QStringLiteral("Wait for a certain window to appear then launch the macro"), this, m_group));
     layout->addSpacing(12);
     layout->addWidget(new QLabel(QStringLiteral("Description"), this));
-    m_description->setObjectName(QStringLiteral("1242"));
     m_description->setFrameShape(QFrame::StyledPanel);
     m_description->setMinimumHeight(70);
     m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -160,14 +157,13 @@ Step CTriggerPage::onNext()
 }
 
 CDescPage::CDescPage(MacroWizard &wizard)
-    : WizardPage(150, QStringLiteral("Enter a description")), m_wizard(wizard), m_edit(new QLineEdit(this)),
-      m_secureBox(new QCheckBox(QStringLiteral("Make this a Se&cure macro"), this))
+    : WizardPage(Id::Description::Dialog, QStringLiteral("Enter a description")), m_wizard(wizard),
+      m_edit(widgets::WithId(new QLineEdit(this), Id::Description::Text)),
+      m_secureBox(widgets::IdCheck(Id::Description::Secure, QStringLiteral("Make this a Se&cure macro"), this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("You may enter a description of this macro if you wish."), this));
-    m_edit->setObjectName(QStringLiteral("1009"));
     layout->addWidget(m_edit);
-    m_secureBox->setObjectName(QStringLiteral("1184"));
     layout->addWidget(m_secureBox);
     layout->addStretch(1);
 }

@@ -19,7 +19,7 @@ class MacroWizard;
 class CCreateMacroPage final : public WizardPage {
 public:
     explicit CCreateMacroPage(MacroWizard &wizard);
-    // The type button chosen (1006, 1007, 1176, 1261).
+    // The type button chosen: a model::MacroTypeButton.
     [[nodiscard]] int selected() const { return m_selected; }
     void select(int button);
 
@@ -37,7 +37,7 @@ private:
 class CTriggerPage final : public WizardPage {
 public:
     explicit CTriggerPage(MacroWizard &wizard);
-    // A trigger button (1005-1007), or the edited macro's trigger type (1-3).
+    // A TriggerButton, or the edited macro's trigger type (1-3).
     [[nodiscard]] int selected() const { return m_selected; }
     void setSelected(int choice) { m_selected = choice; }
 

@@ -1,5 +1,7 @@
 #include "wizard_outcome.h"
 
+#include "model/settings.h"
+
 #include <cstdio>
 
 namespace tavrik::wizard {
@@ -7,9 +9,9 @@ namespace tavrik::wizard {
 std::string_view TypeNameOfButton(int button)
 {
     switch (button) {
-    case TypeButton::ProgramList:
+    case model::MacroTypeButton::ProgramList:
         return kProgramType;
-    case TypeButton::Menu:
+    case model::MacroTypeButton::Menu:
         return kMenuType;
     default:
         return kMacroType;

@@ -2,6 +2,8 @@
 // plain logic without widgets.
 #pragma once
 
+#include "wizard_ids.h"
+
 #include "macros/macro_list.h"
 
 #include <cstdint>
@@ -14,21 +16,6 @@ namespace tavrik::wizard {
 
 enum class WizardMode { NewMacro = 1, EditMacro = 2 };
 
-// The type buttons of the type page, stored as their control ids.
-namespace TypeButton {
-inline constexpr int ProgramList = 1006;
-inline constexpr int Recorded = 1007;
-inline constexpr int Activate = 1176;
-inline constexpr int Menu = 1261;
-} // namespace TypeButton
-
-// The trigger buttons of the trigger page.
-namespace TriggerButton {
-inline constexpr int HotKey = 1005;
-inline constexpr int TypeAMacro = 1006;
-inline constexpr int Window = 1007;
-} // namespace TriggerButton
-
 inline constexpr std::string_view kProgramType = "Program";
 inline constexpr std::string_view kMenuType = "Menu";
 inline constexpr std::string_view kMacroType = "Macro";
@@ -36,8 +23,8 @@ inline constexpr std::string_view kMacroType = "Macro";
 // "Program", "Menu" or "Macro" for a type button; "Macro" for an unknown one.
 std::string_view TypeNameOfButton(int button);
 
-// The trigger type (1, 2, 3) of a trigger choice, which holds either a button id
-// (1005, 1006, 1007) or a trigger type; 0 for anything else.
+// The trigger type (1, 2, 3) of a trigger choice, which holds either a TriggerButton or
+// a trigger type; 0 for anything else.
 int32_t TriggerTypeOfChoice(int choice);
 
 // The record page's repeat summary: "%d time", "%d times", "Forever", "for %2d:%02d:%02d".

@@ -11,12 +11,12 @@ TEST(RepeatSummary, FollowsTheRepeatType)
         int32_t type, count, hours, minutes, seconds;
         const char *text;
     } cases[] = {
-        {1205, 1, 0, 0, 0, "1 time"},
-        {1205, 0, 0, 0, 0, "0 time"},
-        {1205, 5, 0, 0, 0, "5 times"},
-        {1206, 5, 0, 0, 0, "Forever"},
-        {1207, 1, 1, 5, 0, "for  1:05:00"},
-        {1207, 1, 12, 0, 9, "for 12:00:09"},
+        {macros::RepeatType::Count, 1, 0, 0, 0, "1 time"},
+        {macros::RepeatType::Count, 0, 0, 0, 0, "0 time"},
+        {macros::RepeatType::Count, 5, 0, 0, 0, "5 times"},
+        {macros::RepeatType::UntilStopped, 5, 0, 0, 0, "Forever"},
+        {macros::RepeatType::ForTime, 1, 1, 5, 0, "for  1:05:00"},
+        {macros::RepeatType::ForTime, 1, 12, 0, 9, "for 12:00:09"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RepeatSummary(c.type, c.count, c.hours, c.minutes, c.seconds), c.text) << c.text;
@@ -24,13 +24,13 @@ TEST(RepeatSummary, FollowsTheRepeatType)
 
 TEST(TriggerTypeOfChoice, AcceptsButtonsAndTriggerTypes)
 {
-    EXPECT_EQ(TriggerTypeOfChoice(1005), 1);
+    EXPECT_EQ(TriggerTypeOfChoice(TriggerButton::HotKey), 1);
     EXPECT_EQ(TriggerTypeOfChoice(1), 1);
-    EXPECT_EQ(TriggerTypeOfChoice(1006), 2);
+    EXPECT_EQ(TriggerTypeOfChoice(TriggerButton::TypeAMacro), 2);
     EXPECT_EQ(TriggerTypeOfChoice(2), 2);
-    EXPECT_EQ(TriggerTypeOfChoice(1007), 3);
+    EXPECT_EQ(TriggerTypeOfChoice(TriggerButton::Window), 3);
     EXPECT_EQ(TriggerTypeOfChoice(3), 3);
-    EXPECT_EQ(TriggerTypeOfChoice(1008), 0);
+    EXPECT_EQ(TriggerTypeOfChoice(TriggerButton::Window + 1), 0);
 }
 
 WizardOutcome RecordedOutcome(std::string filter)

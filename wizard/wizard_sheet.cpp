@@ -1,5 +1,7 @@
 #include "wizard_sheet.h"
 
+#include "widgets/control_ids.h"
+
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -15,7 +17,7 @@ namespace tavrik::wizard {
 
 WizardPage::WizardPage(int dialogId, const QString &caption) : m_caption(caption)
 {
-    setObjectName(QString::number(dialogId));
+    setObjectName(widgets::IdName(dialogId));
 }
 
 WizardSheet::WizardSheet(QWidget *owner, const QString &caption)

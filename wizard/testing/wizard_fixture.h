@@ -3,6 +3,7 @@
 #pragma once
 
 #include "wizard/macro_wizard.h"
+#include "wizard/wizard_ids.h"
 #include "wizard/wizard_sheet.h"
 
 #include "platform/testing/fake_program_launcher.h"
@@ -11,6 +12,7 @@
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
+#include "widgets/control_ids.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -84,9 +86,10 @@ struct WizardFixture {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    [[nodiscard]] std::string current() const
+    // The identifier the current page carries as its object name (the page's Dialog); 0 for none.
+    [[nodiscard]] int current() const
     {
-        return sheet->currentPage() != nullptr ? sheet->currentPage()->objectName().toStdString() : std::string();
+        return sheet->currentPage() != nullptr ? sheet->currentPage()->objectName().toInt() : 0;
     }
     void startAdd()
     {
@@ -108,18 +111,17 @@ struct WizardFixture {
         sheet->back();
         settle();
     }
-    // Clicks the control with the object name `id` on the current page.
-    void click(const char *id)
+    // Clicks the button with the identifier `id` on the current page.
+    void click(int id)
     {
-        auto *button = sheet->currentPage()->findChild<QAbstractButton *>(QString::fromLatin1(id));
-        if (button != nullptr)
+        if (auto *button = control<QAbstractButton>(id); button != nullptr)
             button->click();
         settle();
     }
     template <typename Widget>
-    Widget *control(const char *id)
+    Widget *control(int id)
     {
-        return sheet->currentPage()->findChild<Widget *>(QString::fromLatin1(id));
+        return widgets::FindById<Widget>(*sheet->currentPage(), id);
     }
 
     macros::MacroList list;

@@ -29,7 +29,7 @@ namespace tavrik::widgets {
 class HotKeyEdit;
 }
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 // A page over the sheet's working copies: load() fills the controls, store() reads them.
 class PreferencePage : public QWidget {
@@ -172,4 +172,4 @@ private:
 QColor ToQColor(uint32_t windowsColor);
 uint32_t FromQColor(const QColor &color);
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

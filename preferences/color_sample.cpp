@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -75,4 +75,4 @@ void ColorSample(QTextEdit &sample, const model::PreferencesPages &pages)
     }
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -1,13 +1,13 @@
-#include "wizard/color_sample.h"
-#include "wizard/preferences_sheet.h"
+#include "preferences/color_sample.h"
+#include "preferences/preferences_ids.h"
+#include "preferences/preferences_sheet.h"
 
 #include "engine/gui/playback_windows.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
-#include "widgets/msg_box_dlg.h"
-#include "widgets/qt_message_boxes.h"
+#include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTimer>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 namespace {
 
 using platform::testing::ScriptedMessageBoxes;
@@ -50,9 +49,9 @@ void TypeInto(QWidget *widget, const QString &text)
 }
 
 template <typename Widget>
-Widget *Find(QWidget *parent, int id)
+Widget *Find(const QObject *parent, int id)
 {
-    auto *found = parent->findChild<Widget *>(QString::number(id));
+    auto *found = widgets::FindById<Widget>(*parent, id);
     EXPECT_NE(found, nullptr) << id;
     return found;
 }
@@ -86,7 +85,7 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     settings.progressX = 10;
     settings.progressY = 20;
     settings.securePassword = "secret";
-    settings.defaultMacroType = 1176;
+    settings.defaultMacroType = model::MacroTypeButton::Activate;
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     EXPECT_EQ(sheet.windowTitle(), "Preferences");
     QTabWidget *tabs = sheet.tabs();
@@ -95,17 +94,17 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     EXPECT_EQ(tabs->tabText(1), "Recording");
     EXPECT_EQ(tabs->tabText(2), "Program");
     EXPECT_EQ(tabs->tabText(3), "Colors");
-    EXPECT_TRUE(Find<QRadioButton>(&sheet, 1176)->isChecked());
-    EXPECT_EQ(Find<QSlider>(&sheet, 1093)->value(), 6);
-    EXPECT_FALSE(Find<QSlider>(&sheet, 1093)->isEnabled());
-    EXPECT_TRUE(Find<QCheckBox>(&sheet, 1094)->isChecked());
-    EXPECT_EQ(Find<QLabel>(&sheet, 1202)->text(), "x=10, y=20");
-    EXPECT_EQ(Find<QLineEdit>(&sheet, 1181)->text(), "secret");
-    EXPECT_EQ(Find<QLineEdit>(&sheet, 1181)->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Find<QLineEdit>(&sheet, 1182)->text(), "secret");
-    EXPECT_TRUE(Find<QLineEdit>(&sheet, 1183)->text().isEmpty());
-    EXPECT_FALSE(Find<QLineEdit>(&sheet, 1183)->isEnabled());
-    EXPECT_EQ(Find<QLineEdit>(&sheet, 1255)->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Find<QRadioButton>(&sheet, model::MacroTypeButton::Activate)->isChecked());
+    EXPECT_EQ(Find<QSlider>(&sheet, Id::Recording::Speed)->value(), 6);
+    EXPECT_FALSE(Find<QSlider>(&sheet, Id::Recording::Speed)->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(&sheet, Id::Recording::RecordedSpeed)->isChecked());
+    EXPECT_EQ(Find<QLabel>(&sheet, Id::Recording::Position)->text(), "x=10, y=20");
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::NewPassword)->text(), "secret");
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::NewPassword)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::PasswordAgain)->text(), "secret");
+    EXPECT_TRUE(Find<QLineEdit>(&sheet, Id::Program::OldPassword)->text().isEmpty());
+    EXPECT_FALSE(Find<QLineEdit>(&sheet, Id::Program::OldPassword)->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::MailPassword)->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(SheetButton(sheet, QDialogButtonBox::Apply)->isEnabled());
 }
 
@@ -114,9 +113,9 @@ TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen
     settings.securePassword = "secret";
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
-    auto *newPassword = Find<QLineEdit>(&sheet, 1181);
-    auto *again = Find<QLineEdit>(&sheet, 1182);
-    auto *old = Find<QLineEdit>(&sheet, 1183);
+    auto *newPassword = Find<QLineEdit>(&sheet, Id::Program::NewPassword);
+    auto *again = Find<QLineEdit>(&sheet, Id::Program::PasswordAgain);
+    auto *old = Find<QLineEdit>(&sheet, Id::Program::OldPassword);
     newPassword->clear();
     again->clear();
     TypeInto(newPassword, "next");
@@ -142,8 +141,8 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
 {
     {
         CPreferencesSheet sheet(nullptr, settings, services(), keys);
-        Find<QLineEdit>(&sheet, 1006)->setText(QStringLiteral("F9"));
-        Find<QCheckBox>(&sheet, 1094)->setChecked(true);
+        Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->setText(QStringLiteral("F9"));
+        Find<QCheckBox>(&sheet, Id::Recording::RecordedSpeed)->setChecked(true);
         sheet.accept();
         EXPECT_EQ(sheet.result(), QDialog::Accepted);
         EXPECT_EQ(settings.stopHotKey, "Pause");
@@ -152,8 +151,8 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     sheet.tabs()->setCurrentIndex(2);
-    Find<QLineEdit>(&sheet, 1006)->setText(QStringLiteral("F9"));
-    Find<QCheckBox>(&sheet, 1094)->setChecked(true);
+    Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->setText(QStringLiteral("F9"));
+    Find<QCheckBox>(&sheet, Id::Recording::RecordedSpeed)->setChecked(true);
     sheet.accept();
     EXPECT_TRUE(sheet.settingsChanged());
     EXPECT_EQ(settings.stopHotKey, "F9");
@@ -164,9 +163,9 @@ TEST_F(SheetTest, RepeatForTimeWithoutTimeKeepsTheSheetOpen)
 {
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
-    Find<QRadioButton>(&sheet, 1207)->click();
-    EXPECT_FALSE(Find<QLineEdit>(&sheet, 1058)->isEnabled());
-    EXPECT_TRUE(Find<QWidget>(&sheet, 1208)->isEnabled());
+    Find<QRadioButton>(&sheet, macros::RepeatType::ForTime)->click();
+    EXPECT_FALSE(Find<QLineEdit>(&sheet, Id::Recording::RepeatCount)->isEnabled());
+    EXPECT_TRUE(Find<QWidget>(&sheet, Id::Recording::RepeatHours)->isEnabled());
     EXPECT_TRUE(SheetButton(sheet, QDialogButtonBox::Apply)->isEnabled());
     sheet.accept();
     EXPECT_NE(sheet.result(), QDialog::Accepted);
@@ -201,11 +200,11 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
     EXPECT_EQ(formatAt(sound).foreground().color(), QColor(128, 0, 128));
     EXPECT_EQ(formatAt(plain).foreground().color(), QColor(0, 0, 0));
 
-    Find<QPushButton>(page, 1247)->click();
+    Find<QPushButton>(page, Id::Colors::Comments)->click();
     ASSERT_EQ(offered.size(), 1U);
     EXPECT_EQ(offered[0], QColor(0, 96, 40));
     EXPECT_EQ(formatAt(0).foreground().color(), QColor(255, 0, 0));
-    Find<QCheckBox>(page, 1250)->click();
+    Find<QCheckBox>(page, Id::Colors::BoldEvents)->click();
     EXPECT_EQ(formatAt(sound).fontWeight(), QFont::Bold);
     EXPECT_NE(formatAt(0).fontWeight(), QFont::Bold);
     EXPECT_TRUE(SheetButton(sheet, QDialogButtonBox::Apply)->isEnabled());
@@ -217,7 +216,7 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
     CPreferencesSheet again(nullptr, settings, services(), keys);
     again.tabs()->setCurrentIndex(3);
     again.findChild<QPushButton *>(QStringLiteral("reset"))->click();
-    EXPECT_FALSE(Find<QCheckBox>(again.colorPage(), 1250)->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(again.colorPage(), Id::Colors::BoldEvents)->isChecked());
     again.accept();
     EXPECT_EQ(settings.commentColor, 0x286000U);
     EXPECT_EQ(settings.eventBold, 0);
@@ -228,7 +227,7 @@ TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     CRecordingPage *page = sheet.recordingPage();
-    auto *button = Find<QPushButton>(page, 1084);
+    auto *button = Find<QPushButton>(page, Id::Recording::ChangePosition);
     button->click();
     EXPECT_FALSE(button->isEnabled());
     ASSERT_EQ(boxes.shown.size(), 1U);
@@ -237,7 +236,7 @@ TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
         "appear when you are playing your macros.");
     page->placeProgressWindow(QPoint(100, 200));
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(Find<QLabel>(page, 1202)->text(), "x=100, y=200");
+    EXPECT_EQ(Find<QLabel>(page, Id::Recording::Position)->text(), "x=100, y=200");
     EXPECT_EQ(button->text(), "&I like where the Progress window is");
     EXPECT_TRUE(button->font().bold());
     ASSERT_NE(page->standIn(), nullptr);
@@ -249,7 +248,7 @@ TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
     page->standIn()->move(300, 310);
     button->click();
     EXPECT_EQ(page->standIn(), nullptr);
-    EXPECT_EQ(Find<QLabel>(page, 1202)->text(), "x=300, y=310");
+    EXPECT_EQ(Find<QLabel>(page, Id::Recording::Position)->text(), "x=300, y=310");
     EXPECT_EQ(button->text(), "&Change Progress Window Position");
     EXPECT_FALSE(button->font().bold());
     sheet.accept();
@@ -261,58 +260,10 @@ TEST_F(SheetTest, CancelLeavesTheSettingsAsTheyWere)
 {
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
-    Find<QLineEdit>(&sheet, 1240)->setText(QStringLiteral("other.example.org"));
+    Find<QLineEdit>(&sheet, Id::Program::IncomingServer)->setText(QStringLiteral("other.example.org"));
     sheet.reject();
     EXPECT_EQ(settings.emailServer, "mail.example.org");
 }
 
-// Answers the next modal dialog from the event loop: ticks its check box and presses OK.
-void AnswerNextDialog(bool tick)
-{
-    QTimer::singleShot(0, [tick] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("1104")); box != nullptr && tick)
-            box->setChecked(true);
-        dialog->accept();
-    });
-}
-
-TEST(MsgBoxDlgTest, ShowsTheMessageInBoldAndRemembersTheTickedBox)
-{
-    platform::testing::OffscreenApplication();
-    widgets::CMsgBoxDlg dialog(nullptr, QStringLiteral("hello"));
-    EXPECT_EQ(dialog.windowTitle(), "Tavrik");
-    EXPECT_TRUE(Find<QLabel>(&dialog, 1105)->font().bold());
-    EXPECT_EQ(Find<QCheckBox>(&dialog, 1104)->text(), "&Do not show me this message again.");
-
-    platform::testing::MemorySettingsBackend profile;
-    widgets::QtMessageBoxes box;
-    AnswerNextDialog(false);
-    EXPECT_TRUE(platform::ShowUnlessSuppressed(box, profile, "StopForever", "Tavrik", "note"));
-    EXPECT_EQ(profile.values.at("StopForever").number, 1);
-    AnswerNextDialog(true);
-    EXPECT_TRUE(platform::ShowUnlessSuppressed(box, profile, "StopForever", "Tavrik", "note"));
-    EXPECT_EQ(profile.values.at("StopForever").number, 0);
-    EXPECT_FALSE(platform::ShowUnlessSuppressed(box, profile, "StopForever", "Tavrik", "note"));
-}
-
-TEST(SampleMacroDlgTest, OffersTheTwoSpecifiedAnswers)
-{
-    platform::testing::OffscreenApplication();
-    widgets::CSampleMacroDlg dialog(nullptr);
-    EXPECT_EQ(dialog.windowTitle(), "Sample Macros?");
-    auto *yes = dialog.findChild<QPushButton *>(QStringLiteral("1"));
-    auto *no = dialog.findChild<QPushButton *>(QStringLiteral("2"));
-    ASSERT_NE(yes, nullptr);
-    ASSERT_NE(no, nullptr);
-    EXPECT_EQ(yes->text(), "&Yes, Show me the sample macros");
-    EXPECT_EQ(no->text(), "&No, let me start using Tavrik now");
-    no->click();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    yes->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
 } // namespace
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

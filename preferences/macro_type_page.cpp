@@ -1,10 +1,13 @@
 #include "preference_pages.h"
+#include "preferences_ids.h"
+
+#include "widgets/control_ids.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -16,19 +19,21 @@ struct MacroType {
 
 // The wizard's four kinds of macro with their explanations.
 constexpr MacroType kMacroTypes[] = {
-    {1006, "&Launch a list of programs", "Start one or more programs, one after the other, with a single trigger."},
-    {1007, "&Remember mouse and keyboard events",
+    {model::MacroTypeButton::ProgramList, "&Launch a list of programs",
+        "Start one or more programs, one after the other, with a single trigger."},
+    {model::MacroTypeButton::Recorded, "&Remember mouse and keyboard events",
         "Record what you type and click, or write it as macro text, and play it back into any window."},
-    {1176, "Activate a program and send it keystrokes and mouse events",
+    {model::MacroTypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
         "Bring a program to the front (starting it when it is not running) and play your keystrokes into it."},
-    {1261, "Display a &menu of macros to run", "Show a menu of your other macros and run the one you choose."},
+    {model::MacroTypeButton::Menu, "Display a &menu of macros to run",
+        "Show a menu of your other macros and run the one you choose."},
 };
 
 } // namespace
 
 CMacroTypePage::CMacroTypePage(model::PreferencesPages &pages, QWidget *parent) : PreferencePage(pages, parent)
 {
-    setObjectName(QStringLiteral("176"));
+    setObjectName(widgets::IdName(Id::MacroType::Dialog));
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(
         QStringLiteral("Select the type of macro you will create most of the time.  This will be your default macro "
@@ -39,8 +44,7 @@ CMacroTypePage::CMacroTypePage(model::PreferencesPages &pages, QWidget *parent) 
     QFont bold = font();
     bold.setBold(true);
     for (const MacroType &type : kMacroTypes) {
-        auto *button = new QRadioButton(QString::fromUtf8(type.button), this);
-        button->setObjectName(QString::number(type.id));
+        QRadioButton *button = widgets::IdRadio(type.id, QString::fromUtf8(type.button), this);
         button->setFont(bold);
         auto *explanation = new QLabel(QString::fromUtf8(type.explanation), this);
         explanation->setWordWrap(true);
@@ -66,4 +70,4 @@ void CMacroTypePage::store()
             m_pages.defaultMacroType = id;
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

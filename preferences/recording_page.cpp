@@ -1,6 +1,8 @@
 #include "preference_pages.h"
+#include "preferences_ids.h"
 
 #include "engine/gui/playback_windows.h"
+#include "widgets/control_ids.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -17,7 +19,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 namespace {
 
@@ -31,8 +33,7 @@ QString PositionText(QPoint point)
 
 QSpinBox *TimeEdit(QWidget *parent, int id, int maximum)
 {
-    auto *edit = new QSpinBox(parent);
-    edit->setObjectName(QString::number(id));
+    auto *edit = widgets::WithId(new QSpinBox(parent), id);
     edit->setRange(0, maximum);
     return edit;
 }
@@ -49,27 +50,21 @@ void SetButtonWeight(QPushButton *button, bool bold)
 CRecordingPage::CRecordingPage(model::PreferencesPages &pages, platform::MessageBoxes &boxes, QWidget *parent)
     : PreferencePage(pages, parent), m_boxes(boxes)
 {
-    setObjectName(QStringLiteral("175"));
+    setObjectName(widgets::IdName(Id::Recording::Dialog));
     auto *layout = new QVBoxLayout(this);
 
-    m_keyboard = new QCheckBox(QStringLiteral("Record &keyboard events"), this);
-    m_keyboard->setObjectName(QStringLiteral("1024"));
-    m_mouse = new QCheckBox(QStringLiteral("Record &mouse events"), this);
-    m_mouse->setObjectName(QStringLiteral("1023"));
+    m_keyboard = widgets::IdCheck(Id::Recording::RecordKeyboard, QStringLiteral("Record &keyboard events"), this);
+    m_mouse = widgets::IdCheck(Id::Recording::RecordMouse, QStringLiteral("Record &mouse events"), this);
     layout->addWidget(m_keyboard);
     layout->addWidget(m_mouse);
 
     auto *speedRow = new QHBoxLayout;
-    m_slow = new QLabel(QStringLiteral("Slow"), this);
-    m_slow->setObjectName(QStringLiteral("1096"));
-    m_speed = new QSlider(Qt::Horizontal, this);
-    m_speed->setObjectName(QStringLiteral("1093"));
+    m_slow = widgets::WithId(new QLabel(QStringLiteral("Slow"), this), Id::Recording::SlowLabel);
+    m_speed = widgets::WithId(new QSlider(Qt::Horizontal, this), Id::Recording::Speed);
     m_speed->setRange(model::kSlowestSpeed, model::kFastestSpeed);
     m_speed->setTickPosition(QSlider::TicksBelow);
-    m_fast = new QLabel(QStringLiteral("Fast"), this);
-    m_fast->setObjectName(QStringLiteral("1095"));
-    m_recordedSpeed = new QCheckBox(QStringLiteral("Recorded &Speed"), this);
-    m_recordedSpeed->setObjectName(QStringLiteral("1094"));
+    m_fast = widgets::WithId(new QLabel(QStringLiteral("Fast"), this), Id::Recording::FastLabel);
+    m_recordedSpeed = widgets::IdCheck(Id::Recording::RecordedSpeed, QStringLiteral("Recorded &Speed"), this);
     speedRow->addWidget(m_slow);
     speedRow->addWidget(m_speed, 1);
     speedRow->addWidget(m_fast);
@@ -77,12 +72,10 @@ CRecordingPage::CRecordingPage(model::PreferencesPages &pages, platform::Message
     layout->addLayout(speedRow);
 
     auto *progressRow = new QHBoxLayout;
-    m_showProgress = new QCheckBox(QStringLiteral("&Show Playback Progress"), this);
-    m_showProgress->setObjectName(QStringLiteral("1199"));
-    m_position = new QLabel(this);
-    m_position->setObjectName(QStringLiteral("1202"));
-    m_changePosition = new QPushButton(QString::fromUtf8(kChangePositionText), this);
-    m_changePosition->setObjectName(QStringLiteral("1084"));
+    m_showProgress = widgets::IdCheck(Id::Recording::ShowProgress, QStringLiteral("&Show Playback Progress"), this);
+    m_position = widgets::WithId(new QLabel(this), Id::Recording::Position);
+    m_changePosition =
+        widgets::WithId(new QPushButton(QString::fromUtf8(kChangePositionText), this), Id::Recording::ChangePosition);
     progressRow->addWidget(m_showProgress);
     progressRow->addStretch(1);
     progressRow->addWidget(m_position);
@@ -91,25 +84,23 @@ CRecordingPage::CRecordingPage(model::PreferencesPages &pages, platform::Message
 
     auto *repeat = new QGroupBox(QStringLiteral("I want the macro to"), this);
     auto *grid = new QGridLayout(repeat);
-    m_repeatCount = new QRadioButton(QStringLiteral("&Repeat "), repeat);
-    m_repeatCount->setObjectName(QStringLiteral("1205"));
-    m_count = new QLineEdit(repeat);
-    m_count->setObjectName(QStringLiteral("1058"));
+    m_repeatCount = widgets::IdRadio(macros::RepeatType::Count, QStringLiteral("&Repeat "), repeat);
+    m_count = widgets::WithId(new QLineEdit(repeat), Id::Recording::RepeatCount);
     m_count->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_count));
     m_count->setMaximumWidth(80);
     auto *times = new QLabel(QStringLiteral("time(s)"), repeat);
     grid->addWidget(m_repeatCount, 0, 0);
     grid->addWidget(m_count, 0, 1);
     grid->addWidget(times, 0, 2);
-    m_repeatForever = new QRadioButton(QStringLiteral("Repeat &forever until I stop it"), repeat);
-    m_repeatForever->setObjectName(QStringLiteral("1206"));
+    m_repeatForever =
+        widgets::IdRadio(macros::RepeatType::UntilStopped, QStringLiteral("Repeat &forever until I stop it"), repeat);
     grid->addWidget(m_repeatForever, 1, 0, 1, 7);
-    m_repeatTime = new QRadioButton(QStringLiteral("Repeat for a certain length of time"), repeat);
-    m_repeatTime->setObjectName(QStringLiteral("1207"));
+    m_repeatTime =
+        widgets::IdRadio(macros::RepeatType::ForTime, QStringLiteral("Repeat for a certain length of time"), repeat);
     grid->addWidget(m_repeatTime, 2, 0, 1, 7);
-    m_hours = TimeEdit(repeat, 1208, 30000);
-    m_minutes = TimeEdit(repeat, 1211, 59);
-    m_seconds = TimeEdit(repeat, 1098, 59);
+    m_hours = TimeEdit(repeat, Id::Recording::RepeatHours, 30000);
+    m_minutes = TimeEdit(repeat, Id::Recording::RepeatMinutes, 59);
+    m_seconds = TimeEdit(repeat, Id::Recording::RepeatSeconds, 59);
     int column = 0;
     for (const auto &[edit, text] :
         {std::pair{m_hours, "Hour(s)"}, {m_minutes, "Minute(s)"}, {m_seconds, "Second(s)"}}) {
@@ -277,4 +268,4 @@ void CRecordingPage::acceptProgressWindowPosition()
     SetButtonWeight(m_changePosition, false);
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -1,6 +1,9 @@
 #include "preference_pages.h"
 
 #include "color_sample.h"
+#include "preferences_ids.h"
+
+#include "widgets/control_ids.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +14,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 QColor ToQColor(uint32_t windowsColor)
 {
@@ -40,13 +43,15 @@ struct ColorRow {
 };
 
 constexpr ColorRow kColorRows[] = {
-    {1084, "&Special Keys", "Function keys, Enter, Escape, Shift, Alt, Control, etc.", &Pages::specialKeyColor, 1249,
-        "&Bold Special Keys", &Pages::specialBold},
-    {1246, "&Events", "Sounds, Delays, Date/Time, etc.", &Pages::eventColor, 1250, "Bold E&vent Keys",
-        &Pages::eventBold},
-    {1247, "&Comments", "", &Pages::commentColor, 1251, "Bold C&omments", &Pages::commentBold},
-    {1252, "&Text", "The text that is typed.", &Pages::textColor, 1253, "Bold Te&xt", &Pages::textBold},
-    {1256, "&Background", "", &Pages::backColor, 0, nullptr, nullptr},
+    {Id::Colors::SpecialKeys, "&Special Keys", "Function keys, Enter, Escape, Shift, Alt, Control, etc.",
+        &Pages::specialKeyColor, Id::Colors::BoldSpecialKeys, "&Bold Special Keys", &Pages::specialBold},
+    {Id::Colors::Events, "&Events", "Sounds, Delays, Date/Time, etc.", &Pages::eventColor, Id::Colors::BoldEvents,
+        "Bold E&vent Keys", &Pages::eventBold},
+    {Id::Colors::Comments, "&Comments", "", &Pages::commentColor, Id::Colors::BoldComments, "Bold C&omments",
+        &Pages::commentBold},
+    {Id::Colors::Text, "&Text", "The text that is typed.", &Pages::textColor, Id::Colors::BoldText, "Bold Te&xt",
+        &Pages::textBold},
+    {Id::Colors::Background, "&Background", "", &Pages::backColor, 0, nullptr, nullptr},
 };
 
 QIcon Swatch(QColor color)
@@ -61,21 +66,19 @@ QIcon Swatch(QColor color)
 CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWidget *parent)
     : PreferencePage(pages, parent), m_chooser(std::move(chooser))
 {
-    setObjectName(QStringLiteral("226"));
+    setObjectName(widgets::IdName(Id::Colors::Dialog));
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     int row = 0;
     for (const ColorRow &c : kColorRows) {
-        auto *button = new QPushButton(QString::fromUtf8(c.button), this);
-        button->setObjectName(QString::number(c.buttonId));
+        auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(c.button), this), c.buttonId);
         grid->addWidget(button, row, 0);
         grid->addWidget(new QLabel(QString::fromUtf8(c.explanation), this), row, 1);
         m_colors.push_back({button, c.color});
         const ColorButton &added = m_colors.back();
         connect(button, &QPushButton::clicked, this, [this, added] { chooseColor(added); });
         if (c.bold != nullptr) {
-            auto *box = new QCheckBox(QString::fromUtf8(c.bold), this);
-            box->setObjectName(QString::number(c.boldId));
+            QCheckBox *box = widgets::IdCheck(c.boldId, QString::fromUtf8(c.bold), this);
             grid->addWidget(box, row, 2);
             m_bolds.push_back({box, c.boldFlag});
             connect(box, &QCheckBox::clicked, this, [this] {
@@ -89,8 +92,7 @@ CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWi
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    m_sample = new QTextEdit(this);
-    m_sample->setObjectName(QStringLiteral("1245"));
+    m_sample = widgets::WithId(new QTextEdit(this), Id::Colors::Sample);
     m_sample->setReadOnly(true);
     m_sample->setAcceptRichText(false);
     m_sample->setMaximumHeight(80);
@@ -143,4 +145,4 @@ void CColorPage::refresh()
     ColorSample(*m_sample, m_pages);
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -11,7 +11,7 @@
 class QDialogButtonBox;
 class QTabWidget;
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 class CPreferencesSheet final : public QDialog {
 public:
@@ -53,4 +53,4 @@ private:
 // The system colour dialog.
 std::optional<QColor> ChooseColorWithDialog(QWidget *parent, QColor initial);
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

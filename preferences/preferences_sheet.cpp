@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 std::optional<QColor> ChooseColorWithDialog(QWidget *parent, QColor initial)
 {
@@ -92,4 +92,4 @@ void CPreferencesSheet::accept()
     QDialog::accept();
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -1,6 +1,8 @@
 #include "preference_pages.h"
+#include "preferences_ids.h"
 
 #include "platform/qt_text.h"
+#include "widgets/control_ids.h"
 #include "widgets/hot_key_edit.h"
 
 #include <QCheckBox>
@@ -12,7 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 using platform::ToQString;
 using platform::ToStdString;
@@ -21,8 +23,7 @@ namespace {
 
 QLineEdit *Edit(QWidget *parent, int id, bool hidden = false)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
+    auto *edit = widgets::WithId(new QLineEdit(parent), id);
     if (hidden)
         edit->setEchoMode(QLineEdit::Password);
     return edit;
@@ -36,38 +37,24 @@ QLineEdit *PortEdit(QWidget *parent, int id)
     return edit;
 }
 
-QCheckBox *SslBox(QWidget *parent, int id)
-{
-    auto *box = new QCheckBox(QStringLiteral("Use SSL"), parent);
-    box->setObjectName(QString::number(id));
-    return box;
-}
-
-widgets::HotKeyEdit *HotKey(const platform::KeyNames &keys, QWidget *parent, int id)
-{
-    auto *edit = new widgets::HotKeyEdit(keys, parent);
-    edit->setObjectName(QString::number(id));
-    return edit;
-}
-
 } // namespace
 
 CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNames &keyNames, QWidget *parent)
     : PreferencePage(pages, parent)
 {
-    setObjectName(QStringLiteral("187"));
+    setObjectName(widgets::IdName(Id::Program::Dialog));
     auto *layout = new QVBoxLayout(this);
 
     auto *keys = new QGroupBox(QStringLiteral("Hot Keys"), this);
     auto *keyForm = new QFormLayout(keys);
-    m_activation = HotKey(keyNames, keys, 1005);
-    m_enableDisable = HotKey(keyNames, keys, 1203);
-    m_stop = HotKey(keyNames, keys, 1006);
+    m_activation = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::ActivationHotKey);
+    m_enableDisable = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::EnableDisableHotKey);
+    m_stop = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::StopHotKey);
     keyForm->addRow(QStringLiteral("Acti&vation (shows Tavrik from the tray):"), m_activation);
     keyForm->addRow(QStringLiteral("&Enable/Disable (turns all macros on or off):"), m_enableDisable);
     keyForm->addRow(QStringLiteral("S&top (stops playback and recording):"), m_stop);
-    auto *stopDefault = new QLabel(QStringLiteral("The default is <Pause>."), keys);
-    stopDefault->setObjectName(QStringLiteral("1197"));
+    auto *stopDefault =
+        widgets::WithId(new QLabel(QStringLiteral("The default is <Pause>."), keys), Id::Program::StopKeyDefault);
     stopDefault->setTextFormat(Qt::PlainText);
     QFont bold = stopDefault->font();
     bold.setBold(true);
@@ -77,11 +64,11 @@ CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNa
 
     auto *password = new QGroupBox(QStringLiteral("Secure Macro Password"), this);
     auto *passwordForm = new QFormLayout(password);
-    m_newPassword = Edit(password, 1181, true);
-    m_passwordAgain = Edit(password, 1182, true);
-    m_oldPassword = Edit(password, 1183, true);
-    m_oldPasswordLabel = new QLabel(QStringLiteral("Type your old password for confirmation"), password);
-    m_oldPasswordLabel->setObjectName(QStringLiteral("1187"));
+    m_newPassword = Edit(password, Id::Program::NewPassword, true);
+    m_passwordAgain = Edit(password, Id::Program::PasswordAgain, true);
+    m_oldPassword = Edit(password, Id::Program::OldPassword, true);
+    m_oldPasswordLabel = widgets::WithId(
+        new QLabel(QStringLiteral("Type your old password for confirmation"), password), Id::Program::OldPasswordLabel);
     passwordForm->addRow(QStringLiteral("&New Password"), m_newPassword);
     passwordForm->addRow(QStringLiteral("Type it a&gain"), m_passwordAgain);
     passwordForm->addRow(m_oldPasswordLabel, m_oldPassword);
@@ -89,14 +76,14 @@ CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNa
 
     auto *mail = new QGroupBox(QStringLiteral("Email Servers"), this);
     auto *mailGrid = new QGridLayout(mail);
-    m_incoming = Edit(mail, 1240);
-    m_incomingPort = PortEdit(mail, 1284);
-    m_incomingSsl = SslBox(mail, 1283);
-    m_outgoing = Edit(mail, 1241);
-    m_outgoingPort = PortEdit(mail, 1288);
-    m_outgoingSsl = SslBox(mail, 1287);
-    m_userId = Edit(mail, 1254);
-    m_mailPassword = Edit(mail, 1255, true);
+    m_incoming = Edit(mail, Id::Program::IncomingServer);
+    m_incomingPort = PortEdit(mail, Id::Program::IncomingPort);
+    m_incomingSsl = widgets::IdCheck(Id::Program::IncomingSsl, QStringLiteral("Use SSL"), mail);
+    m_outgoing = Edit(mail, Id::Program::OutgoingServer);
+    m_outgoingPort = PortEdit(mail, Id::Program::OutgoingPort);
+    m_outgoingSsl = widgets::IdCheck(Id::Program::OutgoingSsl, QStringLiteral("Use SSL"), mail);
+    m_userId = Edit(mail, Id::Program::MailUserId);
+    m_mailPassword = Edit(mail, Id::Program::MailPassword, true);
     mailGrid->addWidget(new QLabel(QStringLiteral("Incoming"), mail), 0, 0);
     mailGrid->addWidget(m_incoming, 0, 1);
     mailGrid->addWidget(new QLabel(QStringLiteral("Port"), mail), 0, 2);
@@ -173,4 +160,4 @@ void CProgramPage::passwordTyped()
     markChanged();
 }
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences

@@ -6,7 +6,7 @@
 
 class QTextEdit;
 
-namespace tavrik::wizard {
+namespace tavrik::preferences {
 
 inline constexpr char kColorSampleText[] =
     "<Comment: This macro types 'hello world'><Shift Down>h<Shift Up>ello world<Sound:Beep>";
@@ -15,4 +15,4 @@ inline constexpr char kColorSampleText[] =
 // recognised tag in its group's colour and weight.
 void ColorSample(QTextEdit &sample, const model::PreferencesPages &pages);
 
-} // namespace tavrik::wizard
+} // namespace tavrik::preferences
