@@ -71,7 +71,10 @@ struct PlaybackSetup::Parts {
     NoHotKeys noHotKeys;
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
     platform::posix::DesktopLauncher launcher;
-    widgets::QtMessageBoxes boxes;
+    widgets::QtMessageBoxes qtBoxes;
+    // The engine's messages (a hot key that cannot be had, a failed step) hold the list
+    // while they are up, also outside a playback.
+    model::HeldMessageBoxes boxes;
     platform::UsKeyNames keys;
     engine::gui::LogindSession session;
     std::unique_ptr<engine::gui::QtEngineHost> host;
@@ -79,15 +82,15 @@ struct PlaybackSetup::Parts {
     bool keyboardHooked = false;
     bool typedKeysPaused = false;
 
-    Parts(const std::string &folder, const std::string &programPath)
+    Parts(model::DocumentHolds &holds, const std::string &folder, const std::string &programPath)
         : hooks(folder), display(platform::x11::OpenDisplay()), x11HotKeys(platform::x11::X11HotKeys::open()),
-          session(programPath)
+          boxes(qtBoxes, holds), session(programPath)
     { }
 };
 
 PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window,
     const std::string &programFolder, const std::string &programPath)
-    : m_parts(std::make_unique<Parts>(programFolder, programPath))
+    : m_parts(std::make_unique<Parts>(document.holds(), programFolder, programPath))
 {
     Parts &p = *m_parts;
     if (p.display)
@@ -98,6 +101,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.owner = &window;
     links.settings = [&document] { return EngineSettingsOf(document.settings()); };
     links.mailSettings = [&document] { return MailSettingsOf(document.settings()); };
+    links.mailFolders = mail::XdgFoldersFromEnvironment();
     links.closeAfterRun = [&document] { return document.commands().closeAfterRun(); };
     links.close = [&window] { window.exitProgram(); };
     links.show = [&window] { window.restore(); };

@@ -1,6 +1,7 @@
 #include "qsettings_backend.h"
 
 #include "platform/posix/xdg_folders.h"
+#include "platform/qt_text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,7 +17,7 @@ QSettingsBackend::QSettingsBackend(const QString &filePath, const QString &group
 
 QString QSettingsBackend::keyOf(std::string_view name) const
 {
-    const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString key = platform::ToQString(name);
     return m_group.isEmpty() ? key : m_group + QLatin1Char('/') + key;
 }
 

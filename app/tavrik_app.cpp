@@ -6,6 +6,7 @@
 #include "app/runtime_player.h"
 #include "app/runtime_stores.h"
 #include "app/wizard_setup.h"
+#include "macros/shell_integration.h"
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 #include "model/command_line.h"
@@ -15,6 +16,7 @@
 #include "platform/posix/ending_signals.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
+#include "platform/us_key_names.h"
 #include "platform/x11/x11_connection.h"
 #include "schedule/systemd_timer_scheduler.h"
 #include "widgets/dbus_notifications.h"
@@ -122,8 +124,8 @@ int CTavrikApp::run(int argc, char **argv)
     if (!player)
         document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
     widgets::DBusNotifications notifications;
-    mainwnd::CTavrikDlg window(
-        {document, nullptr, nullptr, player ? std::nullopt : std::optional(userFolders), {}, &notifications});
+    mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), nullptr, nullptr,
+        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications});
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());

@@ -36,14 +36,16 @@ WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &w
         [&window](bool hide) { window.hideForRecording(hide); }, [&document] { return document.settings().stopHotKey; },
         100});
     const char *path = std::getenv("PATH");
+    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
     wizard::WizardServices services{document.list(), document.settings(), window.boxes(), p.suppressible,
-        document.profile(), *p.recorder, playback.windows(), playback.launcher(),
+        document.profile(), *p.recorder, playback.windows(), playback.launcher(), keys,
         [&document] { return document.commands().viewingSecureMacros(); }, path != nullptr ? path : "", {}};
     // The record page's Create/Edit opens the macro editor, which records through the same recorder.
-    p.editorDialogs = std::make_unique<editor::gui::DialogServices>(editor::gui::DialogServices{window.boxes()});
-    p.editor = std::make_unique<editor::gui::EditorEnvironment>(editor::gui::EditorEnvironment{
-        platform::UsEnglishKeyNames(), *p.editorDialogs, document.settings(), document.list(), p.recorder.get(),
-        [] { return editor::LocalTime(std::time(nullptr)); }, document.programFolder()});
+    p.editorDialogs = std::make_unique<editor::gui::DialogServices>(
+        editor::gui::DialogServices{window.boxes(), editor::gui::ChooseFileToOpen});
+    p.editor = std::make_unique<editor::gui::EditorEnvironment>(
+        editor::gui::EditorEnvironment{keys, *p.editorDialogs, document.settings(), document.list(), p.recorder.get(),
+            [] { return editor::LocalTime(std::time(nullptr)); }, document.programFolder()});
     services.openEditor = [environment = p.editor.get()](
                               QWidget *owner, macros::EventList &events, bool keyboard, bool mouse, std::string &text) {
         return editor::gui::OpenMacroEditor(*environment, owner, events, keyboard, mouse, text);

@@ -207,7 +207,7 @@ int main(int argc, char **argv)
     constexpr size_t kEvents = 200'000;
     macros::EventList events = RecordedMacro(kEvents);
     NoBoxes boxes;
-    editor::gui::DialogServices services{boxes};
+    editor::gui::DialogServices services{boxes, editor::gui::ChooseFileToOpen};
     model::Settings settings;
     macros::MacroList macroList;
     const editor::gui::EditorEnvironment environment{

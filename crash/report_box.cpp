@@ -2,6 +2,8 @@
 
 #include "exception_report.h"
 
+#include "platform/qt_text.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -23,7 +25,7 @@ int TitleBarWidth(const QString &title)
 
 std::unique_ptr<QMessageBox> MakeReportBox(const QString &text)
 {
-    const QString caption = QString::fromUtf8(kReportCaption.data(), static_cast<qsizetype>(kReportCaption.size()));
+    const QString caption = platform::ToQString(kReportCaption);
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     // The faulting program waits for this box; keep it where the user sees it.
     box->setWindowFlag(Qt::WindowStaysOnTopHint);

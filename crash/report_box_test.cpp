@@ -1,6 +1,7 @@
 #include "crash/report_box.h"
 
 #include "crash/exception_report.h"
+#include "platform/qt_text.h"
 #include "platform/testing/offscreen_application.h"
 
 #include <QMessageBox>
@@ -13,9 +14,8 @@ namespace {
 TEST(ReportBoxTest, ABoxOfAShortReportIsStillWideEnoughForItsTitle)
 {
     platform::testing::OffscreenApplication();
-    const QString caption = QString::fromUtf8(kReportCaption.data(), static_cast<qsizetype>(kReportCaption.size()));
-    const QString longReport =
-        QString::fromUtf8(kIncompatibleWindowHint.data(), static_cast<qsizetype>(kIncompatibleWindowHint.size()));
+    const QString caption = platform::ToQString(kReportCaption);
+    const QString longReport = platform::ToQString(kIncompatibleWindowHint);
     for (const QString &text : {QStringLiteral("A breakpoint was encountered."), longReport}) {
         const std::unique_ptr<QMessageBox> box = MakeReportBox(text);
         box->show();

@@ -2,6 +2,7 @@
 
 #include "engine/testing/engine_bench.h"
 #include "macros/macro_file.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -311,9 +312,10 @@ TEST_F(EngineTest, AMacroCallingItselfLendsItsStoredEventsOnce)
 
 TEST_F(EngineTest, AnEmptyIncludeInsertsNothingAfterADatetimeThatDid)
 {
-    const std::string empty = ::testing::TempDir() + "tavrik_empty_include.txt";
+    const platform::testing::TemporaryFolder folder("tavrik-include");
+    const std::string empty = (folder / "empty.txt").string();
     std::ofstream(empty).close();
-    const std::string lines = ::testing::TempDir() + "tavrik_include.txt";
+    const std::string lines = (folder / "include.txt").string();
     std::ofstream(lines) << "ab\ncd";
     addRow("Ctrl + A", "");
     events(0).append(MakeSpecialEvent(playback::Datetime{"HH:MM"}));
@@ -458,7 +460,8 @@ TEST_F(EngineTest, AMailThatFailedIsShownAndTheRepeatGoesOn)
 // pass, whatever the passes put in.
 TEST_F(EngineTest, PassesLeaveTheStoredMacrosByteForByteAsTheyWere)
 {
-    const std::string include = ::testing::TempDir() + "tavrik_unchanged_include.txt";
+    const platform::testing::TemporaryFolder folder("tavrik-include");
+    const std::string include = (folder / "include.txt").string();
     std::ofstream(include) << "ab\ncd";
     addRow("Ctrl + A", "x");
     events(0).repeatCount = 6; // each resumption after the data counts as a pass start

@@ -4,6 +4,7 @@
 #include "macros/macro_file.h"
 #include "platform/posix/child_process.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,11 @@ class ExportedProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() /
-            ("exported_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
         fs::create_directories(m_folder / "program");
         fs::create_directories(m_folder / "unpack");
         WriteFile(m_folder / "program" / "tavrik", "PROGRAM-IMAGE");
         ::chmod((m_folder / "program" / "tavrik").c_str(), 0755);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::string exportRow(const macros::MacroList &list, size_t row, const std::string &name = "out")
     {
         const ExportWrite written = WriteExportedProgram((m_folder / name).string(),
@@ -81,7 +76,8 @@ protected:
         return ReadFile(m_folder / name);
     }
 
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-exported"};
+    fs::path m_folder = m_temporaryFolder.path();
 };
 
 TEST_F(ExportedProgramTest, TrailerLocatesEveryPieceAndMissingSlotsAreEmpty)

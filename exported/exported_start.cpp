@@ -230,8 +230,7 @@ int RunExportedProgram(const std::string &exportedFile, const std::string &paren
     RemoveAbandonedRuns(parentFolder);
     const Unpacking unpacking = Unpack(exportedFile, parentFolder);
     if (!unpacking.program) {
-        boxes.show(platform::kProductName, platform::ErrorBoxText(kDamagedMessage, unpacking.problem),
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        platform::ShowProductErrorBox(boxes, kDamagedMessage, unpacking.problem);
         return 1;
     }
     const UnpackedProgram &program = *unpacking.program;

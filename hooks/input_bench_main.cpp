@@ -12,7 +12,7 @@
 #include "injected_events.h"
 #include "platform/hook_libraries.h"
 #include "platform/utf8.h"
-#include "platform/x11/key_mapping.h"
+#include "platform/x11/keycode_table.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_keyboard.h"

@@ -4,6 +4,7 @@
 #include "contract/virtual_keys.h"
 #include "hooks/testing/hook_libraries_x11_test.h"
 #include "platform/hook_libraries.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/x11/testing/x_clients.h"
 #include "platform/x11/testing/x_server_test.h"
 #include "platform/x11/testing/x_test_support.h"
@@ -288,14 +289,14 @@ TEST_F(TolkX11Test, StopsAtEventsTheProgramHandlesAndResumesFromAPosition)
 
 TEST_F(TolkX11Test, CarriesOutSpecialEventsAndGoesOnAfterFailures)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tavrik-special-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-special");
+    const std::filesystem::path &folder = temporaryFolder.path();
     std::ofstream(folder / "source.txt") << "data";
     const std::string marker = (folder / "called").string();
-    ::setenv("TAVRIK_TEST_CALL_MARKER", marker.c_str(), 1);
     const std::string trace = (folder / "trace.jsonl").string();
-    ::setenv("TAVRIK_PLAYBACK_TRACE", trace.c_str(), 1);
+    platform::testing::ScopedEnvironment environment;
+    environment.set("TAVRIK_TEST_CALL_MARKER", marker);
+    environment.set("TAVRIK_PLAYBACK_TRACE", trace);
 
     KeyLogger first(TAVRIK_PROGRAM_DIR, "First special");
     ASSERT_TRUE(first.waitUntilFocused());
@@ -354,8 +355,6 @@ TEST_F(TolkX11Test, CarriesOutSpecialEventsAndGoesOnAfterFailures)
     const auto problems = std::count_if(
         lines.begin(), lines.end(), [](const std::string &line) { return line.rfind("{\"problem\":", 0) == 0; });
     EXPECT_EQ(problems, 3); // the second delete, the missing library, the missing sound
-    ::unsetenv("TAVRIK_PLAYBACK_TRACE");
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TolkX11Test, RecordsWhatXdotoolTypesAndClicksWithoutTheStopKey)

@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/posix/desktop_launcher.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,11 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The launcher's only box is an error with OK; without a display it goes to standard error.
 class LauncherMessageBoxes final : public tavrik::platform::MessageBoxes {
@@ -31,7 +27,8 @@ public:
             return tavrik::platform::MessageAnswer::Ok;
         }
         const QApplication application(m_argc, m_argv);
-        QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, tavrik::platform::ToQString(caption), tavrik::platform::ToQString(text),
+            QMessageBox::Ok);
         box.exec();
         return tavrik::platform::MessageAnswer::Ok;
     }

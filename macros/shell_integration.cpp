@@ -6,6 +6,9 @@
 #include "platform/posix/program_files.h"
 #include "platform/posix/xdg_folders.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace tavrik::macros {
 
 using platform::posix::DesktopEntryText;
@@ -212,13 +215,15 @@ std::string ShortcutExecLine(const ShortcutFile &shortcut)
         QuoteExecArgument(shortcut.macroFile);
 }
 
-bool WriteShortcutFile(const fs::path &folder, const ShortcutFile &shortcut)
+ShortcutWrite WriteShortcutFile(const fs::path &folder, const ShortcutFile &shortcut)
 {
     const std::string name = ShortcutFileName(shortcut);
-    // A slash would put the file into another folder than the desktop; NUL would cut the name.
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
-        return false;
     const fs::path path = folder / name;
+    // A slash would put the file into another folder than the desktop; NUL would cut the name.
+    if (name.find('/') != std::string::npos)
+        return {path, "a file name cannot hold \"/\""};
+    if (name.find('\0') != std::string::npos)
+        return {path, "a file name cannot hold a NUL character"};
     platform::posix::DesktopKeys keys = {
         {"Type", "Application"},
         {"Name", shortcut.description + "(" + shortcut.trigger + ")"},
@@ -230,11 +235,11 @@ bool WriteShortcutFile(const fs::path &folder, const ShortcutFile &shortcut)
     keys.push_back({"Terminal", "false"});
     const std::string text = DesktopEntryText(keys);
     if (!WriteText(path, text))
-        return false;
+        return {path, std::strerror(errno)};
     std::error_code error;
     fs::permissions(
         path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add, error);
-    return !error;
+    return {path, error ? error.message() : std::string()};
 }
 
 } // namespace tavrik::macros

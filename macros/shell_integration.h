@@ -51,7 +51,7 @@ std::optional<std::string> AskXdgUserDir(const ShellFolders &folders);
 
 // The desktop folder: the desktop's answer, else XDG_DESKTOP_DIR of user-dirs.dirs, else
 // ~/Desktop (made when missing). An answer naming no existing folder counts as none.
-std::filesystem::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &query = AskXdgUserDir);
+std::filesystem::path DesktopFolder(const ShellFolders &folders, const DesktopFolderQuery &query);
 
 struct ShortcutFile {
     std::string description;
@@ -65,9 +65,16 @@ struct ShortcutFile {
 std::string ShortcutFileName(const ShortcutFile &shortcut);
 // The Exec line: the quoted program path, then -r, the quoted trigger and the quoted file.
 std::string ShortcutExecLine(const ShortcutFile &shortcut);
-// Writes the shortcut into `folder`, replacing one of the same name; false when its name
-// cannot be a file name there or the file could not be written. Made executable, since
-// desktops only start entries that are.
-bool WriteShortcutFile(const std::filesystem::path &folder, const ShortcutFile &shortcut);
+// Where a shortcut went: its file, and why it is not there when it could not be written.
+struct ShortcutWrite {
+    std::filesystem::path path;
+    std::string problem; // empty when written
+    [[nodiscard]] bool written() const { return problem.empty(); }
+};
+
+// Writes the shortcut into `folder`, replacing one of the same name; a problem when its
+// name cannot be a file name there or the file could not be written. Made executable,
+// since desktops only start entries that are.
+[[nodiscard]] ShortcutWrite WriteShortcutFile(const std::filesystem::path &folder, const ShortcutFile &shortcut);
 
 } // namespace tavrik::macros

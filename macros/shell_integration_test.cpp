@@ -4,7 +4,6 @@
 
 #include "platform/posix/child_process.h"
 #include "platform/posix/program_files.h"
-#include "platform/testing/scripted_message_boxes.h"
 
 #include "platform/testing/file_text.h"
 #include "platform/testing/temporary_folder.h"
@@ -24,11 +23,7 @@ using platform::posix::QuoteExecArgument;
 namespace {
 
 namespace fs = std::filesystem;
-using platform::MessageAnswer;
-using platform::MessageButtons;
-using platform::MessageIcon;
 using platform::testing::ReadFileText;
-using platform::testing::ScriptedMessageBoxes;
 using platform::testing::WriteFileText;
 
 std::string OnPath(std::string_view tool)
@@ -105,42 +100,40 @@ protected:
         m_list.append(std::move(row));
     }
 
-    std::optional<fs::path> create(std::optional<size_t> selected, std::function<void()> saveAs = {})
+    ShortcutWrite create(size_t row)
     {
-        const DesktopShortcutServices services{m_boxes, std::move(saveAs), m_folders, "/opt/Tavrik 5/tavrik",
+        const DesktopShortcutServices services{m_folders, "/opt/Tavrik 5/tavrik",
             [this](const ShellFolders &) -> std::optional<std::string> { return m_desktop.string(); }};
-        return CreateDesktopShortcut(m_list, selected, services);
+        return CreateDesktopShortcut(m_list, row, services);
     }
 
     fs::path m_desktop;
     MacroList m_list;
-    ScriptedMessageBoxes m_boxes;
 };
 
 TEST_F(DesktopShortcutTest, WritesAnExecutableEntryNamedByDescriptionAndTrigger)
 {
     fs::create_directories(m_desktop);
-    const std::optional<fs::path> written = create(0);
-    ASSERT_TRUE(written);
-    EXPECT_EQ(*written, m_desktop / "Open mail(Ctrl + Alt + M).desktop");
-    EXPECT_TRUE(m_boxes.shown.empty());
-    EXPECT_EQ(ReadFileText(*written),
+    const ShortcutWrite written = create(0);
+    ASSERT_TRUE(written.written()) << written.problem;
+    EXPECT_EQ(written.path, m_desktop / "Open mail(Ctrl + Alt + M).desktop");
+    EXPECT_EQ(ReadFileText(written.path),
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=Open mail(Ctrl + Alt + M)\n"
         "Comment=Open mail\n"
         "Exec=\"/opt/Tavrik 5/tavrik\" -r \"Ctrl + Alt + M\" \"/home/u/Work macros.tvx\"\n"
         "Terminal=false\n");
-    EXPECT_NE(fs::status(*written).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_NE(fs::status(written.path).permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
 TEST_F(DesktopShortcutTest, TheSameDescriptionAndTriggerShareOneFile)
 {
     addRow("Open mail", "Ctrl + Alt + M");
     m_list.row(1).description = "Open mail";
-    ASSERT_TRUE(create(0));
+    ASSERT_TRUE(create(0).written());
     m_list.setFileName("/home/u/Other.tvx");
-    ASSERT_TRUE(create(1));
+    ASSERT_TRUE(create(1).written());
     size_t files = 0;
     for ([[maybe_unused]] const auto &entry : fs::directory_iterator(m_desktop))
         ++files;
@@ -148,61 +141,27 @@ TEST_F(DesktopShortcutTest, TheSameDescriptionAndTriggerShareOneFile)
     EXPECT_NE(
         ReadFileText(m_desktop / "Open mail(Ctrl + Alt + M).desktop").find("\"/home/u/Other.tvx\""), std::string::npos);
 }
-
-TEST_F(DesktopShortcutTest, NothingSelectedGivesTheErrorBox)
-{
-    EXPECT_FALSE(create(std::nullopt));
-    ASSERT_EQ(m_boxes.shown.size(), 1U);
-    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
-    EXPECT_EQ(m_boxes.shown[0].text, "Please select a macro to create a shortcut for.");
-}
-
-TEST_F(DesktopShortcutTest, AnUntitledListIsSavedFirstAndOnlyYesGoesOn)
-{
-    m_list.setFileName("Untitled");
-    const char *question =
-        "Before you create a Desktop Shortcut, you must first save your macro.  Would you like to save it now?";
-
-    int saves = 0;
-    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
-        m_boxes.answers = {answer};
-        EXPECT_FALSE(create(0, [&saves] { ++saves; }));
-    }
-    EXPECT_EQ(saves, 0);
-
-    m_boxes.answers = {MessageAnswer::Yes};
-    EXPECT_FALSE(create(0, [&saves] { ++saves; })); // Save As was cancelled: still Untitled
-    EXPECT_EQ(saves, 1);
-
-    m_boxes.answers = {MessageAnswer::Yes};
-    const std::optional<fs::path> written = create(0, [this] { m_list.setFileName("/home/u/Saved.tvx"); });
-    ASSERT_TRUE(written);
-    EXPECT_NE(ReadFileText(*written).find("\"/home/u/Saved.tvx\""), std::string::npos);
-
-    ASSERT_EQ(m_boxes.shown.size(), 4U);
-    for (const auto &box : m_boxes.shown) {
-        EXPECT_EQ(box.caption, "Tavrik");
-        EXPECT_EQ(box.text, question);
-        EXPECT_EQ(box.icon, MessageIcon::Question);
-        EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
-    }
-}
-
-TEST_F(DesktopShortcutTest, NamesThatCannotBeAFileNameGiveSaveFailed)
+TEST_F(DesktopShortcutTest, NamesThatCannotBeAFileNameAreRefusedWithTheReason)
 {
     fs::create_directories(m_desktop / "..");
-    const std::string tooLong(300, 'x');
-    for (const std::string &description : {std::string("../../escaped"), std::string("a/b"), tooLong}) {
-        m_list.row(0).description = description;
-        m_boxes.shown.clear();
-        EXPECT_FALSE(create(0)) << description;
-        ASSERT_EQ(m_boxes.shown.size(), 1U);
-        EXPECT_EQ(m_boxes.shown[0].text, "Save failed!");
-        EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+    const struct {
+        std::string description;
+        std::string trigger;
+        const char *problem;
+    } cases[] = {
+        {"../../escaped", "Ctrl + Alt + M", "a file name cannot hold \"/\""},
+        {"a/b", "Ctrl + Alt + M", "a file name cannot hold \"/\""},
+        {"Open mail", "Ctrl + /", "a file name cannot hold \"/\""},
+        {std::string(300, 'x'), "Ctrl + Alt + M", "File name too long"},
+    };
+    for (const auto &c : cases) {
+        m_list.row(0).description = c.description;
+        m_list.row(0).record->trigger = c.trigger;
+        const ShortcutWrite written = create(0);
+        EXPECT_FALSE(written.written()) << c.description;
+        EXPECT_EQ(written.problem, c.problem) << c.description;
+        EXPECT_EQ(written.path, m_desktop / (c.description + "(" + c.trigger + ").desktop"));
     }
-    m_list.row(0).description = "Open mail";
-    m_list.row(0).record->trigger = "Ctrl + /";
-    EXPECT_FALSE(create(0));
     EXPECT_FALSE(fs::exists(m_home / "escaped(Ctrl + Alt + M).desktop"));
     EXPECT_FALSE(fs::exists(m_desktop / "Open mail(Ctrl + "));
 }
@@ -219,7 +178,7 @@ TEST_F(DesktopShortcutTest, TheDesktopStartsTheProgramWithTheSameArguments)
     fs::create_directories(m_desktop);
     const ShortcutFile shortcut{
         "Greeting", R"(Say "Hi" \ 100% `now` $HOME)", "/home/u/My macros.tvx", recorder.string()};
-    ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut));
+    ASSERT_TRUE(WriteShortcutFile(m_desktop, shortcut).written());
     ASSERT_EQ(platform::posix::RunProgram({gio, "launch", (m_desktop / ShortcutFileName(shortcut)).string()}), 0);
     for (int i = 0; i < 200 && ReadFileText(m_home / "args.txt").empty(); ++i)
         usleep(10000);
@@ -237,7 +196,7 @@ TEST_F(TemporaryHome, DesktopFolderComesFromTheUserDirsOrFallsBackToDesktop)
     fs::create_directories(m_home / "Schreibtisch");
     EXPECT_EQ(DesktopFolder(m_folders, {}), m_home / "Schreibtisch");
     if (!OnPath("xdg-user-dir").empty()) {
-        EXPECT_EQ(DesktopFolder(m_folders), m_home / "Schreibtisch");
+        EXPECT_EQ(DesktopFolder(m_folders, AskXdgUserDir), m_home / "Schreibtisch");
         // The tool is asked about the folders given, not about the environment's.
         unsetenv("XDG_CONFIG_HOME");
         setenv("HOME", "/nonexistent", 1);

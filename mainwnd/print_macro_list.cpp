@@ -1,5 +1,7 @@
 #include "print_macro_list.h"
 
+#include "platform/qt_text.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -8,12 +10,9 @@
 
 namespace tavrik::mainwnd {
 
-namespace {
+using platform::ToQString;
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // Keeps the wait cursor up while the document is drawn, also on an early return.
 class WaitCursor {

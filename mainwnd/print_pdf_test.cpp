@@ -1,6 +1,8 @@
 // Prints a real PDF on Qt's offscreen platform and reads it back with poppler's tools.
 #include "print_macro_list.h"
 
+#include "platform/qt_text.h"
+
 #include <QApplication>
 #include <QPrinter>
 #include <QProcess>
@@ -74,7 +76,7 @@ TEST_F(PrintPdfTest, EmptyListGivesOnePageWithTitleAndHeadings)
     const QString text = PdfText(m_file, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("/home/u/Empty list.tvx"))) << text.toStdString();
     for (const std::string_view heading : kPrintHeadings)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()))));
+        EXPECT_TRUE(text.contains(platform::ToQString(heading)));
 }
 
 TEST_F(PrintPdfTest, LongListRunsOntoMorePagesWithoutRepeatingTheHeading)

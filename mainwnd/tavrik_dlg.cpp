@@ -8,6 +8,7 @@
 
 #include "macros/macro_file.h"
 #include "model/schedule_command.h"
+#include "platform/qt_text.h"
 #include "platform/suppressible_message.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -35,9 +37,9 @@ namespace tavrik::mainwnd {
 
 using model::kColumnCount;
 using model::kColumnHeadings;
+using platform::ToQString;
 using widgets::CNewHotKeyDlg;
 using widgets::CPasswordDlg;
-using widgets::ToQString;
 
 namespace {
 
@@ -54,14 +56,16 @@ QString FileFilter()
 
 CTavrikDlg::CTavrikDlg(MainWindowServices services)
     : m_services(std::move(services)), m_document(m_services.document), m_qtBoxes(this),
-      m_boxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes),
-      m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
+      m_heldBoxes(m_services.boxes != nullptr ? *m_services.boxes : m_qtBoxes, m_document.holds()),
+      m_boxes(m_heldBoxes), m_suppressible(m_services.suppressible != nullptr ? *m_services.suppressible : m_qtBoxes)
 {
     setObjectName(widgets::IdName(Id::Window));
     setWindowIcon(Picture("program"));
     setAcceptDrops(true);
     buildWindow();
     buildMenus();
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->installEventFilter(this);
     connect(&m_handOverTimer, &QTimer::timeout, this, &CTavrikDlg::checkHandOver);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CTavrikDlg::blink);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { runShutDownSteps(); });
@@ -232,6 +236,7 @@ StartUp CTavrikDlg::startUp()
 
 void CTavrikDlg::showIntroduction()
 {
+    const model::DocumentHold hold = m_document.hold();
     const std::string text = std::string(platform::kProductName) +
         " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
         "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
@@ -245,6 +250,7 @@ void CTavrikDlg::offerSampleMacros()
 {
     if (m_document.list().size() <= 1)
         return;
+    const model::DocumentHold hold = m_document.hold(); // the offer is about row 0
     const bool yes = m_services.askRunSamples ? m_services.askRunSamples(this)
                                               : widgets::CSampleMacroDlg(this).exec() == QDialog::Accepted;
     if (!yes)
@@ -283,10 +289,7 @@ void CTavrikDlg::checkHandOver()
 {
     if (std::optional<std::string> handed = m_document.instance().takeHandOver())
         m_document.receiveHandOver(std::move(*handed));
-    // The wizard, or any dialog or menu that is up, may be about a row of the open list:
-    // the file waits.
-    if (wizardOpen() || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
-        return;
+    // The file waits while anything holds the list (model/document_holds.h).
     switch (m_document.applyHandOver()) {
     case model::HandOverOutcome::Opened:
         refreshList();
@@ -391,6 +394,14 @@ bool CTavrikDlg::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyRelease)
             updateButtons();
     }
+    // A menu's commands are about the list it was opened over. A menu that the desktop
+    // shows itself (a tray or menu bar over D-Bus) never shows this widget: it holds nothing.
+    if (qobject_cast<QMenu *>(watched) != nullptr) {
+        if (event->type() == QEvent::Show)
+            m_menuHolds[watched] = m_document.hold();
+        else if (event->type() == QEvent::Hide)
+            m_menuHolds.erase(watched);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -456,8 +467,9 @@ void CTavrikDlg::onViewSecure()
 
 void CTavrikDlg::onPreferences()
 {
-    preferences::CPreferencesSheet sheet(
-        this, m_document.settings(), {m_document.list(), m_boxes, m_suppressible, m_document.profile()});
+    const model::DocumentHold hold = m_document.hold();
+    preferences::CPreferencesSheet sheet(this, m_document.settings(),
+        {m_document.list(), m_boxes, m_suppressible, m_document.profile()}, m_services.keys);
     sheet.exec();
     // The settings are written at close; the hot keys take effect now.
     if (sheet.settingsChanged())
@@ -471,7 +483,7 @@ bool CTavrikDlg::askSecurePassword()
 
 std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
 {
-    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes);
+    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.hotKeyText();

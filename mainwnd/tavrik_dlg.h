@@ -7,6 +7,7 @@
 #include "model/list_commands.h"
 #include "model/tavrik_document.h"
 #include "platform/desktop_notifications.h"
+#include "platform/key_names.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QMainWindow>
@@ -38,12 +39,16 @@ using model::WindowActions;
 
 struct MainWindowServices {
     model::TavrikDocument &document;
+    // Names the keys pressed in the hot key fields of the window's dialogs.
+    const platform::KeyNames &keys;
     // Where the window's messages go; the window's own QMessageBox ones when null.
     platform::MessageBoxes *boxes = nullptr;
     platform::DoNotShowAgainBox *suppressible = nullptr;
     // The user's folders for the file type, the logon entry and desktop shortcuts. Without
     // them (tests) the window leaves the desktop alone.
     std::optional<macros::ShellFolders> desktop;
+    // Asks the desktop where its folder is, for shortcuts (macros::AskXdgUserDir).
+    macros::DesktopFolderQuery desktopQuery;
     // The "Sample Macros?" question; true for Yes. The CSampleMacroDlg when empty.
     std::function<bool(QWidget *owner)> askRunSamples;
     // The desktop's notifications, for news while no window shows; none when null.
@@ -68,8 +73,8 @@ public:
 
     // The Macro Wizard that Add, Edit and Quick Record run (they do nothing without one).
     void attachWizard(wizard::MacroWizard &wizard) { m_wizard = &wizard; }
-    // While a recording runs the window is hidden and the tray shows the hidden-window
-    // picture (true); afterwards both come back (false).
+    // While a recording runs the window is hidden, the tray shows the hidden-window
+    // picture and the list is held (true); afterwards all three end (false).
     void hideForRecording(bool hide);
     // Quick Record: the window restored and in front, then Add.
     void onQuickRecord();
@@ -152,6 +157,7 @@ private:
     void onSchedule();
     void openSchedulingHelp();
 
+    // The wizard's pages serve one sheet at a time.
     [[nodiscard]] bool wizardOpen() const;
     void checkHandOver();
     void blink();
@@ -168,6 +174,8 @@ private:
     MainWindowServices m_services;
     model::TavrikDocument &m_document;
     widgets::QtMessageBoxes m_qtBoxes;
+    // Every message of the window holds the list while it is up.
+    model::HeldMessageBoxes m_heldBoxes;
     platform::MessageBoxes &m_boxes;
     platform::DoNotShowAgainBox &m_suppressible;
 
@@ -188,6 +196,9 @@ private:
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
     QTimer m_trayWatchTimer; // a tray that starts after the program, or goes away
+    // The holds of the window's menus that are open now, and of a recording.
+    std::map<QObject *, model::DocumentHold> m_menuHolds;
+    model::DocumentHold m_recordingHold;
     bool m_inTray = false; // hidden, with the tray icon as the way back
     bool m_toldNoTray = false;
     bool m_blinkPhase = false;

@@ -5,7 +5,7 @@
 #include "main_window_ids.h"
 #include "print_macro_list.h"
 
-#include "macros/desktop_shortcut.h"
+#include "model/desktop_shortcut_command.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,7 @@ namespace tavrik::mainwnd {
 
 void CTavrikDlg::onPrint()
 {
+    const model::DocumentHold hold = m_document.hold();
     PrintMacroList(this, m_document.list(), m_boxes);
 }
 
@@ -24,10 +25,10 @@ void CTavrikDlg::onCreateShortcut()
     if (!m_services.desktop)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const macros::DesktopShortcutServices services{m_boxes, [this] { onSaveAs(); }, *m_services.desktop,
-        m_document.programPath(), macros::AskXdgUserDir, m_document.sampleFolder(),
-        (std::filesystem::path(m_document.programFolder()) / kProgramIconFile).string()};
-    (void)macros::CreateDesktopShortcut(m_document.list(), selectedRow(), services);
+    const model::DesktopShortcutCommandServices services{m_document.list(), m_boxes, [this] { onSaveAs(); },
+        {*m_services.desktop, m_document.programPath(), m_services.desktopQuery, m_document.sampleFolder(),
+            (std::filesystem::path(m_document.programFolder()) / kProgramIconFile).string()}};
+    (void)model::CreateDesktopShortcutForRow(selectedRow(), services);
     QApplication::restoreOverrideCursor();
 }
 

@@ -22,6 +22,7 @@ void CTavrikDlg::onExport()
         platform::ShowErrorBox(m_boxes, "Please select a macro to export to an EXE");
         return;
     }
+    const model::DocumentHold hold = m_document.hold(); // the row stays while the name is asked
     // Programs on Linux carry no extension, so the dialog proposes none.
     QFileDialog dialog(
         this, QStringLiteral("What would you like to name this EXE file?"), QString(), QStringLiteral("Programs (*)"));
@@ -40,6 +41,7 @@ void CTavrikDlg::onExport()
 
 void CTavrikDlg::onSchedule()
 {
+    const model::DocumentHold hold = m_document.hold();
     model::TavrikDocument &document = m_document;
     const model::ScheduleCommandServices services{document.list(), document.scheduler(), m_boxes,
         document.programPath(), document.commands().viewingSecureMacros(), [this] { return askSecurePassword(); },

@@ -4,6 +4,8 @@
 #include "mainwnd/main_window_ids.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/us_key_names.h"
 #include "schedule/testing/fake_scheduler.h"
 
 #include "platform/testing/offscreen_application.h"
@@ -13,30 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace tavrik::mainwnd {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::MemorySettingsBackend;
+using platform::testing::ProcessEventsFor;
 using platform::testing::ScriptedMessageBoxes;
-
-void ProcessEventsFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class CountingTriggers final : public engine::TriggerControl {
 public:
@@ -89,22 +81,18 @@ protected:
     void SetUp() override
     {
         platform::testing::OffscreenApplication();
-        std::string pattern = (fs::temp_directory_path() / "tavrik-dlg-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         fs::create_directory(folder / "program");
         fs::create_directory(folder / "run");
         fs::copy_file(TAVRIK_SAMPLE_MACROS, folder / "program" / "Sample Macros.tvx");
         instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::unique_ptr<CTavrikDlg> makeWindow(model::CommandLine commandLine = {})
     {
         documents.push_back(std::make_unique<model::TavrikDocument>(model::DocumentServices{preferences, profile,
             protector, *instance, std::move(commandLine), (folder / "program").string(), "/opt/tavrik/tavrik"}));
-        auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), &boxes, &intro,
-            macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"},
+        auto window = std::make_unique<CTavrikDlg>(MainWindowServices{*documents.back(), platform::UsEnglishKeyNames(),
+            &boxes, &intro, macros::ShellFolders{folder / "home", folder / "home/data", folder / "home/config"}, {},
             [this](QWidget *) {
                 ++samplesOffered;
                 return runSamples;
@@ -116,7 +104,8 @@ protected:
     QTreeWidget *tree(CTavrikDlg &window) { return widgets::FindById<QTreeWidget>(window, Id::MacroList); }
     static QAction *action(CTavrikDlg &window, int id) { return widgets::FindById<QAction>(window, id); }
 
-    fs::path folder;
+    platform::testing::TemporaryFolder temporaryFolder{"tavrik-dlg"};
+    fs::path folder = temporaryFolder.path();
     MemorySettingsBackend preferences;
     MemorySettingsBackend profile;
     NoProtection protector;

@@ -133,6 +133,7 @@ void CTavrikDlg::buildTray()
          })
         addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
+    m_trayMenu->installEventFilter(this);
     (void)addTrayIcon();
     // A tray (a panel, or an extension on desktops without one) may start after the
     // program, and may go away while it runs.
@@ -236,6 +237,7 @@ void CTavrikDlg::onVisit()
 
 void CTavrikDlg::onAbout()
 {
+    const model::DocumentHold hold = m_document.hold();
     CAboutDlg(this).exec();
 }
 

@@ -19,6 +19,7 @@ void CTavrikDlg::onAdd()
 {
     if (m_wizard == nullptr || wizardOpen())
         return;
+    const model::DocumentHold hold = m_document.hold();
     model::MacroListCommands &commands = m_document.commands();
     // No trigger fires while the wizard is open.
     commands.leaveHotKeyMode();
@@ -41,6 +42,7 @@ void CTavrikDlg::onEdit()
     }
     if (m_wizard == nullptr || wizardOpen())
         return;
+    const model::DocumentHold hold = m_document.hold(); // from the password question to the save
     model::MacroListCommands &commands = m_document.commands();
     macros::MacroList &list = m_document.list();
     const macros::MacroRow *row = &list.row(*selected);
@@ -69,6 +71,7 @@ void CTavrikDlg::onQuickRecord()
 void CTavrikDlg::hideForRecording(bool hideNow)
 {
     if (hideNow) {
+        m_recordingHold = m_document.hold();
         m_hiding = true;
         hide();
         m_hiding = false;
@@ -77,6 +80,7 @@ void CTavrikDlg::hideForRecording(bool hideNow)
     }
     show();
     setTrayPicture(TrayPicture::Shown);
+    m_recordingHold.release();
 }
 
 } // namespace tavrik::mainwnd

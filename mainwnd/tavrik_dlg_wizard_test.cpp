@@ -1,6 +1,7 @@
 // Add, Edit and Quick Record of the main window with a Macro Wizard attached, on Qt's
-// offscreen platform: the password question before a secure macro is edited, and Quick
-// Record bringing the window back before the wizard starts as Add does.
+// offscreen platform: the password question before a secure macro is edited, Quick
+// Record bringing the window back before the wizard starts as Add does, and the list held
+// while the wizard or the preferences are open.
 #include "mainwnd/tavrik_dlg.h"
 
 #include "mainwnd/main_window_ids.h"
@@ -8,6 +9,7 @@
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 #include "widgets/widget_ids.h"
 #include "wizard/testing/wizard_fixture.h"
@@ -21,12 +23,14 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 
 namespace tavrik::mainwnd {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::MemorySettingsBackend;
+using platform::testing::ProcessEventsFor;
 using platform::testing::ScriptedMessageBoxes;
 
 class CountingTriggers final : public engine::TriggerControl {
@@ -63,12 +67,12 @@ protected:
         profile.values["IntroMsg"].number = 0;
         document = std::make_unique<model::TavrikDocument>(model::DocumentServices{
             preferences, profile, protector, *instance, {}, (folder / "program").string(), "/opt/tavrik/tavrik"});
-        window = std::make_unique<CTavrikDlg>(
-            MainWindowServices{*document, &boxes, &suppressible, std::nullopt, [](QWidget *) { return false; }});
+        window = std::make_unique<CTavrikDlg>(MainWindowServices{*document, platform::UsEnglishKeyNames(), &boxes,
+            &suppressible, std::nullopt, {}, [](QWidget *) { return false; }});
         window->attachEngine(triggers);
-        wizard = std::make_unique<wizard::MacroWizard>(
-            wizard::WizardServices{document->list(), document->settings(), boxes, suppressible, profile, recorder,
-                windows, launcher, [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
+        wizard = std::make_unique<wizard::MacroWizard>(wizard::WizardServices{document->list(), document->settings(),
+            boxes, suppressible, profile, recorder, windows, launcher, platform::UsEnglishKeyNames(),
+            [this] { return document->commands().viewingSecureMacros(); }, {}, {}});
         window->attachWizard(*wizard);
         ASSERT_EQ(window->startUp(), StartUp::Running);
         ASSERT_GT(document->list().size(), 0u);
@@ -194,6 +198,49 @@ TEST_F(TavrikDlgWizardTest, QuickRecordRestoresTheWindowAndStartsAsAdd)
     EXPECT_GT(triggers.disarmed, disarmedBefore); // no trigger fires while the wizard is up
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(document->list().size(), 6u); // cancelled: nothing added
+}
+
+// The wizard and the preferences hold the list while they are open: a file that a second
+// instance hands over meanwhile waits, and is opened once they are closed.
+TEST_F(TavrikDlgWizardTest, AHandOverWaitsUntilTheWizardOrThePreferencesClose)
+{
+    struct Case {
+        const char *window;
+        int command;
+        std::function<QDialog *()> openWindow;
+    };
+    const Case cases[] = {
+        {"wizard", Id::MenuAdd, [this] { return wizard->sheet(); }},
+        {"preferences", Id::Preferences, [] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        const std::string before = document->list().fileName();
+        const fs::path handed = folder / (std::string(c.window) + ".tvx");
+        fs::copy_file(folder / "program" / "Sample Macros.tvx", handed);
+        bool opened = false;
+        bool heldWhileOpen = false;
+        std::string fileWhileOpen;
+        QTimer::singleShot(0, [&] {
+            QDialog *open = c.openWindow();
+            opened = open != nullptr && open->isVisible();
+            heldWhileOpen = document->busy();
+            platform::posix::SingleInstance second((folder / "run").string());
+            EXPECT_TRUE(second.anotherIsRunning());
+            EXPECT_TRUE(second.handOver(handed.string()));
+            ProcessEventsFor(400); // the window looks for a handed-over file every 100 ms
+            fileWhileOpen = document->list().fileName();
+            if (open != nullptr)
+                open->reject();
+        });
+        action(c.command)->trigger();
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(heldWhileOpen);
+        EXPECT_EQ(fileWhileOpen, before);
+        EXPECT_FALSE(document->busy());
+        ProcessEventsFor(400);
+        EXPECT_EQ(document->list().fileName(), handed.string());
+    }
 }
 
 } // namespace

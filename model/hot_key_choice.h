@@ -4,8 +4,8 @@
 
 #include "macros/macro_list.h"
 #include "platform/hot_key_text.h"
+#include "platform/key_names.h"
 #include "platform/message_boxes.h"
-#include "platform/us_key_names.h"
 
 #include <optional>
 #include <string>
@@ -21,8 +21,7 @@ bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKey
 
 // The first free hot key among Ctrl, Ctrl + Alt and Ctrl + Shift with the keys named "A"
 // to "Y" and then "0" to "8"; nothing when every one is taken.
-std::optional<std::string> SuggestFreeHotKey(
-    const macros::MacroList &list, const platform::KeyNames &keys = platform::UsEnglishKeyNames());
+std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, const platform::KeyNames &keys);
 
 // The Password dialog's test: a non-empty entry equal to the secure-macro password.
 bool PasswordAccepted(std::string_view typed, std::string_view securePassword);

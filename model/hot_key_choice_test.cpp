@@ -1,6 +1,7 @@
 #include "model/hot_key_choice.h"
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,13 @@ void AddHotKey(MacroList &list, std::string trigger, std::string typeText = "Mac
 TEST(HotKeySuggestionTest, SkipsTakenKeysAndNeverOffersZOrNineOrASingleModifier)
 {
     MacroList list;
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + A");
+    EXPECT_EQ(SuggestFreeHotKey(list, platform::UsEnglishKeyNames()), "Ctrl + Alt + A");
     for (char key = 'A'; key <= 'Y'; ++key)
         AddHotKey(list, std::string("ctrl + alt + ") + key); // case does not matter
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + 0");
+    EXPECT_EQ(SuggestFreeHotKey(list, platform::UsEnglishKeyNames()), "Ctrl + Alt + 0");
     for (char key = '0'; key <= '8'; ++key)
         AddHotKey(list, std::string("Ctrl + Alt + ") + key);
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Shift + A");
+    EXPECT_EQ(SuggestFreeHotKey(list, platform::UsEnglishKeyNames()), "Ctrl + Shift + A");
 }
 
 TEST(HotKeySuggestionTest, WindowRestrictedAndMenuMacrosDoNotBlockButProgramsDo)
@@ -40,7 +41,7 @@ TEST(HotKeySuggestionTest, WindowRestrictedAndMenuMacrosDoNotBlockButProgramsDo)
     AddHotKey(list, "Ctrl + Alt + A", "Editor Macro", "Editor");
     AddHotKey(list, "Ctrl + Alt + B", "Menu");
     AddHotKey(list, "Ctrl + Alt + C", "Program");
-    EXPECT_EQ(SuggestFreeHotKey(list), "Ctrl + Alt + A");
+    EXPECT_EQ(SuggestFreeHotKey(list, platform::UsEnglishKeyNames()), "Ctrl + Alt + A");
 
     platform::testing::ScriptedMessageBoxes boxes;
     EXPECT_FALSE(CheckHotKeyAvailable(list, "Ctrl + Alt + C", true, false, boxes));

@@ -44,7 +44,7 @@ public:
     AskingConflicts(CommandDialogs &dialogs, platform::MessageBoxes &boxes) : m_dialogs(dialogs), m_boxes(boxes) { }
     std::optional<std::string> chooseNewHotKey(const MacroList &, std::string_view notice) override
     {
-        m_boxes.show(platform::kProductName, notice, MessageIcon::Error, MessageButtons::Ok);
+        platform::ShowProductErrorBox(m_boxes, notice);
         return m_dialogs.askNewHotKey({});
     }
 

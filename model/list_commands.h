@@ -63,7 +63,8 @@ public:
         WindowActions &window;
         // The folder the sample file's name stands for a file in.
         std::string sampleFolder;
-        std::function<std::string()> today = TodayText;
+        // The Date column's text of today (TodayText).
+        std::function<std::string()> today;
     };
 
     explicit MacroListCommands(Services services);

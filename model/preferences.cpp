@@ -6,18 +6,10 @@ namespace tavrik::model {
 
 namespace {
 
-using platform::MessageButtons;
-using platform::MessageIcon;
-
 // An empty key is no key at all: it cannot be taken by a macro.
 bool HotKeyFree(const macros::MacroList &list, const std::string &text)
 {
     return text.empty() || macros::IsHotKeyAvailable(list, text, true);
-}
-
-void ShowFailure(platform::MessageBoxes &boxes, std::string_view text)
-{
-    boxes.show(platform::kProductName, text, MessageIcon::Error, MessageButtons::Ok);
 }
 
 std::optional<std::string_view> PasswordFailure(const Settings &settings, const PreferencesPages &pages)
@@ -153,7 +145,7 @@ bool ApplyPreferences(
     Settings &settings, const PreferencesPages &pages, PagesShown shown, const ApplyServices &services)
 {
     if (const std::optional<std::string_view> failure = PasswordFailure(settings, pages)) {
-        ShowFailure(services.boxes, *failure);
+        platform::ShowProductErrorBox(services.boxes, *failure);
         return false;
     }
     if (pages.emailServer.empty())
@@ -163,7 +155,7 @@ bool ApplyPreferences(
             "you create a macro to send an email.");
     if (pages.repeatType == macros::RepeatType::ForTime && pages.repeatHours == 0 && pages.repeatMinutes == 0 &&
         pages.repeatSeconds == 0) {
-        ShowFailure(services.boxes,
+        platform::ShowProductErrorBox(services.boxes,
             "You have selected to repeat your macro for a certain length of time.  But you did not specify how much "
             "time.");
         return false;

@@ -42,21 +42,6 @@ private:
     DocumentHolds &m_holds;
 };
 
-class HeldBoxes final : public platform::MessageBoxes {
-public:
-    HeldBoxes(platform::MessageBoxes &boxes, DocumentHolds &holds) : m_boxes(boxes), m_holds(holds) { }
-    platform::MessageAnswer show(std::string_view caption, std::string_view text, platform::MessageIcon icon,
-        platform::MessageButtons buttons) override
-    {
-        const DocumentHold hold = m_holds.hold();
-        return m_boxes.show(caption, text, icon, buttons);
-    }
-
-private:
-    platform::MessageBoxes &m_boxes;
-    DocumentHolds &m_holds;
-};
-
 } // namespace
 
 TavrikDocument::TavrikDocument(DocumentServices services) : m_s(std::move(services))
@@ -70,7 +55,7 @@ void TavrikDocument::bindCommands(
     assert(m_commands == nullptr);
     m_triggers = &triggers;
     m_heldDialogs = std::make_unique<HeldDialogs>(dialogs, m_holds);
-    m_heldBoxes = std::make_unique<HeldBoxes>(boxes, m_holds);
+    m_heldBoxes = std::make_unique<HeldMessageBoxes>(boxes, m_holds);
     m_boxes = m_heldBoxes.get();
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
         m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText});

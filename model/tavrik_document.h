@@ -98,9 +98,13 @@ public:
     macros::LoadResult openAtStartUp(const std::string &fileName);
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
-    // recording and every dialog of the list commands take one.
+    // recording, the main window's menus and dialogs, and every dialog and message of the
+    // list commands take one (model/document_holds.h).
     [[nodiscard]] DocumentHold hold() { return m_holds.hold(); }
-    // A hold is alive or a macro is playing.
+    // Where boxes that hold the list while they are up (HeldMessageBoxes) take their holds.
+    DocumentHolds &holds() { return m_holds; }
+    // A hold is alive or a macro is playing. The engine lies below the document, so a
+    // playback takes no hold: the document asks the engine instead.
     [[nodiscard]] bool busy() const;
 
     // A second instance handed `fileName` over: kept (the latest wins) until it is applied.

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 namespace tavrik::model {
 namespace {
@@ -104,17 +103,11 @@ TEST_F(TavrikDocumentTest, ListCommandsWorkOnTheDocumentsOwnListAndSettings)
 // A document bound to fakes, over files in a scratch folder.
 class DocumentFixture : public ::testing::Test {
 protected:
-    DocumentFixture()
-        : m_folder(fs::temp_directory_path() /
-              ("tavrik-document-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          m_instance((m_folder / "run").string())
+    DocumentFixture() : m_instance((m_folder / "run").string())
     {
-        fs::remove_all(m_folder);
         fs::create_directories(m_folder / "program");
         fs::create_directories(m_folder / "run");
     }
-    ~DocumentFixture() override { fs::remove_all(m_folder); }
 
     TavrikDocument &make(
         CommandLine commandLine = {}, platform::PasswordProtector *protector = nullptr, std::string sampleFolder = {})
@@ -153,7 +146,8 @@ protected:
         return out;
     }
 
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-document"};
+    fs::path m_folder = m_temporaryFolder.path();
     platform::testing::MemorySettingsBackend m_preferences;
     platform::testing::MemorySettingsBackend m_profile;
     PlainProtector m_protector;

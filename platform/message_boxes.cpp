@@ -18,4 +18,9 @@ void ShowErrorBox(MessageBoxes &boxes, std::string_view message, std::string_vie
     boxes.show("Error", ErrorBoxText(message, detail), MessageIcon::Error, MessageButtons::Ok);
 }
 
+void ShowProductErrorBox(MessageBoxes &boxes, std::string_view message, std::string_view detail)
+{
+    boxes.show(kProductName, ErrorBoxText(message, detail), MessageIcon::Error, MessageButtons::Ok);
+}
+
 } // namespace tavrik::platform

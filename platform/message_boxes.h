@@ -24,5 +24,8 @@ inline constexpr std::string_view kProductName = "Tavrik";
 std::string ErrorBoxText(std::string_view message, std::string_view detail = {});
 // The error box: caption "Error", error icon, OK.
 void ShowErrorBox(MessageBoxes &boxes, std::string_view message, std::string_view detail = {});
+// The same box with the product's name as its caption, as the refusals of commands and
+// dialogs show it.
+void ShowProductErrorBox(MessageBoxes &boxes, std::string_view message, std::string_view detail = {});
 
 } // namespace tavrik::platform

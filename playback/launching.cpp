@@ -88,8 +88,7 @@ bool LaunchProgram(platform::ProgramLauncher &launcher, platform::MessageBoxes &
     const platform::LaunchOutcome outcome = launcher.launch(program, parameters, {}, show);
     if (outcome.succeeded())
         return true;
-    boxes.show(
-        "Error", LaunchFailureText(outcome.code, program), platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    platform::ShowErrorBox(boxes, LaunchFailureText(outcome.code, program));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/testing/fake_program_launcher.h"
 #include "platform/testing/fake_window_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -123,14 +124,13 @@ class LocateProgramFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / ("tavrik-locate-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder / "bin");
         std::ofstream(m_folder / "bin" / "tool");
         std::ofstream(m_folder / "bin" / "game.exe");
         std::ofstream(m_folder / "bin" / "chime.wav");
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    std::filesystem::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-locate"};
+    std::filesystem::path m_folder = m_temporaryFolder.path();
 };
 
 TEST_F(LocateProgramFileTest, FindsExistingNamesAndSearchesThePath)

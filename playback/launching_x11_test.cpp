@@ -2,6 +2,7 @@
 #include "contract/virtual_keys.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/x11/testing/x_server_test.h"
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_window_services.h"
@@ -69,8 +70,8 @@ TEST_F(X11PlatformTest, LaunchAndActivateStartsAProgramInItsFolder)
 {
     X11WindowServices windows(m_display.get());
     DesktopLauncher launcher;
-    const std::string folder = std::filesystem::temp_directory_path() / ("tavrik-launch-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-launch");
+    const std::string folder = temporaryFolder.string();
     const std::string marker = folder + "/started";
     // The shell runs here as the program launched, with its arguments as parameters.
     const auto outcome = playback::LaunchAndActivate(windows, launcher, "Launched logger",
@@ -83,7 +84,6 @@ TEST_F(X11PlatformTest, LaunchAndActivateStartsAProgramInItsFolder)
         ::kill(static_cast<pid_t>(outcome.process), SIGTERM);
     EXPECT_EQ(playback::LaunchAndActivate(windows, launcher, "x", folder + "/missing-program", "", "").result,
         playback::LaunchResult::NotStarted);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(X11PlatformTest, LaunchProgramReportsTheResultCodes)
@@ -92,8 +92,8 @@ TEST_F(X11PlatformTest, LaunchProgramReportsTheResultCodes)
     platform::testing::ScriptedMessageBoxes boxes;
     EXPECT_FALSE(playback::LaunchProgram(launcher, boxes, "/nonexistent-tavrik/program", "", 1));
     EXPECT_FALSE(playback::LaunchProgram(launcher, boxes, "tavrik-no-such-program", "", 1));
-    const std::string folder = std::filesystem::temp_directory_path() / ("tavrik-lp-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-lp");
+    const std::string folder = temporaryFolder.string();
     const std::string script = folder + "/write-marker";
     // The marker appears whole (written aside, then renamed), so the test never reads it half written.
     std::ofstream(script)
@@ -106,7 +106,6 @@ TEST_F(X11PlatformTest, LaunchProgramReportsTheResultCodes)
     EXPECT_EQ(boxes.shown[1].caption, "Error");
     EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder + "/marker"); }));
     EXPECT_EQ(testing::ReadLines(folder + "/marker"), std::vector<std::string>{"hello"});
-    std::filesystem::remove_all(folder);
 }
 
 // Without a window manager the root window's children stand for the client list and

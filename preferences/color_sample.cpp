@@ -4,6 +4,7 @@
 
 #include "editor/macro_text_reader.h"
 #include "macros/event_codes.h"
+#include "platform/qt_text.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -51,7 +52,7 @@ void Paint(QTextEdit &sample, int from, int to, QColor color, bool bold)
 void ColorSample(QTextEdit &sample, const model::PreferencesPages &pages)
 {
     const std::string_view text = kColorSampleText;
-    sample.setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    sample.setPlainText(platform::ToQString(text));
     QPalette palette = sample.palette();
     palette.setColor(QPalette::Base, ToQColor(pages.backColor));
     sample.setPalette(palette);

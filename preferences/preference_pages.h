@@ -5,6 +5,7 @@
 
 #include "engine/gui/playback_windows.h"
 #include "model/preferences.h"
+#include "platform/key_names.h"
 #include "platform/message_boxes.h"
 
 #include <QColor>
@@ -110,7 +111,7 @@ private:
 
 class CProgramPage final : public PreferencePage {
 public:
-    explicit CProgramPage(model::PreferencesPages &pages, QWidget *parent = nullptr);
+    CProgramPage(model::PreferencesPages &pages, const platform::KeyNames &keys, QWidget *parent = nullptr);
     void load() override;
     void store() override;
     // After a successful Apply the old password is asked for again only on a new edit.

@@ -16,8 +16,8 @@ std::optional<QColor> ChooseColorWithDialog(QWidget *parent, QColor initial)
     return chosen;
 }
 
-CPreferencesSheet::CPreferencesSheet(
-    QWidget *parent, model::Settings &settings, model::ApplyServices services, CColorPage::ColorChooser chooser)
+CPreferencesSheet::CPreferencesSheet(QWidget *parent, model::Settings &settings, model::ApplyServices services,
+    const platform::KeyNames &keys, CColorPage::ColorChooser chooser)
     : QDialog(parent), m_settings(settings), m_services(services), m_pages(model::PagesFromSettings(settings))
 {
     setObjectName(QStringLiteral("preferences"));
@@ -26,7 +26,7 @@ CPreferencesSheet::CPreferencesSheet(
     m_tabs = new QTabWidget(this);
     m_macroType = new CMacroTypePage(m_pages, m_tabs);
     m_recording = new CRecordingPage(m_pages, services.boxes, m_tabs);
-    m_program = new CProgramPage(m_pages, m_tabs);
+    m_program = new CProgramPage(m_pages, keys, m_tabs);
     m_colors = new CColorPage(m_pages, chooser ? std::move(chooser) : ChooseColorWithDialog, m_tabs);
     m_tabs->addTab(m_macroType, QStringLiteral("Macro Type"));
     m_tabs->addTab(m_recording, QStringLiteral("Recording"));

@@ -15,8 +15,9 @@ namespace tavrik::preferences {
 
 class CPreferencesSheet final : public QDialog {
 public:
+    // `keys` names the keys pressed in the hot key fields.
     CPreferencesSheet(QWidget *parent, model::Settings &settings, model::ApplyServices services,
-        CColorPage::ColorChooser chooser = {});
+        const platform::KeyNames &keys, CColorPage::ColorChooser chooser = {});
 
     // Runs the apply procedure over what the pages hold; true when it stored the values.
     bool apply();

@@ -6,6 +6,7 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ protected:
         settings.stopHotKey = "Pause";
     }
     model::ApplyServices services() { return {list, boxes, notes, profile}; }
+    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
 
     macros::MacroList list;
     ScriptedMessageBoxes boxes;
@@ -84,7 +86,7 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     settings.progressY = 20;
     settings.securePassword = "secret";
     settings.defaultMacroType = model::MacroTypeButton::Activate;
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     EXPECT_EQ(sheet.windowTitle(), "Preferences");
     QTabWidget *tabs = sheet.tabs();
     ASSERT_EQ(tabs->count(), 4);
@@ -109,7 +111,7 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
 TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen)
 {
     settings.securePassword = "secret";
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
     auto *newPassword = Find<QLineEdit>(&sheet, Id::Program::NewPassword);
     auto *again = Find<QLineEdit>(&sheet, Id::Program::PasswordAgain);
@@ -138,7 +140,7 @@ TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen
 TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheRecordingPage)
 {
     {
-        CPreferencesSheet sheet(nullptr, settings, services());
+        CPreferencesSheet sheet(nullptr, settings, services(), keys);
         Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->setText(QStringLiteral("F9"));
         Find<QCheckBox>(&sheet, Id::Recording::RecordedSpeed)->setChecked(true);
         sheet.accept();
@@ -146,7 +148,7 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
         EXPECT_EQ(settings.stopHotKey, "Pause");
         EXPECT_EQ(settings.playbackSpeed, 5);
     }
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     sheet.tabs()->setCurrentIndex(2);
     Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->setText(QStringLiteral("F9"));
@@ -159,7 +161,7 @@ TEST_F(SheetTest, OkStoresHotKeysOnlyFromAShownProgramPageAndTheSpeedFromTheReco
 
 TEST_F(SheetTest, RepeatForTimeWithoutTimeKeepsTheSheetOpen)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     Find<QRadioButton>(&sheet, macros::RepeatType::ForTime)->click();
     EXPECT_FALSE(Find<QLineEdit>(&sheet, Id::Recording::RepeatCount)->isEnabled());
@@ -175,7 +177,7 @@ TEST_F(SheetTest, RepeatForTimeWithoutTimeKeepsTheSheetOpen)
 TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
 {
     std::vector<QColor> offered;
-    CPreferencesSheet sheet(nullptr, settings, services(), [&offered](QWidget *, QColor initial) {
+    CPreferencesSheet sheet(nullptr, settings, services(), keys, [&offered](QWidget *, QColor initial) {
         offered.push_back(initial);
         return std::optional<QColor>(QColor(255, 0, 0));
     });
@@ -211,7 +213,7 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
     EXPECT_EQ(settings.commentColor, 0x0000ffU);
     EXPECT_EQ(settings.eventBold, 1);
 
-    CPreferencesSheet again(nullptr, settings, services());
+    CPreferencesSheet again(nullptr, settings, services(), keys);
     again.tabs()->setCurrentIndex(3);
     again.findChild<QPushButton *>(QStringLiteral("reset"))->click();
     EXPECT_FALSE(Find<QCheckBox>(again.colorPage(), Id::Colors::BoldEvents)->isChecked());
@@ -222,7 +224,7 @@ TEST_F(SheetTest, ColourButtonsResetAndBoldRecolourTheSample)
 
 TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(1);
     CRecordingPage *page = sheet.recordingPage();
     auto *button = Find<QPushButton>(page, Id::Recording::ChangePosition);
@@ -256,7 +258,7 @@ TEST_F(SheetTest, ProgressPositionIsPickedThenTakenFromTheMovedStandIn)
 
 TEST_F(SheetTest, CancelLeavesTheSettingsAsTheyWere)
 {
-    CPreferencesSheet sheet(nullptr, settings, services());
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
     sheet.tabs()->setCurrentIndex(2);
     Find<QLineEdit>(&sheet, Id::Program::IncomingServer)->setText(QStringLiteral("other.example.org"));
     sheet.reject();

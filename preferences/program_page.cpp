@@ -1,6 +1,7 @@
 #include "preference_pages.h"
 #include "preferences_ids.h"
 
+#include "platform/qt_text.h"
 #include "widgets/control_ids.h"
 #include "widgets/hot_key_edit.h"
 
@@ -15,17 +16,10 @@
 
 namespace tavrik::preferences {
 
+using platform::ToQString;
+using platform::ToStdString;
+
 namespace {
-
-QString FromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToStd(const QLineEdit *edit)
-{
-    return edit->text().toStdString();
-}
 
 QLineEdit *Edit(QWidget *parent, int id, bool hidden = false)
 {
@@ -45,16 +39,17 @@ QLineEdit *PortEdit(QWidget *parent, int id)
 
 } // namespace
 
-CProgramPage::CProgramPage(model::PreferencesPages &pages, QWidget *parent) : PreferencePage(pages, parent)
+CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNames &keyNames, QWidget *parent)
+    : PreferencePage(pages, parent)
 {
     setObjectName(widgets::IdName(Id::Program::Dialog));
     auto *layout = new QVBoxLayout(this);
 
     auto *keys = new QGroupBox(QStringLiteral("Hot Keys"), this);
     auto *keyForm = new QFormLayout(keys);
-    m_activation = widgets::WithId(new widgets::HotKeyEdit(keys), Id::Program::ActivationHotKey);
-    m_enableDisable = widgets::WithId(new widgets::HotKeyEdit(keys), Id::Program::EnableDisableHotKey);
-    m_stop = widgets::WithId(new widgets::HotKeyEdit(keys), Id::Program::StopHotKey);
+    m_activation = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::ActivationHotKey);
+    m_enableDisable = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::EnableDisableHotKey);
+    m_stop = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::StopHotKey);
     keyForm->addRow(QStringLiteral("Acti&vation (shows Tavrik from the tray):"), m_activation);
     keyForm->addRow(QStringLiteral("&Enable/Disable (turns all macros on or off):"), m_enableDisable);
     keyForm->addRow(QStringLiteral("S&top (stops playback and recording):"), m_stop);
@@ -116,21 +111,21 @@ void CProgramPage::load()
     m_activation->setHotKeyText(m_pages.activationHotKey);
     m_enableDisable->setHotKeyText(m_pages.enableDisableHotKey);
     m_stop->setHotKeyText(m_pages.stopHotKey);
-    m_newPassword->setText(FromStd(m_pages.newPassword));
-    m_passwordAgain->setText(FromStd(m_pages.passwordAgain));
+    m_newPassword->setText(ToQString(m_pages.newPassword));
+    m_passwordAgain->setText(ToQString(m_pages.passwordAgain));
     m_pages.oldPassword.clear();
     m_pages.passwordEdited = false;
     m_oldPassword->clear();
     m_oldPassword->setEnabled(false);
     m_oldPasswordLabel->setEnabled(false);
-    m_incoming->setText(FromStd(m_pages.emailServer));
-    m_incomingPort->setText(FromStd(m_pages.emailPort));
+    m_incoming->setText(ToQString(m_pages.emailServer));
+    m_incomingPort->setText(ToQString(m_pages.emailPort));
     m_incomingSsl->setChecked(m_pages.emailSsl != 0);
-    m_outgoing->setText(FromStd(m_pages.smtpServer));
-    m_outgoingPort->setText(FromStd(m_pages.smtpPort));
+    m_outgoing->setText(ToQString(m_pages.smtpServer));
+    m_outgoingPort->setText(ToQString(m_pages.smtpPort));
     m_outgoingSsl->setChecked(m_pages.smtpSsl != 0);
-    m_userId->setText(FromStd(m_pages.emailUserId));
-    m_mailPassword->setText(FromStd(m_pages.emailPassword));
+    m_userId->setText(ToQString(m_pages.emailUserId));
+    m_mailPassword->setText(ToQString(m_pages.emailPassword));
 }
 
 void CProgramPage::store()
@@ -138,17 +133,17 @@ void CProgramPage::store()
     m_pages.activationHotKey = m_activation->hotKeyText();
     m_pages.enableDisableHotKey = m_enableDisable->hotKeyText();
     m_pages.stopHotKey = m_stop->hotKeyText();
-    m_pages.newPassword = ToStd(m_newPassword);
-    m_pages.passwordAgain = ToStd(m_passwordAgain);
-    m_pages.oldPassword = ToStd(m_oldPassword);
-    m_pages.emailServer = ToStd(m_incoming);
-    m_pages.emailPort = ToStd(m_incomingPort);
+    m_pages.newPassword = ToStdString(m_newPassword->text());
+    m_pages.passwordAgain = ToStdString(m_passwordAgain->text());
+    m_pages.oldPassword = ToStdString(m_oldPassword->text());
+    m_pages.emailServer = ToStdString(m_incoming->text());
+    m_pages.emailPort = ToStdString(m_incomingPort->text());
     m_pages.emailSsl = m_incomingSsl->isChecked() ? 1 : 0;
-    m_pages.smtpServer = ToStd(m_outgoing);
-    m_pages.smtpPort = ToStd(m_outgoingPort);
+    m_pages.smtpServer = ToStdString(m_outgoing->text());
+    m_pages.smtpPort = ToStdString(m_outgoingPort->text());
     m_pages.smtpSsl = m_outgoingSsl->isChecked() ? 1 : 0;
-    m_pages.emailUserId = ToStd(m_userId);
-    m_pages.emailPassword = ToStd(m_mailPassword);
+    m_pages.emailUserId = ToStdString(m_userId->text());
+    m_pages.emailPassword = ToStdString(m_mailPassword->text());
 }
 
 void CProgramPage::applied()

@@ -3,6 +3,7 @@
 #include "platform/command_line.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/file_io.h"
+#include "platform/posix/xdg_folders.h"
 
 #include <cerrno>
 #include <charconv>
@@ -159,11 +160,7 @@ std::optional<int> RunSystemctl(const std::vector<std::string> &arguments)
 
 std::string UserUnitFolder()
 {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/')
-        return std::string(config) + "/systemd/user";
-    const char *home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.config/systemd/user";
+    return (platform::posix::XdgConfigHome() / "systemd" / "user").string();
 }
 
 std::string ExecStartText(const std::vector<std::string> &words)

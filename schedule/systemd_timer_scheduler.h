@@ -24,7 +24,8 @@ public:
 // The variable that holds the task's id in the environment of the program a task starts.
 inline constexpr std::string_view kTaskVariable = "TAVRIK_TASK";
 
-// "$XDG_CONFIG_HOME/systemd/user", by default "~/.config/systemd/user".
+// "systemd/user" in the XDG config folder (platform/posix/xdg_folders.h): by default
+// "~/.config/systemd/user".
 std::string UserUnitFolder();
 
 // The text of a systemd unit value that runs exactly these words: each word quoted,

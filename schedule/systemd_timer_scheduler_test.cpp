@@ -1,6 +1,7 @@
 #include "schedule/systemd_timer_scheduler.h"
 
 #include "platform/command_line.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +72,6 @@ class SystemdTimerSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-            ("scheduler_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
         fs::create_directories(m_root / "bin");
         fs::create_directories(m_root / "config");
         m_log = m_root / "calls.log";
@@ -89,22 +86,14 @@ protected:
                                  "fi\n"
                                  "exit 0\n";
         ::chmod(script.c_str(), 0755);
-        m_oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-        setenv("PATH", ((m_root / "bin").string() + ":" + m_oldPath).c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("FAKE_SYSTEMCTL_LOG", m_log.c_str(), 1);
-        setenv("FAKE_UNIT_DIR", m_units.c_str(), 1);
-        setenv("DISPLAY", ":7", 1);
-        unsetenv("XAUTHORITY");
-        unsetenv("FAKE_SYSTEMCTL_FAIL");
-    }
-
-    void TearDown() override
-    {
-        setenv("PATH", m_oldPath.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        unsetenv("FAKE_SYSTEMCTL_FAIL");
-        fs::remove_all(m_root);
+        const char *path = std::getenv("PATH");
+        m_environment.set("PATH", (m_root / "bin").string() + ":" + (path != nullptr ? path : ""));
+        m_environment.set("XDG_CONFIG_HOME", (m_root / "config").string());
+        m_environment.set("FAKE_SYSTEMCTL_LOG", m_log.string());
+        m_environment.set("FAKE_UNIT_DIR", m_units.string());
+        m_environment.set("DISPLAY", ":7");
+        m_environment.unset("XAUTHORITY");
+        m_environment.unset("FAKE_SYSTEMCTL_FAIL");
     }
 
     std::vector<std::string> takeCalls()
@@ -119,10 +108,11 @@ protected:
         return ReadFile(m_units / ("tavrik-task-" + std::to_string(id) + "." + kind));
     }
 
-    fs::path m_root;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-scheduler"};
+    fs::path m_root = m_temporaryFolder.path();
+    platform::testing::ScopedEnvironment m_environment;
     fs::path m_log;
     fs::path m_units;
-    std::string m_oldPath;
     ScriptedAsker m_asker;
 };
 
@@ -190,13 +180,13 @@ TEST_F(SystemdTimerSchedulerTest, FailuresLeaveNoTask)
     // Cancel in the schedule dialog makes no task.
     EXPECT_EQ(scheduler->createTask("/opt/tavrik/tavrik", " -r\"A\" \"/m.tvx\"", false, "x"), 0);
     // A timer that systemd refuses is taken away again.
-    setenv("FAKE_SYSTEMCTL_FAIL", "enable", 1);
+    m_environment.set("FAKE_SYSTEMCTL_FAIL", "enable");
     m_asker.answers.push_back(TaskSchedule{});
     EXPECT_EQ(scheduler->createTask("/opt/tavrik/tavrik", " -r\"A\" \"/m.tvx\"", false, "x"), 0);
     EXPECT_EQ(scheduler->taskCount(), 0);
     EXPECT_TRUE(fs::is_empty(m_units));
     // No user instance: no scheduler.
-    setenv("FAKE_SYSTEMCTL_FAIL", "show", 1);
+    m_environment.set("FAKE_SYSTEMCTL_FAIL", "show");
     EXPECT_EQ(SystemdTimerScheduler::connect(m_asker), nullptr);
 }
 
@@ -274,6 +264,30 @@ TEST_F(SystemdTimerSchedulerTest, TooLongForSystemdIsNoTask)
     const int32_t id = scheduler->createTask("/bin/true", " -r\"A\" \"/m.tvx\"", false, "\xc3\xa9" + huge);
     ASSERT_GT(id, 0);
     EXPECT_LT(unit(id, "timer").size(), 1024U);
+}
+
+// The unit folder follows the XDG rule of every other folder: only an absolute
+// XDG_CONFIG_HOME counts.
+TEST(UserUnitFolder, ComesFromTheXdgConfigFolder)
+{
+    const struct {
+        const char *configHome; // nullptr: unset
+        const char *folder;
+    } cases[] = {
+        {"/elsewhere/config", "/elsewhere/config/systemd/user"},
+        {"relative/config", "/home/ann/.config/systemd/user"},
+        {"", "/home/ann/.config/systemd/user"},
+        {nullptr, "/home/ann/.config/systemd/user"},
+    };
+    for (const auto &c : cases) {
+        platform::testing::ScopedEnvironment environment;
+        environment.set("HOME", "/home/ann");
+        if (c.configHome != nullptr)
+            environment.set("XDG_CONFIG_HOME", c.configHome);
+        else
+            environment.unset("XDG_CONFIG_HOME");
+        EXPECT_EQ(UserUnitFolder(), c.folder) << (c.configHome != nullptr ? c.configHome : "unset");
+    }
 }
 
 TEST(ExecStartText, EveryWordComesBackAsWritten)

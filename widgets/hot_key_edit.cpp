@@ -104,7 +104,7 @@ uint32_t VirtualKeyOfQtKey(int key)
     return 0;
 }
 
-HotKeyEdit::HotKeyEdit(QWidget *parent, const platform::KeyNames &keys) : QLineEdit(parent), m_keys(keys)
+HotKeyEdit::HotKeyEdit(const platform::KeyNames &keys, QWidget *parent) : QLineEdit(parent), m_keys(keys)
 {
     setObjectName(IdName(Id::HotKeyField));
     setPlaceholderText(QStringLiteral("None"));

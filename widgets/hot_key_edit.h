@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/hot_key_text.h"
-#include "platform/us_key_names.h"
+#include "platform/key_names.h"
 
 #include <QLineEdit>
 
@@ -13,7 +13,8 @@ namespace tavrik::widgets {
 
 class HotKeyEdit final : public QLineEdit {
 public:
-    explicit HotKeyEdit(QWidget *parent = nullptr, const platform::KeyNames &keys = platform::UsEnglishKeyNames());
+    // `keys` names the keys as they are pressed; it outlives the field.
+    explicit HotKeyEdit(const platform::KeyNames &keys, QWidget *parent = nullptr);
     [[nodiscard]] std::string hotKeyText() const { return text().toStdString(); }
     void setHotKeyText(const std::string &text);
 

@@ -2,6 +2,8 @@
 
 #include "msg_box_dlg.h"
 
+#include "platform/qt_text.h"
+
 #include <QMessageBox>
 
 namespace tavrik::widgets {
@@ -9,11 +11,7 @@ namespace tavrik::widgets {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using platform::ToQString;
 
 namespace {
 

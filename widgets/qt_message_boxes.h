@@ -22,6 +22,4 @@ private:
     QPointer<QWidget> m_owner;
 };
 
-QString ToQString(std::string_view text);
-
 } // namespace tavrik::widgets

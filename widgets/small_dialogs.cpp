@@ -50,14 +50,14 @@ void CPasswordDlg::accept()
         QDialog::accept();
         return;
     }
-    m_boxes.show(
-        platform::kProductName, "Invalid password", platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    platform::ShowProductErrorBox(m_boxes, "Invalid password");
     m_edit->clear();
     m_edit->setFocus();
 }
 
-CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes)
-    : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(this))
+CNewHotKeyDlg::CNewHotKeyDlg(
+    QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys)
+    : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(keys, this))
 {
     setObjectName(IdName(Id::NewHotKey::Dialog));
     setWindowTitle(QStringLiteral("New Hot Key"));
@@ -65,7 +65,7 @@ CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, pla
     layout->addWidget(new QLabel(QStringLiteral("You must now pick a hot key for the new macro."), this));
     layout->addWidget(m_edit);
     OkCancel(this, layout);
-    m_edit->setHotKeyText(SuggestFreeHotKey(m_list).value_or(std::string()));
+    m_edit->setHotKeyText(SuggestFreeHotKey(m_list, keys).value_or(std::string()));
 }
 
 void CNewHotKeyDlg::accept()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "macros/macro_list.h"
+#include "platform/key_names.h"
 #include "platform/message_boxes.h"
 
 #include <QDialog>
@@ -30,7 +31,8 @@ private:
 // a hot key that is free for a macro working with any program.
 class CNewHotKeyDlg final : public QDialog {
 public:
-    CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes);
+    CNewHotKeyDlg(
+        QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys);
     void accept() override;
     [[nodiscard]] std::string hotKeyText() const;
 

@@ -4,6 +4,7 @@
 #include "widgets/widget_ids.h"
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
 
 #include "platform/testing/offscreen_application.h"
 
@@ -63,7 +64,7 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     macros::MacroList list;
     AddHotKey(list, "Ctrl + Alt + A");
     AddHotKey(list, "Ctrl + Alt + B");
-    CNewHotKeyDlg dialog(nullptr, list, boxes);
+    CNewHotKeyDlg dialog(nullptr, list, boxes, platform::UsEnglishKeyNames());
     EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + C");
 
     auto *edit = FindById<HotKeyEdit>(dialog, Id::HotKeyField);
@@ -86,7 +87,7 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
 TEST(SmallDialogsTest, HotKeysNameTheirKeysAsTheKeyNameTableDoes)
 {
     platform::testing::OffscreenApplication();
-    HotKeyEdit edit;
+    HotKeyEdit edit(platform::UsEnglishKeyNames());
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -112,7 +113,7 @@ TEST(SmallDialogsTest, TabEscAndEnterLeaveTheHotKeyFieldUnlessCtrlOrAltIsHeld)
 {
     platform::testing::OffscreenApplication();
     QDialog dialog;
-    auto *edit = new HotKeyEdit(&dialog);
+    auto *edit = new HotKeyEdit(platform::UsEnglishKeyNames(), &dialog);
     new QLineEdit(&dialog); // where Tab goes
     dialog.show();
     edit->setFocus();

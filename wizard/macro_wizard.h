@@ -9,6 +9,7 @@
 #include "macros/macro_list.h"
 #include "model/macro_recording.h"
 #include "model/settings.h"
+#include "platform/key_names.h"
 #include "platform/message_boxes.h"
 #include "platform/program_launcher.h"
 #include "platform/settings_backend.h"
@@ -47,6 +48,8 @@ struct WizardServices {
     model::MacroRecorder &recorder;
     platform::WindowServices &windows;
     platform::ProgramLauncher &launcher;
+    // Names the keys pressed in the hot key field.
+    const platform::KeyNames &keys;
     // Whether secure macros show their triggers (the "View Secure Macros" option).
     std::function<bool()> viewingSecureMacros = [] { return false; };
     // The folders searched for a program typed without one (the PATH).

@@ -4,6 +4,7 @@
 #include "wizard_ids.h"
 
 #include "model/list_commands.h"
+#include "platform/qt_text.h"
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 #include "widgets/menu_macro_popup.h"
@@ -65,7 +66,7 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
     left->addWidget(new QLabel(QStringLiteral("Your macros"), this));
     QStringList headings;
     for (const std::string_view heading : model::kColumnHeadings)
-        headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+        headings << platform::ToQString(heading);
     m_macros->setHeaderLabels(headings);
     left->addWidget(m_macros);
     row->addLayout(left, 3);

@@ -40,7 +40,7 @@ void OnNextModal(std::function<void(Window &)> step)
 TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
 {
     testing::WizardFixture f;
-    editor::gui::DialogServices dialogServices{f.boxes};
+    editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
     const editor::gui::EditorEnvironment environment{
         platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }, {}};
     f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,

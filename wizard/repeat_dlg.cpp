@@ -92,10 +92,9 @@ void CRepeatDlg::accept()
 {
     const RepeatValues chosen = values();
     if (chosen.type == macros::RepeatType::ForTime && chosen.hours == 0 && chosen.minutes == 0 && chosen.seconds == 0) {
-        m_s.boxes.show(platform::kProductName,
+        platform::ShowProductErrorBox(m_s.boxes,
             "You have selected to repeat your macro for a certain length of time.  But you did not specify how much "
-            "time.",
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+            "time.");
         return;
     }
     if (chosen.type == macros::RepeatType::UntilStopped) {

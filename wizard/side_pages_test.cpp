@@ -8,6 +8,8 @@
 
 #include "widgets/control_ids.h"
 
+#include "platform/testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -109,7 +111,8 @@ TEST(ProgramListPage, CancellingTheWizardLeavesTheMacrosProgramsAlone)
 TEST(ProgramDialog, ANameOnTheSearchPathBecomesItsPath)
 {
     platform::testing::OffscreenApplication();
-    const fs::path folder = fs::temp_directory_path() / ("tavrik-program-dlg-" + std::to_string(::getpid()));
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-program-dlg");
+    const fs::path &folder = temporaryFolder.path();
     fs::create_directories(folder / "tool-folder");
     std::ofstream(folder / "mytool") << "#!/bin/sh\n";
     platform::testing::ScriptedMessageBoxes boxes;
@@ -125,7 +128,6 @@ TEST(ProgramDialog, ANameOnTheSearchPathBecomesItsPath)
     dialog.accept();
     EXPECT_EQ(boxes.shown.back().text, "Please enter a program in the command line field (or click browse).");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    fs::remove_all(folder);
 }
 
 TEST(MenuPage, BuildsTheMenuFromTheMacroList)
@@ -264,8 +266,8 @@ TEST(ActivatePage, TryOutFailuresLetTheUserChoose)
 // folder; cancelling the file chooser changes nothing.
 TEST(ActivatePage, BrowseFillsTheProgramAndItsFolder)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrik-browse-test";
-    std::filesystem::create_directories(folder);
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-browse");
+    const std::filesystem::path &folder = temporaryFolder.path();
     const std::filesystem::path tool = folder / "tool.sh";
     std::ofstream(tool) << "#!/bin/sh\n";
     WizardFixture f;
@@ -298,7 +300,6 @@ TEST(ActivatePage, BrowseFillsTheProgramAndItsFolder)
     f.click(Id::Activate::Browse);
     EXPECT_EQ(program->text().toStdString(), tool.string());
     EXPECT_EQ(defaultFolder->text().toStdString(), folder.string() + "/");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ActivatePage, TryOutWaitsForTheLaunchedProgramsWindow)

@@ -24,11 +24,6 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-void ShowTavrikError(platform::MessageBoxes &boxes, std::string_view text)
-{
-    boxes.show(platform::kProductName, text, platform::MessageIcon::Error, platform::MessageButtons::Ok);
-}
-
 int ButtonsOfTriggerPage(WizardMode mode)
 {
     // In edit mode a trigger page is the first page of the sheet.
@@ -39,7 +34,7 @@ int ButtonsOfTriggerPage(WizardMode mode)
 
 CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
     : WizardPage(Id::HotKey::Dialog, QStringLiteral("Select a hot key")), m_wizard(wizard),
-      m_edit(new widgets::HotKeyEdit(this)),
+      m_edit(new widgets::HotKeyEdit(wizard.services().keys, this)),
       m_anyButton(widgets::IdRadio(Id::HotKey::AnyProgram, QStringLiteral("This macro works with any program"), this)),
       m_specificButton(widgets::IdRadio(
           Id::HotKey::SpecificProgram, QStringLiteral("This macro works with a specific program"), this)),
@@ -102,7 +97,8 @@ void CHotKeyPage::onInitPage()
 {
     if (m_hotKeyText.empty()) {
         m_edit->setHotKeyText("Ctrl + A");
-        m_edit->setHotKeyText(model::SuggestFreeHotKey(m_wizard.services().list).value_or(std::string()));
+        m_edit->setHotKeyText(
+            model::SuggestFreeHotKey(m_wizard.services().list, m_wizard.services().keys).value_or(std::string()));
     } else {
         m_edit->setHotKeyText(m_hotKeyText);
     }
@@ -132,7 +128,8 @@ Step CHotKeyPage::onNext()
     platform::MessageBoxes &boxes = m_wizard.services().boxes;
     m_windowTitle = m_titleEdit->text().toStdString();
     if (!m_anyProgram && m_windowTitle.empty()) {
-        ShowTavrikError(boxes, "Please specify the title of the program you want this macro to work with.");
+        platform::ShowProductErrorBox(
+            boxes, "Please specify the title of the program you want this macro to work with.");
         m_titleEdit->setFocus();
         return Step::stay();
     }
@@ -178,7 +175,7 @@ Step CTextTriggerPage::onNext()
 {
     const QString typed = m_edit->text();
     if (typed.trimmed().isEmpty()) {
-        ShowTavrikError(m_wizard.services().boxes, m_onlySpacesMessage);
+        platform::ShowProductErrorBox(m_wizard.services().boxes, m_onlySpacesMessage);
         m_edit->setFocus();
         return Step::stay();
     }

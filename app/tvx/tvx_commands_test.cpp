@@ -1,5 +1,7 @@
 #include "app/tvx/tvx_commands.h"
 
+#include "platform/testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,13 +36,8 @@ std::string Fixture(const std::string &name)
 
 class TvxTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("tavrik-tvx-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-    fs::path m_folder;
+    platform::testing::TemporaryFolder m_temporaryFolder{"tavrik-tvx"};
+    fs::path m_folder = m_temporaryFolder.path();
 };
 
 TEST_F(TvxTest, DumpPrintsEveryFieldAndEscapesBytesThatAreNotUtf8)

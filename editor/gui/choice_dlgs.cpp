@@ -140,7 +140,7 @@ CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
 
 CommandText CPauseDataDlg::check()
 {
-    return PauseCommand(m_x->value(), m_y->value(), ToText(m_message->text()));
+    return PauseCommand(m_x->value(), m_y->value(), ToStdString(m_message->text()));
 }
 
 CMouseClicksDlg::CMouseClicksDlg(QWidget *parent, DialogServices &services)
@@ -186,7 +186,7 @@ CDateTimeDlg::CDateTimeDlg(QWidget *parent, platform::MessageBoxes &boxes, const
     int widths[2] = {metrics.horizontalAdvance(QStringLiteral("Format")) + margin,
         metrics.horizontalAdvance(QStringLiteral("Format")) + margin};
     for (const DateTimeFormat &format : DateTimeFormats()) {
-        const QStringList texts{FromText(format.name), FromText(DateTimeText(now, format.name, format.format))};
+        const QStringList texts{ToQString(format.name), ToQString(DateTimeText(now, format.name, format.format))};
         new QTreeWidgetItem(m_list, texts);
         for (int column = 0; column < 2; ++column)
             widths[column] = std::max(widths[column], metrics.horizontalAdvance(texts[column]) + margin);
@@ -207,7 +207,7 @@ void CDateTimeDlg::accept()
         platform::ShowErrorBox(m_boxes, "Please select a format.");
         return;
     }
-    m_name = ToText(selected.constFirst()->text(0));
+    m_name = ToStdString(selected.constFirst()->text(0));
     QDialog::accept();
 }
 

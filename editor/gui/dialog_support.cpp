@@ -21,16 +21,6 @@ QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
-QString FromText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToText(const QString &text)
-{
-    return text.toStdString();
-}
-
 void ShowRefusal(platform::MessageBoxes &boxes, const Refusal &refusal, QDialog &dialog)
 {
     boxes.show(refusal.caption, refusal.message, platform::MessageIcon::Error, platform::MessageButtons::Ok);

@@ -4,6 +4,7 @@
 
 #include "editor/command_texts.h"
 #include "platform/message_boxes.h"
+#include "platform/qt_text.h"
 
 #include <QString>
 
@@ -30,11 +31,12 @@ QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request);
 
 struct DialogServices {
     platform::MessageBoxes &boxes;
-    FileChooser chooseFile = ChooseFileToOpen;
+    FileChooser chooseFile;
 };
 
-QString FromText(std::string_view text);
-std::string ToText(const QString &text);
+// The dialogs' texts pass through the one conversion.
+using platform::ToQString;
+using platform::ToStdString;
 
 // Shows the refusal in a box with the error icon and gives the focus to the control
 // named by its field id.

@@ -137,7 +137,7 @@ bool OpenMacroEditor(const EditorEnvironment &environment, QWidget *owner, macro
 
 QString ToControlText(std::string_view editorText)
 {
-    QString text = FromText(editorText);
+    QString text = ToQString(editorText);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
@@ -420,7 +420,7 @@ void CEditMacroDlg::enterData()
         if (dialog.exec() != QDialog::Accepted)
             return;
         label = dialog.text();
-        const CommandText command = EnterDataCommand(ToText(label));
+        const CommandText command = EnterDataCommand(ToStdString(label));
         if (command.accepted()) {
             replaceSelectionWithTag(command.text);
             return;

@@ -84,7 +84,7 @@ CActivateDlg::CActivateDlg(QWidget *parent, DialogServices &services)
         if (chosen.isEmpty())
             return;
         m_program->setText(chosen);
-        m_folder->setText(FromText(FolderOf(ToText(chosen))));
+        m_folder->setText(ToQString(FolderOf(ToStdString(chosen))));
     });
     updateEnabled();
 }
@@ -107,11 +107,11 @@ void CActivateDlg::updateEnabled()
 
 CommandText CActivateDlg::check()
 {
-    ActivateFields fields{choice(), ToText(m_title->text()), ToText(m_program->text()), ToText(m_parameters->text()),
-        ToText(m_folder->text()), ToText(m_delay->text())};
+    ActivateFields fields{choice(), ToStdString(m_title->text()), ToStdString(m_program->text()),
+        ToStdString(m_parameters->text()), ToStdString(m_folder->text()), ToStdString(m_delay->text())};
     CommandText result = ActivateCommand(fields);
     if (result.accepted() && fields.choice != ActivateChoice::Window && TrimRight(fields.folder).empty())
-        m_folder->setText(FromText(FolderOf(TrimRight(fields.program))));
+        m_folder->setText(ToQString(FolderOf(TrimRight(fields.program))));
     return result;
 }
 
@@ -153,10 +153,10 @@ CommandText CSoundDlg::check()
 {
     if (m_beep->isChecked())
         return SoundCommand(true, {}, false);
-    const std::string located = LocateSoundFile(ToText(m_name->text()));
+    const std::string located = LocateSoundFile(ToStdString(m_name->text()));
     CommandText result = SoundCommand(false, located, m_wait->isChecked());
     if (result.accepted())
-        m_name->setText(FromText(located));
+        m_name->setText(ToQString(located));
     return result;
 }
 
@@ -177,7 +177,7 @@ CIncludeDlg::CIncludeDlg(QWidget *parent, DialogServices &services)
 
 CommandText CIncludeDlg::check()
 {
-    return IncludeCommand(ToText(m_name->text()));
+    return IncludeCommand(ToStdString(m_name->text()));
 }
 
 CDLLDlg::CDLLDlg(QWidget *parent, DialogServices &services)
@@ -200,7 +200,7 @@ CDLLDlg::CDLLDlg(QWidget *parent, DialogServices &services)
 
 CommandText CDLLDlg::check()
 {
-    return CallLibraryCommand(ToText(m_file->text()), ToText(m_function->text()));
+    return CallLibraryCommand(ToStdString(m_file->text()), ToStdString(m_function->text()));
 }
 
 CFileIODlg::CFileIODlg(QWidget *parent, DialogServices &services)
@@ -252,7 +252,7 @@ void CFileIODlg::choose(FileOperation operation)
 
 CommandText CFileIODlg::check()
 {
-    CommandText result = FileCommand(m_operation, ToText(m_source->text()), ToText(m_target->text()));
+    CommandText result = FileCommand(m_operation, ToStdString(m_source->text()), ToStdString(m_target->text()));
     if (result.accepted() && m_operation == FileOperation::Delete)
         m_target->clear();
     return result;

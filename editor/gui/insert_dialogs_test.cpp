@@ -7,6 +7,7 @@
 #include "editor/editor_ids.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 #include "widgets/control_ids.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,16 +83,9 @@ Make Plain()
 
 const std::vector<PickRow> kRows = {{"Ctrl + Alt + K", "hot key"}, {"qzx", "typed"}};
 
-std::string TempFile(const char *name)
+// `wav` names a sound file that exists.
+std::vector<DialogCase> Cases(const std::string &wav)
 {
-    const std::string path = ::testing::TempDir() + name;
-    std::ofstream(path) << "x";
-    return path;
-}
-
-std::vector<DialogCase> Cases()
-{
-    const std::string wav = TempFile("tavrik_ding.wav");
     const std::string bracketed = std::string(kAngleBracketMessage);
     const auto activate = Plain<CActivateDlg>();
     const auto sound = Plain<CSoundDlg>();
@@ -316,7 +309,10 @@ protected:
 
 TEST_F(InsertDialogsTest, EachDialogChecksItsFieldsAndGivesItsText)
 {
-    for (const DialogCase &c : Cases()) {
+    const platform::testing::TemporaryFolder folder("tavrik-ding");
+    const std::string wav = (folder / "ding.wav").string();
+    std::ofstream(wav) << "x";
+    for (const DialogCase &c : Cases(wav)) {
         SCOPED_TRACE(c.name);
         boxes.shown.clear();
         std::unique_ptr<CommandDialog> dialog = c.make(services);
@@ -342,17 +338,16 @@ TEST_F(InsertDialogsTest, EachDialogChecksItsFieldsAndGivesItsText)
 
 TEST_F(InsertDialogsTest, ASoundNamedWithoutAFolderIsLookedUpAlongThePath)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tavrik_sounds";
-    std::filesystem::create_directories(folder);
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-sounds");
+    const std::filesystem::path &folder = temporaryFolder.path();
     std::ofstream(folder / "chime.wav") << "x";
-    const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    ::setenv("PATH", folder.c_str(), 1);
+    platform::testing::ScopedEnvironment environment;
+    environment.set("PATH", folder.string());
     CSoundDlg dialog(nullptr, services);
     dialog.show();
     Click(dialog, Id::Sound::File);
     Type(dialog, Id::Sound::Name, "chime.wav");
     dialog.accept();
-    ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(dialog.commandText(), "<Sound:(" + (folder / "chime.wav").string() + ")>");
     EXPECT_EQ(Find<QLineEdit>(dialog, Id::Sound::Name)->text().toStdString(), (folder / "chime.wav").string());
 }

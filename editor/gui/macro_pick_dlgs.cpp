@@ -35,7 +35,7 @@ CPickMacroDlg::CPickMacroDlg(QWidget *parent, DialogServices &services, const st
     int widths[2] = {metrics.horizontalAdvance(QStringLiteral("Trigger")) + margin,
         metrics.horizontalAdvance(QStringLiteral("Description")) + margin};
     for (const PickRow &row : rows) {
-        const QStringList texts{FromText(row.trigger), FromText(row.description)};
+        const QStringList texts{ToQString(row.trigger), ToQString(row.description)};
         new QTreeWidgetItem(m_list, texts);
         for (int column = 0; column < 2; ++column)
             widths[column] = std::max(widths[column], metrics.horizontalAdvance(texts[column]) + margin);
@@ -52,8 +52,8 @@ void CPickMacroDlg::accept()
     const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
     if (selected.isEmpty())
         return;
-    m_trigger = ToText(selected.constFirst()->text(0));
-    m_description = ToText(selected.constFirst()->text(1));
+    m_trigger = ToStdString(selected.constFirst()->text(0));
+    m_description = ToStdString(selected.constFirst()->text(1));
     CommandDialog::accept();
 }
 
@@ -96,7 +96,7 @@ CRebootDlg::CRebootDlg(QWidget *parent, DialogServices &services, std::vector<Pi
 void CRebootDlg::setRunCommand(const std::string &command)
 {
     m_runCommand = command;
-    m_runLabel->setText(FromText(command));
+    m_runLabel->setText(ToQString(command));
 }
 
 void CRebootDlg::chooseMacro()
@@ -153,8 +153,8 @@ void CEmailDlg::updateEnabled()
 
 CommandText CEmailDlg::check()
 {
-    CommandText result = EmailCommand({m_mailProgram->isChecked(), ToText(m_to->text()), ToText(m_from->text()),
-        ToText(m_subject->text()), ToText(m_body->toPlainText())});
+    CommandText result = EmailCommand({m_mailProgram->isChecked(), ToStdString(m_to->text()),
+        ToStdString(m_from->text()), ToStdString(m_subject->text()), ToStdString(m_body->toPlainText())});
     if (result.accepted() && m_emailServer.empty())
         m_services.boxes.show(
             "Tavrik", kNoEmailServerNotice, platform::MessageIcon::Information, platform::MessageButtons::Ok);

@@ -1,5 +1,6 @@
 #include "playback_windows.h"
 
+#include "platform/qt_text.h"
 #include "playback_window_ids.h"
 #include "widgets/control_ids.h"
 
@@ -18,14 +19,7 @@
 
 namespace tavrik::engine::gui {
 
-namespace {
-
-QString FromText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+using platform::ToQString;
 
 CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(parent)
 {
@@ -56,12 +50,12 @@ void CMacroProgressDlg::setPercent(int percent)
 
 void CMacroProgressDlg::setRepeatText(const std::string &text)
 {
-    m_repeat->setText(FromText(text));
+    m_repeat->setText(ToQString(text));
 }
 
 void CMacroProgressDlg::setMouseText(const std::string &text)
 {
-    m_mouse->setText(FromText(text));
+    m_mouse->setText(ToQString(text));
 }
 
 int CMacroProgressDlg::percent() const
@@ -86,7 +80,7 @@ CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) 
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
     auto *text = widgets::WithId(
-        new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : FromText(message), this),
+        new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : ToQString(message), this),
         Id::Pause::Message);
     text->setWordWrap(true);
     layout->addWidget(text);
@@ -117,7 +111,7 @@ CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform
     setWindowTitle(QStringLiteral("Enter your data"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = widgets::WithId(new QLabel(FromText(label), this), Id::EnterData::Label);
+    auto *text = widgets::WithId(new QLabel(ToQString(label), this), Id::EnterData::Label);
     layout->addWidget(text);
     layout->addWidget(new QLabel(QStringLiteral("(Please note that the field below will expand as you type.)"), this));
     m_field = widgets::WithId(new QPlainTextEdit(this), Id::EnterData::Field);
@@ -183,8 +177,7 @@ void CEnterDataDlg::browse()
 void CEnterDataDlg::accept()
 {
     if (m_field->toPlainText().isEmpty()) {
-        m_boxes.show(platform::kProductName, "Please enter some data", platform::MessageIcon::Error,
-            platform::MessageButtons::Ok);
+        platform::ShowProductErrorBox(m_boxes, "Please enter some data");
         return;
     }
     QDialog::accept();

@@ -2,6 +2,7 @@
 
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temporary_folder.h"
 #include "playback_window_ids.h"
 #include "widgets/control_ids.h"
 
@@ -68,11 +69,11 @@ TEST_F(PlaybackWindowsTest, TheDataDialogGrowsWithItsLinesAndAppendsAFile)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
-    const std::string path = ::testing::TempDir() + "tavrik_enter_data.txt";
+    const platform::testing::TemporaryFolder folder("tavrik-enter-data");
+    const std::string path = (folder / "data.txt").string();
     std::ofstream(path) << "four\nfive";
     EXPECT_TRUE(dialog.appendFile(QString::fromStdString(path)));
     EXPECT_EQ(dialog.data(), "one\ntwo\nthreefour\nfive");
-    std::filesystem::remove(path);
 }
 
 TEST_F(PlaybackWindowsTest, TheDataDialogAsksForDataWhenItIsEmpty)

@@ -200,7 +200,7 @@ void QtEngineHost::showNotice(std::string_view caption, std::string_view text, p
 void QtEngineHost::showEmailList()
 {
     const mail::MailSettings settings = m_links.mailSettings ? m_links.mailSettings() : mail::MailSettings{};
-    mail::CEmailListDlg dialog(settings, m_boxes, nullptr);
+    mail::CEmailListDlg dialog(settings, m_boxes, m_links.mailFolders, nullptr);
     dialog.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/engine_host.h"
 #include "engine/playback_engine.h"
 #include "mail/gui/background_task.h"
+#include "mail/mail_program.h"
 #include "mail/mail_settings.h"
 #include "platform/message_boxes.h"
 #include "platform/window_services.h"
@@ -29,6 +30,8 @@ struct MainWindowLinks {
     std::function<void()> show;
     std::function<void()> toggleAll;
     std::function<std::optional<size_t>(const macros::MenuMacro &)> showMenu;
+    // Where the email list looks for the user's mail program.
+    mail::XdgFolders mailFolders;
 };
 
 class QtEngineHost final : public QObject, public EngineHost {

@@ -6,7 +6,7 @@
 
 #include "hooks/input_sink.h"
 #include "hooks/playback_loop.h"
-#include "platform/x11/x11_keyboard.h"
+#include "platform/x11/keyboard_access.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,7 @@
 #include "email_list_dlg.h"
 
 #include "email_list_ids.h"
+#include "platform/qt_text.h"
 #include "widgets/control_ids.h"
 
 #include <QApplication>
@@ -14,19 +15,17 @@
 #include <memory>
 
 namespace tavrik::mail {
+
+using platform::ToQString;
+
 namespace {
 
 constexpr int kCheckDelayMs = 500;
 
-QString fromBytes(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, QWidget *parent,
-    ConnectionOptions options, XdgFolders desktop)
+CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, XdgFolders desktop,
+    QWidget *parent, ConnectionOptions options)
     : QDialog(parent), m_settings(std::move(settings)), m_messageBoxes(messageBoxes), m_options(std::move(options)),
       m_desktop(std::move(desktop)), m_list(new QTreeWidget(this)), m_countText(new QLabel(this)),
       m_checkAgainButton(new QPushButton(QStringLiteral("&Check Email Again"), this))
@@ -111,8 +110,7 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
     if (!result.failure.empty())
         platform::ShowErrorBox(m_messageBoxes, result.failure);
     if (result.outcome == CheckOutcome::RetrievalFailed) {
-        m_messageBoxes.show(
-            platform::kProductName, RetrievalFailureText(), platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        platform::ShowProductErrorBox(m_messageBoxes, RetrievalFailureText());
         return;
     }
     for (const EMAILHEADER_STRUCT &header : result.headers)
@@ -139,15 +137,15 @@ void CEmailListDlg::doYourEmail()
 
 void CEmailListDlg::showMessageCount(long count)
 {
-    m_countText->setText(fromBytes(MessageCountText(count)));
+    m_countText->setText(ToQString(MessageCountText(count)));
 }
 
 void CEmailListDlg::addRow(const EMAILHEADER_STRUCT &header)
 {
     auto *row = new QTreeWidgetItem(m_list);
-    row->setText(0, fromBytes(header.from));
-    row->setText(1, fromBytes(header.subject));
-    row->setText(2, fromBytes(header.date));
+    row->setText(0, ToQString(header.from));
+    row->setText(1, ToQString(header.subject));
+    row->setText(2, ToQString(header.date));
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->resizeColumnToContents(column);
 }

@@ -22,8 +22,9 @@ class CEmailListDlg final : public QDialog {
     Q_OBJECT
 
 public:
-    CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, QWidget *parent = nullptr,
-        ConnectionOptions options = {}, XdgFolders desktop = XdgFoldersFromEnvironment());
+    // `desktop` says which mail program "Do Your Email" starts.
+    CEmailListDlg(MailSettings settings, platform::MessageBoxes &messageBoxes, XdgFolders desktop,
+        QWidget *parent = nullptr, ConnectionOptions options = {});
     ~CEmailListDlg() override;
 
     [[nodiscard]] bool checking() const { return m_checking; }

@@ -24,6 +24,8 @@ using testing::ReadWholeFile;
 using testing::WriteWholeFile;
 
 const testing::ServerAccount kAccount{"ann", "s3cret"};
+// No mail program is registered.
+const XdgFolders kNoDesktop;
 const std::vector<std::string> kMailbox{
     "From: Carol\nSubject: Minutes\nDate: Thu, 5 Mar 2026 09:04:07 +0100\n\nBody\n",
     "From: Dave\nSubject: Undated\n\nBody\n",
@@ -80,7 +82,7 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
 {
     Pop3TestServer server(kAccount, kMailbox);
     ASSERT_TRUE(server.start()) << server.log();
-    CEmailListDlg dialog(settingsFor(server.port()), boxes);
+    CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop);
     auto *list = widgets::FindById<QTreeWidget>(dialog, Id::EmailList::List);
     auto *countText = widgets::FindById<QLabel>(dialog, Id::EmailList::Count);
     ASSERT_NE(list, nullptr);
@@ -113,7 +115,7 @@ TEST_F(EmailListDlgTest, NoMailIsSaidAndTheWindowCloses)
 {
     Pop3TestServer server(kAccount, {"From: Dave\nSubject: Undated\n\nBody\n"});
     ASSERT_TRUE(server.start()) << server.log();
-    CEmailListDlg dialog(settingsFor(server.port()), boxes);
+    CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop);
     dialog.show();
     ASSERT_TRUE(processUntil([&] { return !dialog.isVisible(); }));
     ASSERT_EQ(boxes.shown.size(), 1U);
@@ -127,7 +129,7 @@ TEST_F(EmailListDlgTest, RetrievalFailureKeepsTheWindowOpenWithAnEmptyList)
     ASSERT_TRUE(server.start()) << server.log();
     MailSettings settings = settingsFor(server.port());
     settings.emailPwd = "wrong";
-    CEmailListDlg dialog(settings, boxes);
+    CEmailListDlg dialog(settings, boxes, kNoDesktop);
     dialog.show();
     ASSERT_TRUE(processUntil([&] { return !boxes.shown.empty(); }));
     EXPECT_EQ(boxes.shown[0].text, RetrievalFailureText());
@@ -144,7 +146,7 @@ TEST_F(EmailListDlgTest, ASilentServerNeverFreezesTheWindow)
     ConnectionOptions options;
     options.limits.reply = std::chrono::seconds(1);
     options.limits.dialogue = std::chrono::seconds(2);
-    CEmailListDlg dialog(settingsFor(server.port()), boxes, nullptr, options);
+    CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop, nullptr, options);
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -166,7 +168,7 @@ TEST_F(EmailListDlgTest, ClosingTheWindowDuringACheckEndsIt)
     testing::SilentServer server;
     QElapsedTimer clock;
     {
-        CEmailListDlg dialog(settingsFor(server.port()), boxes);
+        CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop);
         dialog.show();
         ASSERT_TRUE(processUntil([&] { return dialog.checking(); }));
         clock.start();
@@ -189,7 +191,7 @@ TEST_F(EmailListDlgTest, DoYourEmailStartsTheRegisteredMailProgram)
     desktop.configHome = (folder / "config").string();
     desktop.dataHome = (folder / "data").string();
 
-    CEmailListDlg dialog(settingsFor(testing::FreeLoopbackPort()), boxes, nullptr, {}, desktop);
+    CEmailListDlg dialog(settingsFor(testing::FreeLoopbackPort()), boxes, desktop);
     widgets::FindById<QPushButton>(dialog, Id::EmailList::MailProgram)->click();
     EXPECT_TRUE(testing::WaitFor([&] { return std::filesystem::exists((folder / "started").string()); }));
     EXPECT_TRUE(boxes.shown.empty());

@@ -261,6 +261,8 @@ bool AtomicFile::commit()
 
 void AtomicFile::discard()
 {
+    // The caller reports the error that made the save fail: cleaning up must not replace it.
+    const int failure = errno;
     if (!m_temporary.empty()) {
         ::unlink(m_temporary.c_str());
         m_temporary.clear();
@@ -270,6 +272,7 @@ void AtomicFile::discard()
         m_fd = -1;
     }
     m_buffer.clear();
+    errno = failure;
 }
 
 bool WriteFileAtomically(const std::string &path, std::string_view text, LinkPolicy links)

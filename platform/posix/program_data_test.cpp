@@ -1,10 +1,11 @@
 #include "platform/posix/program_data.h"
 
+#include "platform/testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace tavrik::platform::posix {
 namespace {
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 TEST(ProgramDataTest, FoundBesideTheProgramsOrInTheInstalledShareFolder)
 {
-    const fs::path root = fs::temp_directory_path() / ("tavrik-data-" + std::to_string(getpid()));
+    const platform::testing::TemporaryFolder temporaryFolder("tavrik-data");
+    const fs::path &root = temporaryFolder.path();
     fs::create_directories(root / "build/bin/help");
     fs::create_directories(root / "usr/lib/tavrik");
     fs::create_directories(root / "usr/share/tavrik/help");
@@ -25,7 +27,6 @@ TEST(ProgramDataTest, FoundBesideTheProgramsOrInTheInstalledShareFolder)
     EXPECT_EQ(FindProgramData((root / "usr/lib/tavrik").string(), "help/index.html"),
         (root / "usr/share/tavrik/help/index.html").string());
     EXPECT_FALSE(FindProgramData((root / "usr/lib/tavrik").string(), "help/missing.html"));
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdlib>
 
@@ -17,6 +18,15 @@ inline QApplication &OffscreenApplication()
     static char *argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return *new QApplication(argc, argv);
+}
+
+// Lets the event loop run (timers, queued calls) for about `milliseconds`.
+inline void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 } // namespace tavrik::platform::testing

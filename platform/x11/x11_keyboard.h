@@ -3,6 +3,7 @@
 // characters the layout lacks to spare key codes, and which keys are down.
 #pragma once
 
+#include "keyboard_access.h"
 #include "keyboard_layout.h"
 
 #include <cstdint>
@@ -13,19 +14,6 @@ typedef struct _XDisplay Display;
 struct xkb_context;
 
 namespace tavrik::platform::x11 {
-
-// What the player needs of a keyboard; tests give a layout compiled from names.
-class KeyboardAccess {
-public:
-    virtual ~KeyboardAccess() = default;
-    [[nodiscard]] virtual const KeyboardLayout &layout() const = 0;
-    // Binds spare keys to the meanings in one keymap change; the number bound.
-    virtual size_t bind(const std::vector<KeyMeaning> &meanings) = 0;
-    // Reads the group and locks again (after the macro pressed a lock key).
-    virtual void refresh() = 0;
-    // The key codes that are down now.
-    [[nodiscard]] virtual std::vector<uint8_t> keysDown() = 0;
-};
 
 class X11Keyboard final : public KeyboardAccess {
 public:

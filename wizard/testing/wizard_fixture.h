@@ -11,6 +11,7 @@
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 
 #include <QAbstractButton>
@@ -75,8 +76,8 @@ struct WizardFixture {
     WizardFixture()
     {
         platform::testing::OffscreenApplication();
-        wizard = std::make_unique<MacroWizard>(WizardServices{
-            list, settings, boxes, suppressible, profile, recorder, windows, launcher, [] { return false; }, {}, {}});
+        wizard = std::make_unique<MacroWizard>(WizardServices{list, settings, boxes, suppressible, profile, recorder,
+            windows, launcher, platform::UsEnglishKeyNames(), [] { return false; }, {}, {}});
     }
 
     // Handles the queued button updates of the pages.

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     NoBoxes boxes;
-    editor::gui::DialogServices services{boxes};
+    editor::gui::DialogServices services{boxes, editor::gui::ChooseFileToOpen};
     model::Settings settings;
     macros::MacroList macroList;
     const editor::gui::EditorEnvironment environment{
