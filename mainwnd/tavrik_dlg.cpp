@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace tavrik::mainwnd {
 
@@ -313,22 +315,26 @@ void CTavrikDlg::refreshList()
 void CTavrikDlg::refreshList(std::optional<size_t> selected)
 {
     m_listModel->reload();
-    widenColumns();
+    widenColumns(selected);
     if (selected)
         selectRow(*selected);
     updateTitleAndStatus();
     updateButtons();
 }
 
-void CTavrikDlg::widenColumns()
+void CTavrikDlg::widenColumns(std::optional<size_t> selected)
 {
     // Measuring every row would cost seconds for a huge list: the first rows, which are
-    // the ones in view after a load or a sort, stand for the rest.
+    // the ones in view after a load or a sort, and the row a command just worked on stand
+    // for the rest.
+    std::vector<int> rows(static_cast<size_t>(std::min(m_listModel->rowCount(), kMeasuredRows)));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (selected && *selected < static_cast<size_t>(m_listModel->rowCount()))
+        rows.push_back(static_cast<int>(*selected));
     const QFontMetrics metrics = m_tree->fontMetrics();
-    const int rows = std::min(m_listModel->rowCount(), kMeasuredRows);
     for (size_t column = 0; column < kColumnCount; ++column) {
         const int icon = column == 0 ? 20 : 0;
-        for (int row = 0; row < rows; ++row) {
+        for (const int row : rows) {
             const QString text = m_listModel->index(row, static_cast<int>(column)).data().toString();
             // Columns widen to their longest text and never narrow.
             m_columnWidths[column] =

@@ -124,8 +124,9 @@ private:
     void refreshList();
     // Fills the list again with row `selected` selected.
     void refreshList(std::optional<size_t> selected);
-    // Widens the columns to the texts of the first rows; they never narrow.
-    void widenColumns();
+    // Widens the columns to the texts of the first rows and of row `selected`; they never
+    // narrow.
+    void widenColumns(std::optional<size_t> selected);
     // Makes `row` the current and selected row of the list (a row past the end: nothing).
     void selectRow(size_t row);
     void updateTitleAndStatus();

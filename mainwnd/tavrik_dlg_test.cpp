@@ -247,6 +247,21 @@ TEST_F(TavrikDlgTest, AHundredThousandRowsAreShownWithoutAnItemPerRow)
     EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), kRows - 1);
     EXPECT_EQ(triggers.played, std::vector<size_t>{kRows - 1});
     EXPECT_LT(clock.elapsed(), 2000);
+
+    // Only the first rows are measured for the column widths, and the row a command
+    // changed: a long trigger far down widens its column once that row is disabled.
+    const std::string longTrigger(120, 'W');
+    window->document().list().row(kRows - 1).record->trigger = longTrigger;
+    window->show();
+    ProcessEventsFor(50);
+    list->setFocus();
+    ProcessEventsFor(50);
+    auto *disable = widgets::FindById<QPushButton>(*window, Id::Disable);
+    ASSERT_NE(disable, nullptr);
+    ASSERT_TRUE(disable->isEnabled());
+    disable->click();
+    EXPECT_TRUE(macros::IsDisabled(window->document().list().row(kRows - 1).state));
+    EXPECT_GE(list->columnWidth(0), QFontMetrics(list->font()).horizontalAdvance(QString::fromStdString(longTrigger)));
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
