@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Start-up of the real program on the sample macros, under Xvfb: the time from exec to
-# the main window being mapped, and the resident memory one second after start.
-# Goals on the reference machine: under 300 ms and under 60 MB.
-# Usage: bench/tavrik_startup.sh [BUILD_DIR] [RUNS]   (default build/release, 7 runs)
+# Start-up of the real program under Xvfb: the time from exec to the main window being
+# mapped, and the resident memory one second after start.
+# On the sample macros the goals on the reference machine are under 300 ms and under
+# 60 MB; on MACRO_FILE (a huge list) under 2000 ms for 1,000,000 rows, and the memory is
+# also shown per byte of the file.
+# Usage: bench/tavrik_startup.sh [BUILD_DIR] [RUNS] [MACRO_FILE]   (default build/release, 7 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${2:-7}
+macro_file=${3:-}
 tavrik="$build/bin/tavrik"
 probe="$build/tests/startup_probe"
 if [ ! -x "$tavrik" ] || [ ! -x "$probe" ]; then
@@ -40,20 +43,32 @@ mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
 
+program=("$tavrik")
+time_goal="< 300"
+if [ -n "$macro_file" ]; then
+  program+=("$(realpath "$macro_file")")
+  time_goal="< 2000 for 1,000,000 rows"
+fi
 # One run to fill the font and icon caches, not counted.
-"$probe" 200 "$tavrik" >/dev/null
+"$probe" 200 "${program[@]}" >/dev/null
 times=()
 rss=()
 for _ in $(seq "$runs"); do
-  read -r ms kb < <("$probe" 1000 "$tavrik")
+  read -r ms kb < <("$probe" 1000 "${program[@]}")
   times+=("$ms")
   rss+=("$kb")
 done
 sorted_times=$(printf '%s\n' "${times[@]}" | sort -n)
 sorted_rss=$(printf '%s\n' "${rss[@]}" | sort -n)
 middle=$(( (runs + 1) / 2 ))
+median_rss=$(echo "$sorted_rss" | sed -n "${middle}p")
 echo "start-up to mapped main window (ms), $runs runs: min $(echo "$sorted_times" | head -1)" \
-  "median $(echo "$sorted_times" | sed -n "${middle}p") max $(echo "$sorted_times" | tail -1)   (goal < 300)"
-echo "resident memory after 1 s (MB): median" \
-  "$(echo "$sorted_rss" | sed -n "${middle}p" | awk '{printf "%.1f", $1 / 1024}')" \
-  "max $(echo "$sorted_rss" | tail -1 | awk '{printf "%.1f", $1 / 1024}')   (goal < 60)"
+  "median $(echo "$sorted_times" | sed -n "${middle}p") max $(echo "$sorted_times" | tail -1)   (goal $time_goal)"
+echo "resident memory after 1 s (MB): min $(echo "$sorted_rss" | head -1 | awk '{printf "%.1f", $1 / 1024}')" \
+  "median $(echo "$median_rss" | awk '{printf "%.1f", $1 / 1024}')" \
+  "max $(echo "$sorted_rss" | tail -1 | awk '{printf "%.1f", $1 / 1024}')$([ -n "$macro_file" ] || echo "   (goal < 60)")"
+if [ -n "$macro_file" ]; then
+  echo "median resident memory per byte of $(basename "$macro_file"):" \
+    "$(awk -v kb="$median_rss" -v bytes="$(stat -c %s "$macro_file")" 'BEGIN { printf "%.2f", kb * 1024 / bytes }')" \
+    "  (goal < 3 plus the rows' own data)"
+fi

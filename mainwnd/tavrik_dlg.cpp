@@ -1,5 +1,6 @@
 #include "tavrik_dlg.h"
 
+#include "macro_list_model.h"
 #include "main_window_ids.h"
 #include "preferences/preferences_sheet.h"
 #include "widgets/control_ids.h"
@@ -27,11 +28,13 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace tavrik::mainwnd {
 
@@ -45,6 +48,7 @@ namespace {
 
 constexpr int kColumnPadding = 16;
 constexpr int kDescriptionColumn = 2;
+constexpr int kMeasuredRows = 200; // the rows whose texts set the column widths
 
 QString FileFilter()
 {
@@ -133,13 +137,16 @@ void CTavrikDlg::buildWindow()
     }
     layout->addLayout(buttonRow);
 
-    m_tree = widgets::WithId(new QTreeWidget(central), Id::MacroList);
-    m_tree->setColumnCount(static_cast<int>(kColumnCount));
-    QStringList headings;
-    for (const std::string_view heading : kColumnHeadings)
-        headings << ToQString(heading);
-    m_tree->setHeaderLabels(headings);
+    m_stateIcons = {Picture("state_enabled"), Picture("state_disabled"), Picture("state_secure_enabled"),
+        Picture("state_secure_disabled")};
+    m_tree = widgets::WithId(new QTreeView(central), Id::MacroList);
+    m_listModel = new MacroListModel(m_document, m_stateIcons, m_tree);
+    m_tree->setModel(m_listModel);
     m_tree->setRootIsDecorated(false);
+    m_tree->setItemsExpandable(false);
+    // Every row is one line high: the view then lays out a million rows without asking
+    // each of them for its size.
+    m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setAllColumnsShowFocus(true);
@@ -152,7 +159,7 @@ void CTavrikDlg::buildWindow()
     m_tree->installEventFilter(this);
     const QFontMetrics metrics = m_tree->header()->fontMetrics();
     for (size_t column = 0; column < kColumnCount; ++column) {
-        m_columnWidths[column] = metrics.horizontalAdvance(headings[static_cast<int>(column)]) + kColumnPadding;
+        m_columnWidths[column] = metrics.horizontalAdvance(ToQString(kColumnHeadings.at(column))) + kColumnPadding;
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
     }
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -160,8 +167,8 @@ void CTavrikDlg::buildWindow()
             m_document.commands().sortByColumn(static_cast<size_t>(column), selectedRow());
         refreshList(selected);
     });
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { onEdit(); });
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CTavrikDlg::updateButtons);
+    connect(m_tree, &QTreeView::doubleClicked, this, [this] { onEdit(); });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CTavrikDlg::updateButtons);
     // The list puts its keyboard focus on the first row when it gets the focus, and draws
     // that row as chosen, while the commands act on the selection: without this the row
     // looked chosen, the buttons stayed off, Enter did nothing and Down skipped the row.
@@ -170,7 +177,7 @@ void CTavrikDlg::buildWindow()
             m_tree->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { updateButtons(); });
-    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
+    connect(m_tree, &QTreeView::customContextMenuRequested, this, &CTavrikDlg::showRowMenu);
     layout->addWidget(m_tree, 1);
     // Tab goes from the list along the buttons, in the order they are drawn.
     QWidget *previous = m_tree;
@@ -185,8 +192,6 @@ void CTavrikDlg::buildWindow()
     layout->addWidget(m_status);
     setCentralWidget(central);
 
-    m_stateIcons = {Picture("state_enabled"), Picture("state_disabled"), Picture("state_secure_enabled"),
-        Picture("state_secure_disabled")};
     resize(820, 440); // room for every button's name at the usual scale
 }
 
@@ -255,7 +260,7 @@ void CTavrikDlg::offerSampleMacros()
                                               : widgets::CSampleMacroDlg(this).exec() == QDialog::Accepted;
     if (!yes)
         return;
-    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    selectRow(0);
     m_document.commands().runMacro(0);
 }
 
@@ -312,30 +317,40 @@ void CTavrikDlg::refreshList()
 
 void CTavrikDlg::refreshList(std::optional<size_t> selected)
 {
-    m_tree->clear();
+    m_listModel->reload();
+    widenColumns(selected);
+    if (selected)
+        selectRow(*selected);
+    updateTitleAndStatus();
+    updateButtons();
+}
+
+void CTavrikDlg::widenColumns(std::optional<size_t> selected)
+{
+    // Measuring every row would cost seconds for a huge list: the first rows, which are
+    // the ones in view after a load or a sort, and the row a command just worked on stand
+    // for the rest.
+    std::vector<int> rows(static_cast<size_t>(std::min(m_listModel->rowCount(), kMeasuredRows)));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (selected && *selected < static_cast<size_t>(m_listModel->rowCount()))
+        rows.push_back(static_cast<int>(*selected));
     const QFontMetrics metrics = m_tree->fontMetrics();
-    QList<QTreeWidgetItem *> items;
-    for (size_t row = 0; row < m_document.list().size(); ++row) {
-        auto *item = new QTreeWidgetItem;
-        for (size_t column = 0; column < kColumnCount; ++column) {
-            const QString text = ToQString(m_document.commands().columnText(row, column));
-            item->setText(static_cast<int>(column), text);
-            item->setToolTip(static_cast<int>(column), text);
+    for (size_t column = 0; column < kColumnCount; ++column) {
+        const int icon = column == 0 ? 20 : 0;
+        for (const int row : rows) {
+            const QString text = m_listModel->index(row, static_cast<int>(column)).data().toString();
             // Columns widen to their longest text and never narrow.
-            const int icon = column == 0 ? 20 : 0;
             m_columnWidths[column] =
                 std::max(m_columnWidths[column], metrics.horizontalAdvance(text) + kColumnPadding + icon);
         }
-        item->setIcon(0, m_stateIcons.at(static_cast<size_t>(m_document.list().row(row).state)));
-        items.append(item);
-    }
-    m_tree->addTopLevelItems(items);
-    for (size_t column = 0; column < kColumnCount; ++column)
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
-    if (selected && *selected < m_document.list().size())
-        m_tree->setCurrentItem(m_tree->topLevelItem(static_cast<int>(*selected)));
-    updateTitleAndStatus();
-    updateButtons();
+    }
+}
+
+void CTavrikDlg::selectRow(size_t row)
+{
+    if (row < static_cast<size_t>(m_listModel->rowCount()))
+        m_tree->setCurrentIndex(m_listModel->index(static_cast<int>(row), 0));
 }
 
 void CTavrikDlg::updateTitleAndStatus()
@@ -348,10 +363,10 @@ void CTavrikDlg::updateTitleAndStatus()
 
 std::optional<size_t> CTavrikDlg::selectedRow() const
 {
-    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    const QModelIndexList selected = m_tree->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return std::nullopt;
-    const int index = m_tree->indexOfTopLevelItem(selected.front());
+    const int index = selected.front().row();
     // At shut-down the list is emptied while the window still shows its rows.
     if (index < 0 || static_cast<size_t>(index) >= m_document.list().size())
         return std::nullopt;

@@ -22,13 +22,15 @@
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace tavrik::wizard {
 class MacroWizard;
 }
 
 namespace tavrik::mainwnd {
+
+class MacroListModel;
 
 using model::CommandDialogs;
 using model::kColumnCount;
@@ -127,6 +129,11 @@ private:
     void refreshList();
     // Fills the list again with row `selected` selected.
     void refreshList(std::optional<size_t> selected);
+    // Widens the columns to the texts of the first rows and of row `selected`; they never
+    // narrow.
+    void widenColumns(std::optional<size_t> selected);
+    // Makes `row` the current and selected row of the list (a row past the end: nothing).
+    void selectRow(size_t row);
     void updateTitleAndStatus();
     void updateButtons();
     [[nodiscard]] std::optional<size_t> selectedRow() const;
@@ -179,7 +186,8 @@ private:
     platform::MessageBoxes &m_boxes;
     platform::DoNotShowAgainBox &m_suppressible;
 
-    QTreeWidget *m_tree = nullptr;
+    QTreeView *m_tree = nullptr;
+    MacroListModel *m_listModel = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;

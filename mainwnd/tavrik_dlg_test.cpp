@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -101,7 +102,7 @@ protected:
         window->attachEngine(triggers);
         return window;
     }
-    QTreeWidget *tree(CTavrikDlg &window) { return widgets::FindById<QTreeWidget>(window, Id::MacroList); }
+    QTreeView *tree(CTavrikDlg &window) { return widgets::FindById<QTreeView>(window, Id::MacroList); }
     static QAction *action(CTavrikDlg &window, int id) { return widgets::FindById<QAction>(window, id); }
 
     platform::testing::TemporaryFolder temporaryFolder{"tavrik-dlg"};
@@ -125,12 +126,12 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     ASSERT_EQ(window->startUp(), StartUp::Running);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Sample Macros - Tavrik");
-    QTreeWidget *list = tree(*window);
+    QTreeView *list = tree(*window);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->columnCount(), 5);
-    EXPECT_EQ(list->headerItem()->text(4), "Date");
-    EXPECT_EQ(list->topLevelItemCount(), 6);
-    EXPECT_EQ(list->topLevelItem(3)->text(3), "Program");
+    EXPECT_EQ(list->model()->columnCount(), 5);
+    EXPECT_EQ(list->model()->headerData(4, Qt::Horizontal), "Date");
+    EXPECT_EQ(list->model()->rowCount(), 6);
+    EXPECT_EQ(list->model()->index(3, 3).data(), "Program");
     EXPECT_EQ(preferences.values.at("Playback Speed").number, 5); // the first run wrote everything
 
     ProcessEventsFor(500);
@@ -163,19 +164,21 @@ TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
 {
     auto window = makeWindow();
     ASSERT_EQ(window->startUp(), StartUp::Running);
-    QTreeWidget *list = tree(*window);
+    QTreeView *list = tree(*window);
     window->activateWindow();
     ProcessEventsFor(300);
     ASSERT_TRUE(list->hasFocus());
-    ASSERT_NE(list->currentItem(), nullptr);
-    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->currentItem()});
+    ASSERT_TRUE(list->currentIndex().isValid());
+    const QModelIndexList chosen = list->selectionModel()->selectedRows();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().row(), list->currentIndex().row());
     auto *run = widgets::FindById<QPushButton>(*window, Id::Run);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isEnabled());
 
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(list, &down);
-    EXPECT_EQ(list->indexOfTopLevelItem(list->selectedItems().value(0)), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 1);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(list, &enter);
     EXPECT_EQ(triggers.played, (std::vector<size_t>{1}));
@@ -191,6 +194,63 @@ TEST_F(TavrikDlgTest, TheRowTheListFocusesIsSelectedAndEnterRunsIt)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(run, &press);
     EXPECT_EQ(triggers.played, (std::vector<size_t>{1, 1}));
+}
+
+// The list asks the document for what it draws: a huge file makes no object per row, and
+// the last row can be chosen and run from the keyboard at once.
+TEST_F(TavrikDlgTest, AHundredThousandRowsAreShownWithoutAnItemPerRow)
+{
+    constexpr int kRows = 100000;
+    macros::MacroList many;
+    for (int index = 0; index < kRows; ++index) {
+        auto row = std::make_unique<macros::MacroRow>();
+        row->record->trigger = "Ctrl + Alt + " + std::to_string(index);
+        row->record->programs = std::make_unique<std::vector<macros::CCmd>>(1, macros::CCmd{"xterm", "", 1});
+        row->description = "Program " + std::to_string(index);
+        row->typeText = "Program";
+        row->date = "May 05, 2026";
+        many.append(std::move(row));
+    }
+    const fs::path huge = folder / "huge.tvx";
+    ASSERT_TRUE(macros::SaveMacroFile(many, huge.string()));
+    model::CommandLine line;
+    line.fileName = huge.string();
+    auto window = makeWindow(line);
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    QTreeView *list = tree(*window);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(qobject_cast<QTreeWidget *>(list), nullptr);
+    ASSERT_EQ(list->model()->rowCount(), kRows);
+    EXPECT_EQ(list->model()->index(kRows - 1, 2).data(), "Program 99999");
+    window->activateWindow();
+    list->setFocus();
+    ProcessEventsFor(100);
+
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(list, &end);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    ProcessEventsFor(50);
+    EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), kRows - 1);
+    EXPECT_EQ(triggers.played, std::vector<size_t>{kRows - 1});
+    EXPECT_LT(clock.elapsed(), 2000);
+
+    // Only the first rows are measured for the column widths, and the row a command
+    // changed: a long trigger far down widens its column once that row is disabled.
+    const std::string longTrigger(120, 'W');
+    window->document().list().row(kRows - 1).record->trigger = longTrigger;
+    window->show();
+    ProcessEventsFor(50);
+    list->setFocus();
+    ProcessEventsFor(50);
+    auto *disable = widgets::FindById<QPushButton>(*window, Id::Disable);
+    ASSERT_NE(disable, nullptr);
+    ASSERT_TRUE(disable->isEnabled());
+    disable->click();
+    EXPECT_TRUE(macros::IsDisabled(window->document().list().row(kRows - 1).state));
+    EXPECT_GE(list->columnWidth(0), QFontMetrics(list->font()).horizontalAdvance(QString::fromStdString(longTrigger)));
 }
 
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
@@ -347,7 +407,7 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
 
     QAction *shortcut = action(*window, Id::Shortcut);
     ASSERT_NE(shortcut, nullptr);
-    tree(*window)->setCurrentItem(tree(*window)->topLevelItem(0));
+    tree(*window)->setCurrentIndex(tree(*window)->model()->index(0, 0));
     const macros::MacroRow &row = window->document().commands().list().row(0);
     const fs::path expected = folder / "home/Desktop" / (row.description + "(" + row.record->trigger + ").desktop");
     shortcut->trigger();

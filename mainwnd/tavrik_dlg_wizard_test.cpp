@@ -20,7 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <filesystem>
 #include <functional>
@@ -82,8 +82,8 @@ protected:
     QAction *action(int id) { return widgets::FindById<QAction>(*window, id); }
     void selectRow(int row)
     {
-        auto *list = widgets::FindById<QTreeWidget>(*window, Id::MacroList);
-        list->setCurrentItem(list->topLevelItem(row));
+        auto *list = widgets::FindById<QTreeView>(*window, Id::MacroList);
+        list->setCurrentIndex(list->model()->index(row, 0));
     }
     // Notes the wizard when it shows up and cancels it; a pending check runs first.
     void cancelWizardWhenOpen()
