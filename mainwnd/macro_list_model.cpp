@@ -1,6 +1,6 @@
 #include "macro_list_model.h"
 
-#include "widgets/qt_message_boxes.h"
+#include "platform/qt_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,7 +44,7 @@ QVariant MacroListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return widgets::ToQString(m_document.commands().columnText(row, column));
+        return platform::ToQString(m_document.commands().columnText(row, column));
     case Qt::DecorationRole:
         if (column == 0)
             return m_stateIcons.at(static_cast<size_t>(m_document.list().row(row).state));
@@ -59,7 +59,7 @@ QVariant MacroListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         static_cast<size_t>(section) >= model::kColumnCount)
         return {};
-    return widgets::ToQString(model::kColumnHeadings.at(static_cast<size_t>(section)));
+    return platform::ToQString(model::kColumnHeadings.at(static_cast<size_t>(section)));
 }
 
 } // namespace tavrik::mainwnd
