@@ -114,7 +114,7 @@ bool UpdateScheduleAfterEdit(
 std::string RemoveTaskOfMissingMacro(
     schedule::Scheduler *scheduler, int32_t taskId, std::string_view trigger, std::string_view fileName)
 {
-    const std::string macro =
+    std::string macro =
         "The scheduled macro \"" + std::string(trigger) + "\" is no longer in \"" + std::string(fileName) + "\".";
     if (scheduler == nullptr || !scheduler->taskExists(taskId))
         return macro;

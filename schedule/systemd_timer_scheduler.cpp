@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kUnitPrefix = "tavrik-task-";
 
 // systemd refuses a unit line longer than this (LONG_LINE_MAX), and with it the unit.
-constexpr size_t kLongestUnitLine = 1024 * 1024;
+constexpr size_t kLongestUnitLine = size_t{1024} * 1024;
 // Descriptions are shown in one line of "systemctl list-timers"; longer ones are cut.
 constexpr size_t kLongestDescription = 256;
 

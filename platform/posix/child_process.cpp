@@ -141,7 +141,7 @@ void WaitPassingSignalsOn(pid_t child, const sigset_t &ending, ProgramRun &run)
             return;
         // SIGCHLD is blocked too, so a child that ends between waitpid and here still
         // wakes the wait below; the timeout covers a SIGCHLD someone else consumed.
-        const timespec interval{0, 200 * 1000 * 1000};
+        const timespec interval{0, 200L * 1000 * 1000};
         const int signal = sigtimedwait(&waitFor, nullptr, &interval);
         if (signal > 0 && signal != SIGCHLD) {
             kill(child, signal);
