@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Ends the real program with SIGTERM at random moments of a scripted session, 50 times,
-# under Xvfb with openbox. Each round deletes a row by keys, then the signal comes at a
-# random moment: a while after the deletion, within 30 ms of File > Save, or while a macro
-# plays. Each time the macro file must read back whole (never torn) and hold every
-# deletion made before the signal. The seed of the random moments is printed,
-# and TAVRIK_TEST_SEED repeats a run.
+# Fifty rounds under Xvfb with openbox: start tavrik, delete a row by keys, then send
+# SIGTERM after a random pause (a while after the deletion, within 30 ms of File > Save,
+# or part way through a playing macro). After every round `tvx dump` must read the file
+# whole, without the deleted rows. The random pauses come from a seed that the test
+# prints; TAVRIK_TEST_SEED runs the same rounds again.
 # Usage: sigterm_rounds_x11_test.sh PROGRAM_FOLDER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
