@@ -256,7 +256,7 @@ TEST_F(TavrikDlgTest, AHundredThousandRowsAreShownWithoutAnItemPerRow)
 TEST_F(TavrikDlgTest, SecondInstanceHandsItsFileOverAndEnds)
 {
     platform::posix::SingleInstance first((folder / "run").string());
-    ASSERT_FALSE(first.anotherIsRunning());
+    ASSERT_EQ(first.check(), platform::posix::InstanceState::First);
     const fs::path other = folder / "other.tvx";
     fs::copy_file(folder / "program" / "Sample Macros.tvx", other);
     model::CommandLine line;

@@ -226,7 +226,7 @@ TEST_F(TavrikDlgWizardTest, AHandOverWaitsUntilTheWizardOrThePreferencesClose)
             opened = open != nullptr && open->isVisible();
             heldWhileOpen = document->busy();
             platform::posix::SingleInstance second((folder / "run").string());
-            EXPECT_TRUE(second.anotherIsRunning());
+            EXPECT_EQ(second.check(), platform::posix::InstanceState::AnotherRuns);
             EXPECT_TRUE(second.handOver(handed.string()));
             ProcessEventsFor(400); // the window looks for a handed-over file every 100 ms
             fileWhileOpen = document->list().fileName();

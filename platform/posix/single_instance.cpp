@@ -85,11 +85,6 @@ std::string SingleInstance::handOverFilePath() const
     return pathOf(kHandOverName);
 }
 
-bool SingleInstance::anotherIsRunning()
-{
-    return check() != InstanceState::First;
-}
-
 InstanceState SingleInstance::check()
 {
     if (m_lock >= 0)

@@ -33,8 +33,6 @@ public:
     // be opened or locked (a link in its place, say): then another instance may run, and
     // this one must not start as a second full instance; problem() says why.
     InstanceState check();
-    // Whether check() finds anything but this instance first.
-    bool anotherIsRunning();
     // Why the lock could not be taken, after check() gave Unusable.
     [[nodiscard]] const std::string &problem() const { return m_problem; }
 

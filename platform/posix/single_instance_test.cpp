@@ -38,11 +38,11 @@ protected:
 TEST_F(SingleInstanceTest, SecondInstanceHandsItsFileToTheFirst)
 {
     SingleInstance first(m_folder);
-    ASSERT_FALSE(first.anotherIsRunning());
+    ASSERT_EQ(first.check(), InstanceState::First);
     EXPECT_FALSE(first.takeHandOver());
 
     SingleInstance second(m_folder);
-    ASSERT_TRUE(second.anotherIsRunning());
+    ASSERT_EQ(second.check(), InstanceState::AnotherRuns);
     ASSERT_TRUE(second.handOver("/home/u/other.tvx"));
     EXPECT_EQ(first.takeHandOver(), "/home/u/other.tvx");
     EXPECT_FALSE(first.takeHandOver());
@@ -59,7 +59,7 @@ TEST_F(SingleInstanceTest, AnInstanceThatDiedNeverBlocksTheNext)
     ASSERT_GE(child, 0);
     if (child == 0) {
         SingleInstance crashed(m_folder);
-        const bool other = crashed.anotherIsRunning();
+        const bool other = crashed.check() != InstanceState::First;
         (void)crashed.handOver("/stale.tvx");
         ::_exit(other ? 1 : 0); // no destructors: the lock goes with the process
     }
@@ -68,7 +68,7 @@ TEST_F(SingleInstanceTest, AnInstanceThatDiedNeverBlocksTheNext)
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
     SingleInstance next(m_folder);
-    EXPECT_FALSE(next.anotherIsRunning());
+    EXPECT_EQ(next.check(), InstanceState::First);
     EXPECT_FALSE(next.takeHandOver()); // the dead instance's flag is not a request
 }
 
@@ -76,7 +76,6 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeTakenIsUnusableAndSaysWhy)
 {
     SingleInstance withoutFolder("");
     EXPECT_EQ(withoutFolder.check(), InstanceState::Unusable);
-    EXPECT_TRUE(withoutFolder.anotherIsRunning());
     EXPECT_NE(withoutFolder.problem().find("no folder private to this user"), std::string::npos);
     EXPECT_FALSE(withoutFolder.handOver("x.tvx"));
 
@@ -100,13 +99,13 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeTakenIsUnusableAndSaysWhy)
 TEST_F(SingleInstanceTest, HandOverReplacesALinkInsteadOfWritingThroughIt)
 {
     SingleInstance first(m_folder);
-    ASSERT_FALSE(first.anotherIsRunning());
+    ASSERT_EQ(first.check(), InstanceState::First);
     const fs::path victim = m_temporary / "victim.txt";
     WriteFileText(victim, "keep me");
     fs::create_symlink(victim, first.handOverFilePath());
 
     SingleInstance second(m_folder);
-    ASSERT_TRUE(second.anotherIsRunning());
+    ASSERT_EQ(second.check(), InstanceState::AnotherRuns);
     ASSERT_TRUE(second.handOver("/home/u/other.tvx"));
     EXPECT_EQ(ReadFileText(victim), "keep me");
     EXPECT_FALSE(fs::is_symlink(first.handOverFilePath()));
