@@ -129,6 +129,9 @@ int CTavrikApp::run(int argc, char **argv)
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath);
     window.attachEngine(playback.triggers());
+    model::SampleDemo sampleDemo(
+        {playback.launcher(), playback.windows(), userFolders.dataHome / "Quorvane" / "Tavrik"});
+    window.attachSampleDemo(sampleDemo);
     // The wizard's pages live as long as the document.
     WizardSetup wizard(document, window, playback);
     std::optional<StopPlaybackOnFault> stopOnFault;

@@ -72,6 +72,7 @@ CTavrikDlg::CTavrikDlg(MainWindowServices services)
         menu->installEventFilter(this);
     connect(&m_handOverTimer, &QTimer::timeout, this, &CTavrikDlg::checkHandOver);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CTavrikDlg::blink);
+    connect(&m_sampleDemoTimer, &QTimer::timeout, this, &CTavrikDlg::waitForSampleDemo);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { runShutDownSteps(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CTavrikDlg::runShutDownSteps);
 }
@@ -258,10 +259,40 @@ void CTavrikDlg::offerSampleMacros()
     const model::DocumentHold hold = m_document.hold(); // the offer is about row 0
     const bool yes = m_services.askRunSamples ? m_services.askRunSamples(this)
                                               : widgets::CSampleMacroDlg(this).exec() == QDialog::Accepted;
-    if (!yes)
+    if (yes)
+        startSampleDemo();
+}
+
+void CTavrikDlg::startSampleDemo()
+{
+    if (m_sampleDemo == nullptr)
         return;
-    selectRow(0);
-    m_document.commands().runMacro(0);
+    if (const auto problem = m_sampleDemo->open(m_document.list().row(0).record->trigger)) {
+        m_boxes.show(
+            platform::kProductName, *problem, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        return;
+    }
+    m_sampleDemoHold = m_document.hold();
+    m_sampleDemoWaited.start();
+    m_sampleDemoTimer.start(100);
+    waitForSampleDemo();
+}
+
+void CTavrikDlg::waitForSampleDemo()
+{
+    if (m_sampleDemo->activateWhenShown()) {
+        m_sampleDemoTimer.stop();
+        m_sampleDemoHold.release();
+        selectRow(0);
+        m_document.commands().runMacro(0);
+        return;
+    }
+    if (m_sampleDemoWaited.elapsed() < model::kDemoWindowWaitMilliseconds)
+        return;
+    m_sampleDemoTimer.stop();
+    m_sampleDemoHold.release();
+    m_boxes.show(platform::kProductName, model::SampleDemo::notShownText(), platform::MessageIcon::Information,
+        platform::MessageButtons::Ok);
 }
 
 void CTavrikDlg::runCommandLineMacro()

@@ -5,11 +5,13 @@
 
 #include "macros/shell_integration.h"
 #include "model/list_commands.h"
+#include "model/sample_demo.h"
 #include "model/tavrik_document.h"
 #include "platform/desktop_notifications.h"
 #include "platform/key_names.h"
 #include "widgets/qt_message_boxes.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -75,6 +77,9 @@ public:
 
     // The Macro Wizard that Add, Edit and Quick Record run (they do nothing without one).
     void attachWizard(wizard::MacroWizard &wizard) { m_wizard = &wizard; }
+    // The text window that Yes to "Sample Macros?" plays the first sample into (Yes does
+    // nothing without one).
+    void attachSampleDemo(model::SampleDemo &demo) { m_sampleDemo = &demo; }
     // While a recording runs the window is hidden, the tray shows the hidden-window
     // picture and the list is held (true); afterwards all three end (false).
     void hideForRecording(bool hide);
@@ -170,6 +175,9 @@ private:
     void blink();
     void runCommandLineMacro();
     void offerSampleMacros();
+    // Opens the demo's text window and plays the first sample into it once it is in front.
+    void startSampleDemo();
+    void waitForSampleDemo();
     void showIntroduction();
     void runShutDownSteps();
     [[nodiscard]] model::WindowRect currentRect() const;
@@ -204,6 +212,10 @@ private:
     QTimer m_handOverTimer; // timer 1
     QTimer m_blinkTimer; // timer 3
     QTimer m_trayWatchTimer; // a tray that starts after the program, or goes away
+    model::SampleDemo *m_sampleDemo = nullptr;
+    QTimer m_sampleDemoTimer; // looks for the demo's text window
+    QElapsedTimer m_sampleDemoWaited;
+    model::DocumentHold m_sampleDemoHold; // the demo plays row 0
     // The holds of the window's menus that are open now, and of a recording.
     std::map<QObject *, model::DocumentHold> m_menuHolds;
     model::DocumentHold m_recordingHold;

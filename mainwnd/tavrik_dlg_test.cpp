@@ -2,6 +2,8 @@
 
 #include "macros/macro_file.h"
 #include "mainwnd/main_window_ids.h"
+#include "platform/testing/fake_program_launcher.h"
+#include "platform/testing/fake_window_services.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temporary_folder.h"
@@ -100,6 +102,7 @@ protected:
             },
             &notifications});
         window->attachEngine(triggers);
+        window->attachSampleDemo(demo);
         return window;
     }
     QTreeView *tree(CTavrikDlg &window) { return widgets::FindById<QTreeView>(window, Id::MacroList); }
@@ -118,6 +121,9 @@ protected:
     SilentIntro intro;
     int samplesOffered = 0;
     bool runSamples = false;
+    platform::testing::FakeProgramLauncher launcher;
+    platform::testing::FakeWindowServices windows;
+    model::SampleDemo demo{{launcher, windows, folder / "home/data/Quorvane/Tavrik"}};
 };
 
 TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
@@ -149,14 +155,35 @@ TEST_F(TavrikDlgTest, FirstStartShowsTheSampleMacrosTheIntroductionAndTheOffer)
     EXPECT_EQ(list->columnWidth(2), wide);
 }
 
-TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSample)
+// Yes plays the first sample into a text window of its own once that is in front, and
+// never into the window that had the focus before.
+TEST_F(TavrikDlgTest, YesToTheSampleOfferRunsTheFirstSampleInItsOwnTextWindow)
 {
     auto window = makeWindow();
     runSamples = true;
     ASSERT_EQ(window->startUp(), StartUp::Running);
     ProcessEventsFor(500);
     EXPECT_EQ(samplesOffered, 1);
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_TRUE(triggers.played.empty()); // its window is not there yet
+    EXPECT_TRUE(window->document().holds().held());
+    const platform::WindowId target = windows.addWindow("Tavrik demo.txt - Editor");
+    ProcessEventsFor(300);
+    EXPECT_EQ(windows.foregroundWindow(), target);
     EXPECT_EQ(triggers.played, std::vector<size_t>{0});
+    EXPECT_FALSE(window->document().holds().held());
+}
+
+TEST_F(TavrikDlgTest, WithoutAProgramForTextTheSampleOfferSaysSoAndPlaysNothing)
+{
+    launcher.defaultProgramResult = platform::LaunchCode::NoAssociation;
+    auto window = makeWindow();
+    runSamples = true;
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(500);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.starts_with("Your desktop has no program for plain-text files"));
+    EXPECT_TRUE(triggers.played.empty());
 }
 
 // What a keyboard user sees as the chosen row is the one the commands act on.

@@ -337,6 +337,8 @@ void CTavrikDlg::runShutDownSteps()
     m_shutDown = true;
     m_handOverTimer.stop();
     m_blinkTimer.stop();
+    m_sampleDemoTimer.stop();
+    m_sampleDemoHold.release();
     if (m_tray != nullptr)
         m_tray->hide();
     m_document.triggers().ShutDown();

@@ -35,6 +35,11 @@ public:
     // folder). `show` is the Windows show command of the entry; it is a hint only.
     [[nodiscard]] virtual LaunchOutcome launch(
         const std::string &program, const std::string &parameters, const std::string &folder, int show) = 0;
+    // Opens `file` with the program the desktop names for files of `mimeType`; NoAssociation
+    // when it names none that is installed. Unlike `launch` of a document, the answer says
+    // whether such a program exists.
+    [[nodiscard]] virtual LaunchOutcome openWithDefaultProgram(
+        const std::string &file, const std::string &mimeType) = 0;
 };
 
 } // namespace tavrik::platform

@@ -137,4 +137,106 @@ std::string DesktopEntryValue(std::string_view text, std::string_view key)
     return value ? UnescapeDesktopValue(*value) : std::string();
 }
 
+namespace {
+
+enum class FieldCode { Unknown, Dropped, Expanded };
+
+// One field code of an Exec argument, appended to `argument`. A code standing for a list of
+// files may hold a whole argument only, which a desktop's launcher checks as well; one
+// file is one argument either way.
+FieldCode AppendFieldCode(char code, const std::string &file, std::string &argument)
+{
+    switch (code) {
+    case '%':
+        argument += '%';
+        return FieldCode::Expanded;
+    case 'f':
+    case 'F':
+    case 'u':
+    case 'U':
+        argument += file;
+        return FieldCode::Expanded;
+    case 'i':
+    case 'c':
+    case 'k':
+    case 'd':
+    case 'D':
+    case 'n':
+    case 'N':
+    case 'v':
+    case 'm':
+        return FieldCode::Dropped; // icon, name, location and the deprecated codes
+    default:
+        return FieldCode::Unknown;
+    }
+}
+
+// Splits an Exec value; an argument made only of dropped field codes is no argument.
+class ExecSplitter {
+public:
+    explicit ExecSplitter(const std::string &file) : m_file(file) { }
+
+    bool split(std::string_view exec)
+    {
+        for (size_t i = 0; i < exec.size(); ++i) {
+            const char c = exec[i];
+            if (c == '%') {
+                if (i + 1 == exec.size() || !fieldCode(exec[++i]))
+                    return false;
+            } else if (m_quoted) {
+                if (c == '"')
+                    m_quoted = false;
+                else
+                    literal(c == '\\' && i + 1 < exec.size() ? exec[++i] : c);
+            } else if (c == ' ' || c == '\t') {
+                endArgument();
+            } else if (c == '"') {
+                m_quoted = true;
+                m_meaningful = true; // "" is an argument of its own
+            } else {
+                literal(c);
+            }
+        }
+        endArgument();
+        return !m_quoted && !arguments.empty();
+    }
+
+    std::vector<std::string> arguments;
+
+private:
+    void literal(char c)
+    {
+        m_argument += c;
+        m_meaningful = true;
+    }
+    bool fieldCode(char code)
+    {
+        const FieldCode kind = AppendFieldCode(code, m_file, m_argument);
+        m_meaningful = m_meaningful || kind == FieldCode::Expanded;
+        return kind != FieldCode::Unknown;
+    }
+    void endArgument()
+    {
+        if (m_meaningful)
+            arguments.push_back(std::move(m_argument));
+        m_argument.clear();
+        m_meaningful = false;
+    }
+
+    const std::string &m_file;
+    std::string m_argument;
+    bool m_quoted = false;
+    bool m_meaningful = false;
+};
+
+} // namespace
+
+std::optional<std::vector<std::string>> ExecArguments(std::string_view exec, const std::string &file)
+{
+    ExecSplitter splitter(file);
+    if (!splitter.split(exec) || splitter.arguments.front().empty())
+        return std::nullopt;
+    return std::move(splitter.arguments);
+}
+
 } // namespace tavrik::platform::posix

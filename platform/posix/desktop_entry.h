@@ -35,4 +35,10 @@ std::optional<std::string> KeyFileValue(std::string_view text, std::string_view 
 // The unescaped value of `key` in the [Desktop Entry] group of `text`, or empty.
 std::string DesktopEntryValue(std::string_view text, std::string_view key);
 
+// The argument list of an (unescaped) Exec value that opens `file`: arguments split at
+// blanks, double-quoted ones with their backslash escapes undone; %f, %F, %u and %U become
+// `file`, %% a percent sign, and the other field codes are dropped. Nothing when the line
+// is malformed (an open quote, an unknown field code) or names no program.
+std::optional<std::vector<std::string>> ExecArguments(std::string_view exec, const std::string &file);
+
 } // namespace tavrik::platform::posix

@@ -35,5 +35,31 @@ TEST(KeyFileTest, DesktopEntryValuesAreUnescaped)
     EXPECT_EQ(DesktopEntryValue("[Other]\nName=x\n", "Name"), "");
 }
 
+TEST(ExecLineTest, SplitsQuotesAndFillsInTheFile)
+{
+    using Arguments = std::optional<std::vector<std::string>>;
+    const std::string file = "/home/u/My notes.txt";
+    const struct {
+        const char *exec;
+        Arguments arguments;
+    } cases[] = {
+        {"gedit %U", Arguments({"gedit", file})},
+        {"  mousepad   %F ", Arguments({"mousepad", file})},
+        {"kate -b %u", Arguments({"kate", "-b", file})},
+        {"\"/opt/My Editor/edit\" --file=%f", Arguments({"/opt/My Editor/edit", "--file=" + file})},
+        {"sh -c \"echo \\\"\\$HOME\\\" 100%%\"", Arguments({"sh", "-c", "echo \"$HOME\" 100%"})},
+        {"edit %i %c %k %f", Arguments({"edit", file})}, // the dropped codes leave no argument
+        {"edit \"\" %f", Arguments({"edit", "", file})}, // an empty quoted argument stays
+        {"edit \"open", std::nullopt},
+        {"edit %x", std::nullopt},
+        {"edit %", std::nullopt},
+        {"%i", std::nullopt},
+        {"", std::nullopt},
+        {"\"\" %f", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ExecArguments(c.exec, file), c.arguments) << c.exec;
+}
+
 } // namespace
 } // namespace tavrik::platform::posix

@@ -1,6 +1,8 @@
 #include "desktop_launcher.h"
 
 #include "platform/command_line.h"
+#include "platform/posix/default_application.h"
+#include "platform/posix/desktop_entry.h"
 #include "platform/posix/program_files.h"
 
 #include <cerrno>
@@ -219,6 +221,18 @@ LaunchOutcome DesktopLauncher::launch(
     for (std::string &word : SplitCommandLine(parameters))
         arguments.push_back(std::move(word));
     return StartDetached(path, arguments, folder);
+}
+
+LaunchOutcome DesktopLauncher::openWithDefaultProgram(const std::string &file, const std::string &mimeType)
+{
+    const std::optional<DefaultApplication> application =
+        FindDefaultApplication(MimeAppsFoldersFromEnvironment(), mimeType);
+    if (!application)
+        return {LaunchCode::NoAssociation, 0};
+    const auto arguments = ExecArguments(application->exec, file);
+    if (!arguments)
+        return {LaunchCode::NoAssociation, 0};
+    return StartDetachedOnPath(*arguments);
 }
 
 } // namespace tavrik::platform::posix

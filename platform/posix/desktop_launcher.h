@@ -16,6 +16,7 @@ class DesktopLauncher final : public ProgramLauncher {
 public:
     [[nodiscard]] LaunchOutcome launch(
         const std::string &program, const std::string &parameters, const std::string &folder, int show) override;
+    [[nodiscard]] LaunchOutcome openWithDefaultProgram(const std::string &file, const std::string &mimeType) override;
 };
 
 // The shell's failure number for a failed start with the system error `error`.

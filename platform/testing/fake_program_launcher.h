@@ -5,6 +5,7 @@
 #include "platform/program_launcher.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tavrik::platform::testing {
@@ -28,8 +29,17 @@ public:
         return {LaunchCode::Success, m_nextProcess++};
     }
 
+    [[nodiscard]] LaunchOutcome openWithDefaultProgram(const std::string &file, const std::string &mimeType) override
+    {
+        opened.push_back({file, mimeType});
+        return {defaultProgramResult, defaultProgramResult > 32 ? m_nextProcess++ : 0};
+    }
+
     std::vector<Launch> launches;
     std::map<std::string, int> results;
+    // Files handed to the default program, with their type.
+    std::vector<std::pair<std::string, std::string>> opened;
+    int defaultProgramResult = LaunchCode::Success;
 
 private:
     ProcessId m_nextProcess = 4000;
