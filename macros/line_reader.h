@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool atEnd();
     // Bytes of the file not read yet, for sizing (0 when unknown).
     [[nodiscard]] uint64_t bytesLeft() const;
+    // The file's size when it was opened (0 when unknown).
+    [[nodiscard]] uint64_t fileSize() const { return m_fileSize; }
 
 private:
     bool fill(size_t &scanFrom);

@@ -27,12 +27,21 @@ public:
     virtual std::optional<std::string> chooseNewHotKey(const MacroList &list, std::string_view notice) = 0;
 };
 
+// Told how far a load has come, every few hundred macros; false stops the load.
+class LoadProgress {
+public:
+    virtual ~LoadProgress() = default;
+    virtual bool keepLoading(uint64_t bytesRead, uint64_t fileBytes) = 0;
+};
+
 struct LoadOptions {
     // Set by Import: hot-key macros whose key is taken are offered a new key.
     HotKeyConflicts *checkHotKeys = nullptr;
+    LoadProgress *progress = nullptr;
 };
 
-enum class LoadStatus { Loaded, CannotOpen, Incompatible };
+// Cancelled: the progress said stop; the macros read until then were appended.
+enum class LoadStatus { Loaded, CannotOpen, Incompatible, Cancelled };
 
 // Why a file could not be opened (LoadStatus::CannotOpen).
 enum class OpenFailure { None, NotFound, Folder, NoPermission, NotRegular, Other };
@@ -61,7 +70,8 @@ inline constexpr std::string_view kIncompatibleFileText =
     "Tavrik detected that your macros are not compatible with this version.  You will need to re-record your macros.";
 
 // What the user is told about a file that could not be loaded: which file and why, after
-// the reader's own message when it has one. Empty when the file loaded.
+// the reader's own message when it has one. Empty when the file loaded or the user
+// cancelled the load.
 std::string LoadFailureText(const LoadResult &result);
 
 // Appends the macros of a file to `list`. An empty name means the list's current file

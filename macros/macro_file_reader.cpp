@@ -3,6 +3,7 @@
 #include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -58,11 +59,26 @@ public:
                 break;
             if (readMacro(std::move(trigger)))
                 ++added;
+            if (!keepLoading())
+                break;
         }
         return added;
     }
+    [[nodiscard]] bool cancelled() const { return m_cancelled; }
 
 private:
+    // Asks the progress every kMacrosPerProgress macros.
+    bool keepLoading()
+    {
+        static constexpr unsigned kMacrosPerProgress = 256;
+        if (m_options.progress == nullptr || ++m_sinceProgress < kMacrosPerProgress)
+            return true;
+        m_sinceProgress = 0;
+        const uint64_t total = m_in.fileSize();
+        m_cancelled = !m_options.progress->keepLoading(total - std::min(total, m_in.bytesLeft()), total);
+        return !m_cancelled;
+    }
+
     // The next line; empty once the file is exhausted (missing strings read as empty,
     // missing integers as 0).
     std::string_view line()
@@ -352,6 +368,8 @@ private:
     FileVersion m_version;
     MacroList &m_list;
     const LoadOptions &m_options;
+    unsigned m_sinceProgress = 0;
+    bool m_cancelled = false;
     bool m_exhausted = false;
 };
 
@@ -410,6 +428,7 @@ std::string LoadFailureText(const LoadResult &result)
     const std::string file = result.path.empty() ? "This file" : "The file \"" + result.path + "\"";
     switch (result.status) {
     case LoadStatus::Loaded:
+    case LoadStatus::Cancelled:
         return {};
     case LoadStatus::Incompatible:
         return result.message + "\n\n" + file + " " + result.detail + ".";
@@ -489,6 +508,8 @@ LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options)
     }
     FileParser parser(in, *version, list, options);
     result.macrosAdded = parser.readAll();
+    if (parser.cancelled())
+        result.status = LoadStatus::Cancelled;
     return result;
 }
 

@@ -74,6 +74,53 @@ TEST_F(MacroFileTest, EveryVersionReadsAsItsTablesSay)
     }
 }
 
+// The progress of a long load grows with the bytes read, and a stop ends the load there.
+TEST_F(MacroFileTest, ProgressFollowsTheBytesReadAndStopsTheLoad)
+{
+    struct Steps final : LoadProgress {
+        bool keepLoading(uint64_t bytesRead, uint64_t fileBytes) override
+        {
+            steps.emplace_back(bytesRead, fileBytes);
+            return steps.size() < stopAfter;
+        }
+        std::vector<std::pair<uint64_t, uint64_t>> steps;
+        size_t stopAfter = SIZE_MAX;
+    };
+    MacroList list;
+    for (int i = 0; i < 2000; ++i) {
+        auto row = std::make_unique<MacroRow>();
+        row->record->trigger = "t" + std::to_string(i);
+        row->typeText = "Menu";
+        row->record->menu = std::make_unique<MenuMacro>();
+        list.append(std::move(row));
+    }
+    const std::string file = path("many.tvx").string();
+    ASSERT_TRUE(SaveMacroFile(list, file));
+    const uint64_t size = fs::file_size(file);
+
+    Steps all;
+    MacroList loaded;
+    ASSERT_TRUE(load(loaded, file, {nullptr, &all}).ok());
+    EXPECT_EQ(loaded.size(), 2000u);
+    ASSERT_GE(all.steps.size(), 5u);
+    for (size_t i = 0; i < all.steps.size(); ++i) {
+        EXPECT_EQ(all.steps[i].second, size);
+        EXPECT_LE(all.steps[i].first, size);
+        if (i > 0) {
+            EXPECT_GE(all.steps[i].first, all.steps[i - 1].first);
+        }
+    }
+
+    Steps stop;
+    stop.stopAfter = 2;
+    MacroList part;
+    const LoadResult cancelled = load(part, file, {nullptr, &stop});
+    EXPECT_EQ(cancelled.status, LoadStatus::Cancelled);
+    EXPECT_EQ(stop.steps.size(), 2u);
+    EXPECT_EQ(part.size(), cancelled.macrosAdded);
+    EXPECT_LT(part.size(), 2000u);
+}
+
 TEST_F(MacroFileTest, ZeroParamLEventsDropOnlyFromNewerVersions)
 {
     MacroList old;

@@ -4,6 +4,7 @@
 #include "main_window_ids.h"
 #include "preferences/preferences_sheet.h"
 #include "widgets/control_ids.h"
+#include "widgets/load_progress_dlg.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/small_dialogs.h"
 
@@ -223,7 +224,8 @@ StartUp CTavrikDlg::startUp()
     const model::WindowRect &saved = m_document.settings().window;
     placeWindow(saved);
 
-    (void)m_document.openAtStartUp(named.value_or(m_document.settings().lastFileName));
+    const std::string startFile = named.value_or(m_document.settings().lastFileName);
+    (void)m_document.openAtStartUp(startFile, loadProgress(startFile).get());
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
@@ -551,6 +553,12 @@ std::optional<std::string> CTavrikDlg::chooseFileToSaveAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::unique_ptr<macros::LoadProgress> CTavrikDlg::loadProgress(std::string_view fileName)
+{
+    return std::make_unique<widgets::LoadProgressDialog>(
+        this, QFileInfo(ToQString(fileName)).fileName(), m_document.hold());
 }
 
 void CTavrikDlg::dragEnterEvent(QDragEnterEvent *event)

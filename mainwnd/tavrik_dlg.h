@@ -116,6 +116,7 @@ private:
     std::optional<std::string> askNewHotKey(std::string_view preset) override;
     std::optional<std::string> chooseFileToOpen(std::string_view title) override;
     std::optional<std::string> chooseFileToSaveAs() override;
+    std::unique_ptr<macros::LoadProgress> loadProgress(std::string_view fileName) override;
     // WindowActions
     void hideWindow() override;
     void setTrayPicture(TrayPicture picture) override;

@@ -204,8 +204,10 @@ bool MacroListCommands::openByName(const std::string &fileName)
     // place of the open list, so its name is never saved over.
     MacroList opened;
     opened.setFileName(fileName);
-    const macros::LoadResult loaded = macros::LoadMacroFile(opened, fileName, m_s.sampleFolder);
-    if (!loaded.ok())
+    const std::unique_ptr<macros::LoadProgress> progress = m_s.dialogs.loadProgress(fileName);
+    const macros::LoadResult loaded =
+        macros::LoadMacroFile(opened, fileName, m_s.sampleFolder, {nullptr, progress.get()});
+    if (!loaded.ok() && loaded.status != macros::LoadStatus::Cancelled)
         platform::ShowErrorBox(m_s.boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok())
         return false;
@@ -270,8 +272,14 @@ void MacroListCommands::importFile()
     leaveHotKeyMode();
     AskingConflicts conflicts(m_s.dialogs, m_s.boxes);
     const std::string current = m_s.list.fileName();
-    const macros::LoadResult loaded = macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, {&conflicts});
-    if (!loaded.ok())
+    const size_t before = m_s.list.size();
+    const std::unique_ptr<macros::LoadProgress> progress = m_s.dialogs.loadProgress(*chosen);
+    const macros::LoadResult loaded =
+        macros::LoadMacroFile(m_s.list, *chosen, m_s.sampleFolder, {&conflicts, progress.get()});
+    // A cancelled import takes back what it had added: the list is as it was.
+    while (loaded.status == macros::LoadStatus::Cancelled && m_s.list.size() > before)
+        m_s.list.erase(m_s.list.size() - 1);
+    if (!loaded.ok() && loaded.status != macros::LoadStatus::Cancelled)
         platform::ShowErrorBox(m_s.boxes, macros::LoadFailureText(loaded));
     if (loaded.status != macros::LoadStatus::CannotOpen)
         m_s.list.setFileName(current);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/trigger_control.h"
+#include "macros/macro_file.h"
 #include "macros/macro_list.h"
 #include "model/settings.h"
 #include "platform/message_boxes.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ public:
     // File dialogs over "Tavrik Files (*.tvx *.dat)": `title` is "Open" or "Import".
     virtual std::optional<std::string> chooseFileToOpen(std::string_view title) = 0;
     virtual std::optional<std::string> chooseFileToSaveAs() = 0;
+    // What shows a long load of `fileName` and lets the user cancel it; null: nothing.
+    virtual std::unique_ptr<macros::LoadProgress> loadProgress(std::string_view /*fileName*/) { return nullptr; }
 };
 
 class WindowActions {

@@ -64,6 +64,14 @@ public:
         ++saveAsAsked;
         return saveAsAnswer;
     }
+    std::unique_ptr<macros::LoadProgress> loadProgress(std::string_view /*fileName*/) override
+    {
+        return cancelLoads ? std::make_unique<CancelAtOnce>() : nullptr;
+    }
+    // The user cancels every load as soon as its progress shows.
+    struct CancelAtOnce final : macros::LoadProgress {
+        bool keepLoading(uint64_t /*bytesRead*/, uint64_t /*fileBytes*/) override { return false; }
+    };
 
     // Runs while the dialog is up, as anything else of the program could.
     std::function<void()> onAsk;
@@ -75,6 +83,7 @@ public:
     std::optional<std::string> openAnswer;
     std::optional<std::string> saveAsAnswer;
     int saveAsAsked = 0;
+    bool cancelLoads = false;
 };
 
 class RecordingWindow final : public WindowActions {
@@ -444,6 +453,31 @@ TEST_F(ListCommandsTest, AFileThatFailsToLoadIsNeverAdopted)
     commands.saveAtShutDown();
     EXPECT_EQ(platform::testing::ReadFileText(notes), "Shopping list\nmilk\n");
     EXPECT_EQ(platform::testing::ReadFileText(mine), saved);
+}
+
+TEST_F(ListCommandsTest, ACancelledOpenOrImportLeavesTheListAsItWas)
+{
+    macros::MacroList big;
+    for (int i = 0; i < 1000; ++i)
+        big.append(ProgramRow("Ctrl + F" + std::to_string(i)));
+    const std::string bigFile = (folder / "big.tvx").string();
+    ASSERT_TRUE(macros::SaveMacroFile(big, bigFile));
+    list.append(RecordedRow("Ctrl + A", MacroState::Enabled, "mine"));
+    const std::string mine = (folder / "mine.tvx").string();
+    list.setFileName(mine);
+
+    dialogs.cancelLoads = true;
+    EXPECT_FALSE(commands.openByName(bigFile));
+    dialogs.openAnswer = bigFile;
+    commands.importFile();
+    EXPECT_EQ(list.fileName(), mine);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.row(0).description, "mine");
+    EXPECT_TRUE(shownTexts().empty()); // a cancel is the user's own choice: no message
+
+    dialogs.cancelLoads = false;
+    commands.importFile();
+    EXPECT_EQ(list.size(), 1001u);
 }
 
 TEST_F(ListCommandsTest, DeleteAndCopyActOnTheRowTheyAskedAbout)

@@ -142,18 +142,19 @@ InstanceStart TavrikDocument::startInstance(const std::string &fileName)
         lock.problem()};
 }
 
-macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName)
+macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName, macros::LoadProgress *progress)
 {
     assert(m_boxes != nullptr);
     if (fileName == macros::kSampleMacrosName)
         (void)prepareSampleCopy();
     m_list.clear();
     m_list.setFileName(fileName);
-    macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder());
+    macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder(), {nullptr, progress});
     // A list that was never saved is remembered as "Untitled": there is no file to miss.
     // A run of one macro says only that it found no macro to run.
     const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;
-    const bool tell = !loaded.ok() && !neverSaved && !commandLine().runTrigger;
+    const bool tell =
+        !loaded.ok() && loaded.status != macros::LoadStatus::Cancelled && !neverSaved && !commandLine().runTrigger;
     if (tell)
         platform::ShowErrorBox(*m_boxes, macros::LoadFailureText(loaded));
     if (!loaded.ok()) {

@@ -94,8 +94,9 @@ public:
     // cannot be read as macros leaves an empty "Untitled" list, so that nothing is ever
     // saved over it. Needs the commands bound (their message boxes show the errors). Such a
     // file is reported, which file and why, except in a run of one macro and for a list
-    // remembered as "Untitled".
-    macros::LoadResult openAtStartUp(const std::string &fileName);
+    // remembered as "Untitled". A load the user cancels through `progress` leaves the same
+    // empty "Untitled" list and is not reported.
+    macros::LoadResult openAtStartUp(const std::string &fileName, macros::LoadProgress *progress = nullptr);
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
     // recording, the main window's menus and dialogs, and every dialog and message of the
