@@ -1,5 +1,6 @@
 #include "line_reader.h"
 #include "macro_file.h"
+#include "stored_form.h"
 #include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
 
@@ -287,11 +288,7 @@ private:
 
     bool dropped(const tagEVENTMSG &event) const
     {
-        if (!AtLeast(m_version, FileVersion::V1_5) || event.paramL != 0)
-            return false;
-        const uint32_t code = event.message;
-        const bool kept = CarriesString(code) || CarriesNoData(code) || code == EventCode::MouseClick;
-        return !kept;
+        return AtLeast(m_version, FileVersion::V1_5) && !KeptByFile(event);
     }
 
     // One event of four lines; nullptr when the file ends before it starts.

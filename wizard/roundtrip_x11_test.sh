@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Every kind of macro but a recording, and every kind of trigger, made through the wizard
+# of the real program under Xvfb by keys only (xdotool), into a copy of the sample file
+# whose greeting carries prose notes as files of earlier versions do: a typed macro with
+# every special command on a window trigger, a program list on a hot key, a menu on a
+# typed sequence, and a program activation with keystrokes on a hot key. The file is
+# saved, the program closed and started again, and every macro, the greeting too, opened
+# with Edit and finished unchanged (the typed ones through Create/Edit and OK); the file
+# saved then is the same byte for byte, and the greeting still types its greeting.
+# Usage: roundtrip_x11_test.sh PROGRAM_FOLDER
+set -euo pipefail
+program_dir=$1
+tavrik="$program_dir/tavrik"
+
+# shellcheck source=../platform/x11/testing/x_session.sh
+source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
+# shellcheck source=testing/round_trip.sh
+source "$(dirname "$0")/testing/round_trip.sh"
+begin_test tavrik-roundtrip
+start_x_session
+use_scratch_home
+
+macros="$scratch/Round.tvx"
+main_title="Round - Tavrik"
+cp "$program_dir/Sample Macros.tvx" "$macros"
+# The greeting (the first macro) gets two lines of prose as its notes.
+python3 - "$macros" <<'PY' || fail "could not give the greeting its notes"
+import sys
+path = sys.argv[1]
+lines = open(path, "rb").read().split(b"\r\n")
+events = int(lines[1 + 7 + 17])
+notes = 1 + 7 + 18 + 4 * events
+assert lines[notes:notes + 2] == [b"1", b""], lines[notes:notes + 2]
+lines[notes:notes + 2] = [b"2", b"Plays into whatever window has the focus.", b"Edit it to see its macro text."]
+open(path, "wb").write(b"\r\n".join(lines))
+PY
+
+every='<Comment: all><Delay (250)><Delay (1000-5000)><Mouse Move (5, 6)><Left Button Down (100, 200)>'
+every+='<Left Button Up (100, 200)><Sound:Beep><Include:/tmp/i.txt><Datetime:YYYY-MM-DD><Activate:A(Mail)>'
+every+='<Pause:(10)(20)(Wait)><CallDLL:(libx.so)(run)><CallMacro:(Ctrl + Alt + G)(g)><EnterData:(Name)>'
+every+='<Reboot:(Restart)()><Email:(a@b)(c@d)(s)(body)><FileIO:(Delete)(/a)><GetEmail><MouseClick:(2)>'
+every+='ok<Shift Down>x<Shift Up><Enter>'
+
+start_program
+
+# A typed macro with every special command, when a window named "Nowhere Qx" appears.
+add_macro alt+r
+key Down Down
+key alt+n
+xdotool type --delay 20 "Nowhere Qx"
+key alt+n
+edit_text "$every" editor-every-command
+key alt+n
+finish
+
+# A program list on Ctrl + Alt + P.
+add_macro alt+l
+key alt+n
+key ctrl+alt+p
+key alt+n
+key alt+a
+wait_window "Select a program to run" >/dev/null || fail "Add did not open the program dialog"
+xdotool type --delay 20 "/bin/true"
+key Return
+wait_gone "Select a program to run" || fail "the program dialog stayed open"
+key alt+n
+finish
+
+# A menu of the greeting on the typed sequence "qmx".
+add_macro alt+m
+key Down
+key alt+n
+xdotool type --delay 40 qmx
+key alt+n
+key Down
+key Tab
+key space
+wait_window "Macro Name" >/dev/null || fail "Add did not ask for the line's name"
+key Return
+key alt+n
+finish
+
+# Launch a program, then type "hi", on Ctrl + Alt + V.
+add_macro alt+r Down
+key alt+n
+key ctrl+alt+v
+key alt+n
+key alt+p
+key alt+d
+key shift+Tab shift+Tab
+xdotool type --delay 20 "/bin/true"
+key alt+n
+wait_window "Tavrik" >/dev/null || fail "Next on the activate page asked nothing"
+key Escape
+wait_gone "Tavrik" || fail "the question stayed open"
+focus_window "Macro Wizard" || fail "the wizard went away"
+edit_text "hi"
+key alt+n
+finish
+
+save_and_exit
+"$program_dir/tvx" dump "$macros" >"$scratch/made.json"
+for expected in '"trigger": "Nowhere Qx"' '"program": "/bin/true"' '"trigger": "qmx"' '"trigger": "Ctrl + Alt + V"'; do
+  grep -qF "$expected" "$scratch/made.json" || fail "the file lacks $expected: $(cat "$scratch/made.json")"
+done
+cp "$macros" "$scratch/made.tvx"
+
+start_program
+# The greeting: the editor shows its text, not its notes; OK, Next, Finish keep it.
+edit_row 0 alt+n editor alt+n
+edit_row 6 alt+n editor alt+n
+edit_row 7 alt+n alt+n
+edit_row 8 alt+n alt+n
+edit_row 9 alt+n alt+n no editor alt+n
+save_and_exit
+same_file "$scratch/made.tvx"
+"$program_dir/tvx" text "$macros" | grep -qF 'Hello from Tavrik!' || fail "the greeting lost its text"
+"$program_dir/tvx" text "$macros" | grep -qF '<Datetime:WDAY>' || fail "the greeting lost its date"
+echo "PASS"
