@@ -223,8 +223,7 @@ TEST(MacroTextReader, TextReadsAsTheEventsItGivesOnceStored)
         {"<Comment: Hi><Shift Down>h<Shift Up>ello!\rToday is <Datetime:WDAY>.\r", events, true},
         {"Plays into whatever window has the focus.\nEdit it to see its macro text.\n", events, false},
         {"<Comment: Hi>Hello!\rToday is <Datetime:WDAY>.", events, false},
-        {"<Comment: Hi >Hello!\rToday is <Datetime:WDAY>.\r", events, false},
-        {"", events, false},
+        {"<Comment: Hi >Hello!\rToday is <Datetime:WDAY>.\r", events, false}, {"", events, false},
         {"a", recorded, false}, // recorded events keep their times
     };
     for (const auto &c : cases)

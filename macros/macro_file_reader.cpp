@@ -1,8 +1,8 @@
 #include "line_reader.h"
 #include "macro_file.h"
-#include "stored_form.h"
 #include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
+#include "stored_form.h"
 
 #include <array>
 #include <cerrno>
@@ -286,10 +286,7 @@ private:
         return AtLeast(m_version, FileVersion::V1_5) && (CarriesString(message) || CarriesNoData(message));
     }
 
-    bool dropped(const tagEVENTMSG &event) const
-    {
-        return AtLeast(m_version, FileVersion::V1_5) && !KeptByFile(event);
-    }
+    bool dropped(const tagEVENTMSG &event) const { return AtLeast(m_version, FileVersion::V1_5) && !KeptByFile(event); }
 
     // One event of four lines; nullptr when the file ends before it starts.
     EventPtr readEvent()

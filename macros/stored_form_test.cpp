@@ -47,24 +47,33 @@ TEST(StoredForm, NotesAsStoredIsWhatTheFileGivesBackAndStaysSo)
     }
 }
 
-EventList Events(std::initializer_list<EventPtr (*)()> makers)
+struct Ev {
+    uint32_t message = 0;
+    uint32_t paramL = 0;
+    uint32_t paramH = 0;
+    const char *text = nullptr;
+    int32_t time = 0;
+};
+
+EventList Events(std::initializer_list<Ev> values)
 {
     EventList list;
-    for (const auto &make : makers)
-        list.append(make());
+    for (const Ev &v : values)
+        list.append(v.text != nullptr ? MakeTextEvent(v.message, v.paramL, v.text, v.time)
+                                      : MakeEvent(v.message, v.paramL, v.paramH, v.time));
     return list;
 }
 
-EventPtr KeyA() { return MakeEvent(TK_WM_KEYDOWN, 0x41, 0); }
-EventPtr KeyAAt5() { return MakeEvent(TK_WM_KEYDOWN, 0x41, 0, 5); }
-EventPtr KeyAOtherData() { return MakeEvent(TK_WM_KEYDOWN, 0x41, 7); }
-EventPtr KeyB() { return MakeEvent(TK_WM_KEYDOWN, 0x42, 0); }
-EventPtr NoKey() { return MakeEvent(TK_WM_KEYDOWN, 0, 0); } // dropped by the reader
-EventPtr Comment() { return MakeTextEvent(EventCode::Comment, 0, "note"); }
-EventPtr CommentSpaced() { return MakeTextEvent(EventCode::Comment, 0, "note "); }
-EventPtr GetEmail() { return MakeEvent(EventCode::GetEmail, 0, 0); }
-EventPtr GetEmailOtherData() { return MakeEvent(EventCode::GetEmail, 0, 9); }
-EventPtr ClickAtZero() { return MakeEvent(EventCode::MouseClick, 0, 1); }
+constexpr Ev kKeyA{TK_WM_KEYDOWN, 0x41};
+constexpr Ev kKeyAAt5{TK_WM_KEYDOWN, 0x41, 0, nullptr, 5};
+constexpr Ev kKeyAOtherData{TK_WM_KEYDOWN, 0x41, 7};
+constexpr Ev kKeyB{TK_WM_KEYDOWN, 0x42};
+constexpr Ev kNoKey{TK_WM_KEYDOWN, 0}; // dropped by the reader
+constexpr Ev kComment{EventCode::Comment, 0, 0, "note"};
+constexpr Ev kCommentSpaced{EventCode::Comment, 0, 0, "note "};
+constexpr Ev kGetEmail{EventCode::GetEmail};
+constexpr Ev kGetEmailOtherData{EventCode::GetEmail, 0, 9};
+constexpr Ev kClickAtZero{EventCode::MouseClick, 0, 1};
 
 TEST(StoredForm, SameStoredEventsComparesWhatTheFileKeeps)
 {
@@ -74,17 +83,17 @@ TEST(StoredForm, SameStoredEventsComparesWhatTheFileKeeps)
         EventList b;
         bool same;
     } cases[] = {
-        {"equal", Events({KeyA, Comment}), Events({KeyA, Comment}), true},
+        {"equal", Events({kKeyA, kComment}), Events({kKeyA, kComment}), true},
         {"both empty", Events({}), Events({}), true},
-        {"events the reader drops", Events({NoKey, KeyA, NoKey}), Events({KeyA}), true},
-        {"only dropped events", Events({NoKey}), Events({}), true},
-        {"GetEmail has no data", Events({GetEmail}), Events({GetEmailOtherData}), true},
-        {"time", Events({KeyA}), Events({KeyAAt5}), false},
-        {"integer data", Events({KeyA}), Events({KeyAOtherData}), false},
-        {"key", Events({KeyA}), Events({KeyB}), false},
-        {"text, exactly", Events({Comment}), Events({CommentSpaced}), false},
-        {"one more event", Events({KeyA}), Events({KeyA, KeyA}), false},
-        {"a click at 0 is kept", Events({ClickAtZero}), Events({}), false},
+        {"events the reader drops", Events({kNoKey, kKeyA, kNoKey}), Events({kKeyA}), true},
+        {"only dropped events", Events({kNoKey}), Events({}), true},
+        {"GetEmail has no data", Events({kGetEmail}), Events({kGetEmailOtherData}), true},
+        {"time", Events({kKeyA}), Events({kKeyAAt5}), false},
+        {"integer data", Events({kKeyA}), Events({kKeyAOtherData}), false},
+        {"key", Events({kKeyA}), Events({kKeyB}), false},
+        {"text, exactly", Events({kComment}), Events({kCommentSpaced}), false},
+        {"one more event", Events({kKeyA}), Events({kKeyA, kKeyA}), false},
+        {"a click at 0 is kept", Events({kClickAtZero}), Events({}), false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SameStoredEvents(c.a, c.b), c.same) << c.what;

@@ -94,8 +94,7 @@ void CMacroPage::openEditor()
     // The kept text stands for the macro only while it reads back to these very events;
     // any other text (prose notes, or text the events have since moved away from) would
     // replace the macro on OK. Such a text stays as it is unless the user types a new one.
-    std::string text =
-        editor::TextReadsAs(m_wizard.services().keys, m_keptText, m_events) ? m_keptText : std::string();
+    std::string text = editor::TextReadsAs(m_wizard.services().keys, m_keptText, m_events) ? m_keptText : std::string();
     if (open(this, m_events, m_keyboardBox->isChecked(), m_mouseBox->isChecked(), text) && !text.empty())
         m_keptText = std::move(text);
     updateWizardButtons();

@@ -143,8 +143,7 @@ TEST(RecordPageEditor, EditShowsTheNotesOnlyWhenTheyAreATextOfTheEvents)
         std::string shown = KeptTextOfNotes(c.notes);
         if (!c.notesShown) {
             size_t end = 0;
-            editor::FormatEventList(
-                platform::UsEnglishKeyNames(), events, editor::FormatMode::Whole, shown, end);
+            editor::FormatEventList(platform::UsEnglishKeyNames(), events, editor::FormatMode::Whole, shown, end);
         }
         OnNextModal<CEditMacroDlg>([&shown](CEditMacroDlg &editor) {
             EXPECT_EQ(editor.editorText(), shown);
