@@ -39,13 +39,32 @@ every='<Comment: all><Delay (250)><Delay (1000-5000)><Mouse Move (5, 6)><Left Bu
 every+='<Left Button Up (100, 200)><Sound:Beep><Include:/tmp/i.txt><Datetime:YYYY-MM-DD><Activate:A(Mail)>'
 every+='<Pause:(10)(20)(Wait)><CallDLL:(libx.so)(run)><CallMacro:(Ctrl + Alt + G)(g)><EnterData:(Name)>'
 every+='<Reboot:(Restart)()><Email:(a@b)(c@d)(s)(body)><FileIO:(Delete)(/a)><GetEmail><MouseClick:(2)>'
-every+='ok<Shift Down>x<Shift Up><Enter>'
+every+='ok<Shift Down>x<Shift Up><Tab>'
 
 start_program
 
+# Launch a program, then type "hi", on Ctrl + Alt + V.
+add_macro alt+r Down
+key alt+n
+keys_in_place ctrl+alt+v
+key alt+n
+key alt+p
+key alt+d
+keys_in_place shift+Tab shift+Tab
+xdotool type --delay 20 "/bin/true"
+shot activate-page
+key alt+n
+wait_window "Tavrik" >/dev/null || fail "Next on the activate page asked nothing"
+key Escape
+wait_gone "Tavrik" || fail "the question stayed open"
+focus_window "Macro Wizard" || fail "the wizard went away"
+edit_text "hi"
+key alt+n
+finish
+
 # A typed macro with every special command, when a window named "Nowhere Qx" appears.
 add_macro alt+r
-key Down Down
+keys_in_place Down Down
 key alt+n
 xdotool type --delay 20 "Nowhere Qx"
 key alt+n
@@ -56,7 +75,7 @@ finish
 # A program list on Ctrl + Alt + P.
 add_macro alt+l
 key alt+n
-key ctrl+alt+p
+keys_in_place ctrl+alt+p
 key alt+n
 key alt+a
 wait_window "Select a program to run" >/dev/null || fail "Add did not open the program dialog"
@@ -68,52 +87,34 @@ finish
 
 # A menu of the greeting on the typed sequence "qmx".
 add_macro alt+m
-key Down
+keys_in_place Down
 key alt+n
 xdotool type --delay 40 qmx
 key alt+n
-key Down
-key Tab
+keys_in_place Down Tab
 key space
 wait_window "Macro Name" >/dev/null || fail "Add did not ask for the line's name"
 key Return
 key alt+n
 finish
 
-# Launch a program, then type "hi", on Ctrl + Alt + V.
-add_macro alt+r Down
-key alt+n
-key ctrl+alt+v
-key alt+n
-key alt+p
-key alt+d
-key shift+Tab shift+Tab
-xdotool type --delay 20 "/bin/true"
-key alt+n
-wait_window "Tavrik" >/dev/null || fail "Next on the activate page asked nothing"
-key Escape
-wait_gone "Tavrik" || fail "the question stayed open"
-focus_window "Macro Wizard" || fail "the wizard went away"
-edit_text "hi"
-key alt+n
-finish
-
 save_and_exit
 "$program_dir/tvx" dump "$macros" >"$scratch/made.json"
-for expected in '"trigger": "Nowhere Qx"' '"program": "/bin/true"' '"trigger": "qmx"' '"trigger": "Ctrl + Alt + V"'; do
-  grep -qF "$expected" "$scratch/made.json" || fail "the file lacks $expected: $(cat "$scratch/made.json")"
+for expected in '"trigger":"Ctrl + Alt + V"' '"program":"/bin/true"' '"trigger":"Nowhere Qx"' '"trigger":"qmx"'; do
+  grep -qF "$expected" "$scratch/made.json" || fail "the file lacks $expected"
 done
 cp "$macros" "$scratch/made.tvx"
 
 start_program
 # The greeting: the editor shows its text, not its notes; OK, Next, Finish keep it.
 edit_row 0 alt+n editor alt+n
-edit_row 6 alt+n editor alt+n
-edit_row 7 alt+n alt+n
+edit_row 6 alt+n alt+n no alt+n
+edit_row 7 alt+n editor alt+n
 edit_row 8 alt+n alt+n
-edit_row 9 alt+n alt+n no editor alt+n
+edit_row 9 alt+n alt+n
 save_and_exit
 same_file "$scratch/made.tvx"
-"$program_dir/tvx" text "$macros" | grep -qF 'Hello from Tavrik!' || fail "the greeting lost its text"
-"$program_dir/tvx" text "$macros" | grep -qF '<Datetime:WDAY>' || fail "the greeting lost its date"
+"$program_dir/tvx" text "$macros" >"$scratch/text.txt"
+grep -qF 'ello from <Shift Down>t<Shift Up>avrik' "$scratch/text.txt" || fail "the greeting lost its text"
+grep -qF '<Datetime:WDAY>, <Datetime:Mmmmm DD, YYYY>.' "$scratch/text.txt" || fail "the greeting lost its dates"
 echo "PASS"

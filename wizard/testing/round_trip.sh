@@ -10,6 +10,13 @@ shot() {
   "${TAVRIK_SCREENSHOT_TOOL:-screenshot}" "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
 }
 
+# Keys that only move within the focused control (no mnemonic, so no button clicks a
+# moment later): pressed in one go.
+keys_in_place() {
+  xdotool key --clearmodifiers --delay 40 "$@"
+  sleep 0.1
+}
+
 # Starts the program on the macro file; `program` is its process id.
 start_program() {
   "$tavrik" "$macros" >>"$scratch/tavrik.log" 2>&1 &
@@ -28,13 +35,13 @@ save_and_exit() {
   wait_exit "$program" || fail "File > Exit did not end the program"
 }
 
-# Add from the main window: the type button by key $1 (and $2 more keys on the type
-# page), then Next to the trigger page.
+# Add from the main window: the keys $@ on the type page, then Next to the trigger page.
 add_macro() {
   focus_window "$main_title" || fail "the main window went away"
   key alt+d
   wait_window "Macro Wizard" >/dev/null || fail "Add did not open the wizard"
-  key "$@"
+  # One at a time: a mnemonic clicks its button a moment later.
+  for type_key in "$@"; do key "$type_key"; done
   key alt+n
 }
 
@@ -50,7 +57,7 @@ edit_text() {
   wait_window "Edit Macro" >/dev/null || fail "Create/Edit did not open the editor"
   [ -z "$1" ] || xdotool type --delay 8 "$1"
   [ -z "${2:-}" ] || shot "$2"
-  key Tab Tab
+  keys_in_place Tab Tab
   key Return
   wait_gone "Edit Macro" || fail "OK did not close the editor"
   focus_window "Macro Wizard" || fail "the wizard went away"
@@ -77,8 +84,9 @@ edit_row() {
   local row=$1
   shift
   focus_window "$main_title" || fail "the main window went away"
-  key Home
-  for _ in $(seq "$row"); do key Down; done
+  local moves=(Home)
+  for _ in $(seq "$row"); do moves+=(Down); done
+  keys_in_place "${moves[@]}"
   key alt+e
   wait_window "Macro Wizard" >/dev/null || fail "Edit did not open the wizard on row $row"
   for step in "$@"; do
