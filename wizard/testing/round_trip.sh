@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # Sourced by the round-trip tests after x_session.sh: macros made through the wizard by
 # keys, the program closed and started again on the same file, and each macro opened with
-# Edit and finished unchanged. `tavrik`, `macros` (the file), `main_title` (the main
-# window's title) and `scratch` are the caller's.
+# Edit and finished unchanged. `program_dir`, `tavrik`, `macros` (the file), `main_title`
+# (the main window's title) and, for recordings, `client` (the client window's title) are
+# the sourcing script's.
+# shellcheck disable=SC2154
 
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
