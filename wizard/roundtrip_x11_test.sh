@@ -23,11 +23,17 @@ use_scratch_home
 macros="$scratch/Round.tvx"
 main_title="Round - Tavrik"
 cp "$program_dir/Sample Macros.tvx" "$macros"
-# The greeting (the first macro) gets two lines of prose as its notes.
+# The greeting (the first macro) gets two lines of prose as its notes, and the samples
+# today's date, which Finish gives an edited macro.
 python3 - "$macros" <<'PY' || fail "could not give the greeting its notes"
-import sys
+import datetime, re, sys
 path = sys.argv[1]
 lines = open(path, "rb").read().split(b"\r\n")
+months = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"]
+day = datetime.date.today()
+today = f"{months[day.month - 1]} {day.day:02d}, {day.year}".encode()
+lines = [today if re.fullmatch(rb"[A-Z][a-z]+ [0-9]{2}, [0-9]{4}", line) else line for line in lines]
 events = int(lines[1 + 7 + 17])
 notes = 1 + 7 + 18 + 4 * events
 assert lines[notes:notes + 2] == [b"1", b""], lines[notes:notes + 2]
@@ -108,6 +114,8 @@ cp "$macros" "$scratch/made.tvx"
 start_program
 # The greeting: the editor shows its text, not its notes; OK, Next, Finish keep it.
 edit_row 0 alt+n editor alt+n
+# The terminal sample, kept to windows whose title holds a colon.
+edit_row 2 alt+n alt+n
 edit_row 6 alt+n alt+n no alt+n
 edit_row 7 alt+n editor alt+n
 edit_row 8 alt+n alt+n
