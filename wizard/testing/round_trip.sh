@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the round-trip tests after x_session.sh: macros made through the wizard by
 # keys, the program closed and started again on the same file, and each macro opened with
-# Edit and finished unchanged. `program_dir`, `tavrik`, `macros` (the file), `main_title`
-# (the main window's title) and, for recordings, `client` (the client window's title) are
-# the sourcing script's.
+# Edit and finished unchanged. `tavrik`, `macros` (the file), `main_title` (the main
+# window's title) and, for recordings, `client` (the client window's title) are the
+# sourcing script's.
 # shellcheck disable=SC2154
 
 shot() {
@@ -107,8 +107,7 @@ edit_row() {
 
 # The saved file must be the one made before the restart, byte for byte.
 same_file() {
-  cmp -s "$1" "$macros" && return 0
-  diff <("$program_dir/tvx" dump "$1") <("$program_dir/tvx" dump "$macros") >&2 || true
-  diff <(od -c "$1") <(od -c "$macros") | head -40 >&2 || true
+  cmp "$1" "$macros" >&2 && return 0
+  diff "$1" "$macros" | head -40 >&2 || true
   fail "Edit and Finish without a change changed the file"
 }
