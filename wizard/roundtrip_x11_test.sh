@@ -41,11 +41,9 @@ lines[notes:notes + 2] = [b"2", b"Plays into whatever window has the focus.", b"
 open(path, "wb").write(b"\r\n".join(lines))
 PY
 
-every='<Comment: all><Delay (250)><Delay (1000-5000)><Mouse Move (5, 6)><Left Button Down (100, 200)>'
-every+='<Left Button Up (100, 200)><Sound:Beep><Include:/tmp/i.txt><Datetime:YYYY-MM-DD><Activate:A(Mail)>'
-every+='<Pause:(10)(20)(Wait)><CallDLL:(libx.so)(run)><CallMacro:(Ctrl + Alt + G)(g)><EnterData:(Name)>'
-every+='<Reboot:(Restart)()><Email:(a@b)(c@d)(s)(body)><FileIO:(Delete)(/a)><GetEmail><MouseClick:(2)>'
-every+='ok<Shift Down>x<Shift Up><Tab>'
+every='<Comment: all><Delay (1-5)><Sound:Beep><Include:/i><Datetime:YYYY><Activate:A(M)><Pause:(1)(2)(W)>'
+every+='<CallDLL:(l)(r)><CallMacro:(Ctrl + Alt + G)(g)><EnterData:(N)><Reboot:(R)()><Email:(a)(c)(s)(b)>'
+every+='<FileIO:(Delete)(/a)><GetEmail><MouseClick:(2)>ok<Shift Down>x<Shift Up><Tab>'
 
 start_program
 
