@@ -53,7 +53,8 @@ finish() {
   wait_gone "Macro Wizard" || fail "Finish did not close the wizard"
 }
 
-# Create/Edit on the record page, then $1 typed into the editor (nothing when empty), then OK.
+# Create/Edit on the record page, then $1 typed into the editor (nothing when empty), a
+# screenshot named $2 when given, then OK.
 edit_text() {
   key alt+e
   wait_window "Edit Macro" >/dev/null || fail "Create/Edit did not open the editor"
