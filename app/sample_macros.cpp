@@ -49,7 +49,6 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
     auto greeting = TextMacro(keys, "Ctrl + Alt + G", TriggerType::HotKey, "Types a greeting and today's date",
         "<Comment: Put the cursor where the text should go, then press Ctrl + Alt + G>"
         "Hello from Tavrik!\rToday is <Datetime:WDAY>, <Datetime:Mmmmm DD, YYYY>.\r");
-    greeting->record->notes = "Plays into whatever window has the focus.\nEdit it to see its macro text.\n";
     list.append(std::move(greeting));
 
     list.append(TextMacro(keys, "sig;", TriggerType::TypeAMacro, "Type sig; to sign a letter",
@@ -59,8 +58,6 @@ macros::MacroList BuildSampleMacros(const platform::KeyNames &keys)
         TextMacro(keys, "Ctrl + Alt + J", TriggerType::HotKey, "Lists the files of a terminal's folder", "ls -l\r");
     terminal->record->eventList->windowFilter = kTerminalTitleFilter;
     terminal->typeText = macros::RecordedTypeText(kTerminalTitleFilter);
-    terminal->record->notes = "Plays only in a window whose title holds a colon, as terminals show their folder "
-                              "(\"you@host: ~\", \"~ : bash - Konsole\").\nPress Ctrl + Alt + J in a terminal.\n";
     list.append(std::move(terminal));
 
     auto programs = NewRow("Ctrl + Alt + X", TriggerType::HotKey, "Opens a terminal and the home folder");

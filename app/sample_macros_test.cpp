@@ -25,6 +25,8 @@ TEST(SampleMacrosTest, OneOfEveryKindAndTriggerWhoseMenuFindsItsMacros)
         triggers.insert(row.record->triggerType);
         if (row.kind() == macros::MacroKind::Recorded) {
             EXPECT_FALSE(row.record->eventList->empty()) << row.description;
+            // The notes hold the editor text of a macro: a sample keeps no prose there.
+            EXPECT_EQ(row.record->notes, "") << row.description;
         }
     }
     EXPECT_EQ(kinds.size(), 3u);

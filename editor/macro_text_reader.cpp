@@ -3,6 +3,7 @@
 #include "contract/event_memory.h"
 #include "contract/virtual_keys.h"
 #include "macro_text_tables.h"
+#include "macros/stored_form.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -351,6 +352,12 @@ bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macro
     } catch (const std::length_error &) { }
     list.clear();
     return false;
+}
+
+bool TextReadsAs(const platform::KeyNames &keys, std::string_view text, const macros::EventList &events)
+{
+    macros::EventList read;
+    return ParseMacroText(keys, text, read) && macros::SameStoredEvents(read, events);
 }
 
 bool ForEachMacroTextEvent(

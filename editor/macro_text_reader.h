@@ -41,6 +41,11 @@ MacroToken NextMacroToken(const platform::KeyNames &keys, std::string_view text,
 // ran out, and the list is then left empty.
 [[nodiscard]] bool ParseMacroText(const platform::KeyNames &keys, std::string_view text, macros::EventList &list);
 
+// Whether `text`, read, gives `events` as a macro file keeps them
+// (macros::SameStoredEvents): whether it is a text of these very events. False when
+// memory ran out.
+[[nodiscard]] bool TextReadsAs(const platform::KeyNames &keys, std::string_view text, const macros::EventList &events);
+
 // How many events ParseMacroText makes of `text`, without making them.
 size_t MacroTextEventCount(const platform::KeyNames &keys, std::string_view text);
 

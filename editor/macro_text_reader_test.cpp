@@ -204,6 +204,32 @@ TEST(MacroTextReader, ReplacesTheEventsButKeepsTheSettings)
     EXPECT_TRUE(list.empty());
 }
 
+// A kept text may stand for a macro only when it reads back to the macro's events.
+TEST(MacroTextReader, TextReadsAsTheEventsItGivesOnceStored)
+{
+    const std::string greeting = "<Comment: Hi>Hello!\rToday is <Datetime:WDAY>.\r";
+    macros::EventList events;
+    ASSERT_TRUE(ParseMacroText(Keys(), greeting, events));
+    macros::EventList recorded = testing::ListOf({{256, 65, 0}, {257, 65, 0}});
+    recorded.at(1).time = 40;
+    const struct {
+        const char *text;
+        const macros::EventList &events;
+        bool reads;
+    } cases[] = {
+        {"<Comment: Hi>Hello!\rToday is <Datetime:WDAY>.\r", events, true},
+        // A line break is the Enter key and a key the file does not keep.
+        {"<Comment: Hi>Hello!\r\nToday is <Datetime:WDAY>.\r\n", events, true},
+        {"<Comment: Hi><Shift Down>h<Shift Up>ello!\rToday is <Datetime:WDAY>.\r", events, true},
+        {"Plays into whatever window has the focus.\nEdit it to see its macro text.\n", events, false},
+        {"<Comment: Hi>Hello!\rToday is <Datetime:WDAY>.", events, false},
+        {"<Comment: Hi >Hello!\rToday is <Datetime:WDAY>.\r", events, false}, {"", events, false},
+        {"a", recorded, false}, // recorded events keep their times
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextReadsAs(Keys(), c.text, c.events), c.reads) << c.text;
+}
+
 // The count sizes the list before the events are made (reusing what it found for a
 // character it has seen), and the one-at-a-time reading feeds the tvx tool: both must
 // agree with the list, event for event.

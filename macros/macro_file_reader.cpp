@@ -2,6 +2,7 @@
 #include "macro_file.h"
 #include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
+#include "stored_form.h"
 
 #include <algorithm>
 #include <array>
@@ -301,14 +302,7 @@ private:
         return AtLeast(m_version, FileVersion::V1_5) && (CarriesString(message) || CarriesNoData(message));
     }
 
-    bool dropped(const tagEVENTMSG &event) const
-    {
-        if (!AtLeast(m_version, FileVersion::V1_5) || event.paramL != 0)
-            return false;
-        const uint32_t code = event.message;
-        const bool kept = CarriesString(code) || CarriesNoData(code) || code == EventCode::MouseClick;
-        return !kept;
-    }
+    bool dropped(const tagEVENTMSG &event) const { return AtLeast(m_version, FileVersion::V1_5) && !KeptByFile(event); }
 
     // One event of four lines; nullptr when the file ends before it starts.
     EventPtr readEvent()

@@ -189,7 +189,7 @@ WizardOutcome MacroWizard::outcome()
     if (result.typeName == kMacroType) {
         result.events = std::move(m_record->events());
         m_activate->store(result.events);
-        result.notes = m_record->notes();
+        result.notes = NotesOfKeptText(m_record->keptText());
     }
     return result;
 }

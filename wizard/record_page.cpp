@@ -4,6 +4,7 @@
 #include "macro_wizard.h"
 #include "wizard_ids.h"
 
+#include "editor/macro_text_reader.h"
 #include "widgets/control_ids.h"
 
 #include <QCheckBox>
@@ -82,15 +83,21 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     connect(m_clearButton, &QPushButton::clicked, this, &CMacroPage::clear);
     connect(m_repeatButton, &QPushButton::clicked, this, &CMacroPage::editRepeat);
     connect(m_recordedSpeedBox, &QCheckBox::toggled, this, &CMacroPage::applyRecordedSpeed);
-    connect(m_editButton, &QPushButton::clicked, this, [this] {
-        auto &open = m_wizard.services().openEditor;
-        if (!open)
-            return;
-        std::string text = m_notes;
-        if (open(this, m_events, m_keyboardBox->isChecked(), m_mouseBox->isChecked(), text))
-            m_notes = std::move(text);
-        updateWizardButtons();
-    });
+    connect(m_editButton, &QPushButton::clicked, this, &CMacroPage::openEditor);
+}
+
+void CMacroPage::openEditor()
+{
+    auto &open = m_wizard.services().openEditor;
+    if (!open)
+        return;
+    // The kept text stands for the macro only while it reads back to these very events;
+    // any other text (prose notes, or text the events have since moved away from) would
+    // replace the macro on OK. Such a text stays as it is unless the user types a new one.
+    std::string text = editor::TextReadsAs(m_wizard.services().keys, m_keptText, m_events) ? m_keptText : std::string();
+    if (open(this, m_events, m_keyboardBox->isChecked(), m_mouseBox->isChecked(), text) && !text.empty())
+        m_keptText = std::move(text);
+    updateWizardButtons();
 }
 
 void CMacroPage::resetForAdd(const model::Settings &settings)
@@ -104,7 +111,7 @@ void CMacroPage::resetForAdd(const model::Settings &settings)
     m_events.repeatHours = settings.repeatHours;
     m_events.repeatMinutes = settings.repeatMinutes;
     m_events.repeatSeconds = settings.repeatSeconds;
-    m_notes.clear();
+    m_keptText.clear();
     m_recordKeyboard = settings.recordKeyboard != 0;
     m_recordMouse = settings.recordMouse != 0;
 }
@@ -113,7 +120,7 @@ void CMacroPage::loadForEdit(const macros::EventList &events, const std::string 
 {
     if (!m_events.copyFrom(events, macros::CopyMode::Deep))
         m_events.clear();
-    m_notes = notes;
+    m_keptText = KeptTextOfNotes(notes);
     m_recordKeyboard = true;
     m_recordMouse = true;
 }
@@ -225,7 +232,7 @@ void CMacroPage::recordingStarted()
 void CMacroPage::recordingEnded()
 {
     // The next Create/Edit shows the recorded events afresh.
-    m_notes.clear();
+    m_keptText.clear();
     m_recordButton->setEnabled(true);
     m_editButton->setEnabled(static_cast<bool>(m_wizard.services().openEditor));
     if (!m_events.empty()) {
@@ -238,7 +245,7 @@ void CMacroPage::recordingEnded()
 void CMacroPage::clear()
 {
     m_events.clear();
-    m_notes.clear();
+    m_keptText.clear();
     m_clearButton->setEnabled(false);
     updateWizardButtons();
 }

@@ -27,14 +27,16 @@ public:
     // The working events with their playback settings (the activate values are the
     // activate page's).
     macros::EventList &events() { return m_events; }
-    [[nodiscard]] const std::string &notes() const { return m_notes; }
+    // The editor text the user made of these events, kept for the next Create/Edit and
+    // stored as the record's notes.
+    [[nodiscard]] const std::string &keptText() const { return m_keptText; }
     // Set when a recording was started in this run.
     [[nodiscard]] bool recorded() const { return m_recorded; }
     void clearRecorded() { m_recorded = false; }
 
-    // Add: no events, no notes, the recording and playback defaults of the preferences.
+    // Add: no events, no kept text, the recording and playback defaults of the preferences.
     void resetForAdd(const model::Settings &settings);
-    // Edit: a copy of the macro's events and settings, and its notes.
+    // Edit: a copy of the macro's events and settings, and the text its notes keep.
     void loadForEdit(const macros::EventList &events, const std::string &notes);
 
     void onInitPage() override;
@@ -56,10 +58,11 @@ private:
     void updateWizardButtons();
     void updateSummary();
     void applyRecordedSpeed();
+    void openEditor();
 
     MacroWizard &m_wizard;
     macros::EventList m_events;
-    std::string m_notes;
+    std::string m_keptText;
     bool m_recorded = false;
     bool m_recordKeyboard = true;
     bool m_recordMouse = true;

@@ -9,6 +9,9 @@
 #include "editor/editor_ids.h"
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"
+#include "editor/macro_text_reader.h"
+#include "editor/macro_text_writer.h"
+#include "macros/stored_form.h"
 #include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 
@@ -37,16 +40,24 @@ void OnNextModal(std::function<void(Window &)> step)
     });
 }
 
+// The wizard with the real macro editor behind Create/Edit.
+struct EditorFixture : testing::WizardFixture {
+    EditorFixture()
+    {
+        wizard->services().openEditor = [this](QWidget *owner, macros::EventList &events, bool keyboard, bool mouse,
+                                            std::string &text) {
+            return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
+        };
+    }
+
+    editor::gui::DialogServices dialogServices{boxes, editor::gui::ChooseFileToOpen};
+    const editor::gui::EditorEnvironment environment{
+        platform::UsEnglishKeyNames(), dialogServices, settings, list, &recorder, [] { return std::tm{}; }, {}};
+};
+
 TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
 {
-    testing::WizardFixture f;
-    editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
-    const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }, {}};
-    f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
-                                          bool mouse, std::string &text) {
-        return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
-    };
+    EditorFixture f;
     f.startAdd();
     f.click(model::MacroTypeButton::Recorded);
     f.next();
@@ -86,7 +97,7 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         messages.push_back(events[i].message);
     EXPECT_NE(std::find(messages.begin(), messages.end(), macros::EventCode::Delay), messages.end());
     EXPECT_NE(std::find(messages.begin(), messages.end(), macros::EventCode::Datetime), messages.end());
-    EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+    EXPECT_EQ(f.wizard->recordPage().keptText(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
 
     // The next opening shows the kept text, exactly as typed.
     OnNextModal<CEditMacroDlg>([](CEditMacroDlg &editor) {
@@ -95,7 +106,56 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
         editor.reject();
     });
     f.click(Id::Record::EditButton);
-    EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+    EXPECT_EQ(f.wizard->recordPage().keptText(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+}
+
+// Edit opens the editor on the text of the macro's events; the notes stand in for it only
+// when they are the user's text of these very events. OK and Finish without typing keep
+// the macro and its notes as they were.
+TEST(RecordPageEditor, EditShowsTheNotesOnlyWhenTheyAreATextOfTheEvents)
+{
+    const std::string greeting = "Hello!\rToday is <Datetime:WDAY>.\r";
+    const struct {
+        const char *what;
+        std::string macroText;
+        std::string notes;
+        bool notesShown;
+    } cases[] = {
+        {"prose", greeting, "Plays into whatever window has the focus.\nEdit it to see its macro text.\n", false},
+        {"no notes", greeting, "", false},
+        {"the user's text", "Hi<Datetime:WDAY>", "Hi<Datetime:WDAY>\n", true},
+        {"the user's lines", "Hi\r\nthere", "Hi\nthere\n", true},
+        {"a text of other events", "b", "a\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        auto row = std::make_unique<macros::MacroRow>();
+        row->typeText = "Macro";
+        row->record->trigger = "Ctrl + Alt + G";
+        row->record->notes = c.notes;
+        auto &events = *(row->record->eventList = std::make_unique<macros::EventList>());
+        ASSERT_TRUE(editor::ParseMacroText(platform::UsEnglishKeyNames(), c.macroText, events));
+        f.list.append(std::move(row));
+        f.startEdit(0);
+        f.next();
+        ASSERT_EQ(f.current(), Id::Record::Dialog);
+        std::string shown = KeptTextOfNotes(c.notes);
+        if (!c.notesShown) {
+            size_t end = 0;
+            editor::FormatEventList(platform::UsEnglishKeyNames(), events, editor::FormatMode::Whole, shown, end);
+        }
+        OnNextModal<CEditMacroDlg>([&shown](CEditMacroDlg &editor) {
+            EXPECT_EQ(editor.editorText(), shown);
+            editor.accept();
+        });
+        f.click(Id::Record::EditButton);
+        f.next();
+        f.sheet->finish();
+        const WizardOutcome outcome = f.wizard->outcome();
+        EXPECT_TRUE(macros::SameStoredEvents(outcome.events, *f.list.row(0).record->eventList));
+        EXPECT_EQ(outcome.notes, c.notes);
+    }
 }
 
 } // namespace

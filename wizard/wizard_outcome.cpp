@@ -1,5 +1,6 @@
 #include "wizard_outcome.h"
 
+#include "macros/stored_form.h"
 #include "model/settings.h"
 
 #include <cstdio>
@@ -79,6 +80,31 @@ std::string TakeData(macros::MacroRecord &record, WizardOutcome &outcome)
 }
 
 } // namespace
+
+std::string NotesOfKeptText(std::string_view keptText)
+{
+    std::string notes;
+    notes.reserve(keptText.size());
+    for (size_t i = 0; i < keptText.size(); ++i) {
+        if (keptText[i] != '\r' || i + 1 >= keptText.size() || keptText[i + 1] != '\n')
+            notes += keptText[i];
+    }
+    return macros::NotesAsStored(notes);
+}
+
+std::string KeptTextOfNotes(std::string_view notes)
+{
+    if (!notes.empty() && notes.back() == '\n')
+        notes.remove_suffix(1);
+    std::string text;
+    text.reserve(notes.size() + notes.size() / 8);
+    for (const char c : notes) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
 
 std::unique_ptr<macros::MacroRow> NewRowFromOutcome(WizardOutcome outcome, std::string today)
 {

@@ -30,6 +30,11 @@ int32_t TriggerTypeOfChoice(int choice);
 // The record page's repeat summary: "%d time", "%d times", "Forever", "for %2d:%02d:%02d".
 std::string RepeatSummary(int32_t type, int32_t count, int32_t hours, int32_t minutes, int32_t seconds);
 
+// The record's notes hold the record page's kept editor text with each line break as a
+// line feed, in the form a macro file keeps (macros::NotesAsStored), and give it back.
+std::string NotesOfKeptText(std::string_view keptText);
+std::string KeptTextOfNotes(std::string_view notes);
+
 struct WizardOutcome {
     std::string typeName;
     int32_t triggerType = macros::TriggerType::HotKey;

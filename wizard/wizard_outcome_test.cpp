@@ -22,6 +22,29 @@ TEST(RepeatSummary, FollowsTheRepeatType)
         EXPECT_EQ(RepeatSummary(c.type, c.count, c.hours, c.minutes, c.seconds), c.text) << c.text;
 }
 
+// The notes keep the editor's lines as the file keeps them; what comes back is the
+// editor text again, except what the file cannot keep (trailing spaces, empty lines, a
+// line break at the end).
+TEST(NotesOfKeptText, KeepTheLinesAsTheFileDoes)
+{
+    const struct {
+        const char *kept;
+        const char *notes;
+        const char *keptAgain;
+    } cases[] = {
+        {"", "", ""},
+        {"Hello", "Hello\n", "Hello"},
+        {"Hi\r\nthere", "Hi\nthere\n", "Hi\r\nthere"},
+        {"Hi \r\n\r\nthere\r\n", "Hi\nthere\n", "Hi\r\nthere"},
+        {"a\rb", "a\rb\n", "a\rb"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(NotesOfKeptText(c.kept), c.notes) << c.kept;
+        EXPECT_EQ(KeptTextOfNotes(c.notes), c.keptAgain) << c.kept;
+        EXPECT_EQ(NotesOfKeptText(KeptTextOfNotes(c.notes)), c.notes) << c.kept;
+    }
+}
+
 TEST(TriggerTypeOfChoice, AcceptsButtonsAndTriggerTypes)
 {
     EXPECT_EQ(TriggerTypeOfChoice(TriggerButton::HotKey), 1);

@@ -502,6 +502,14 @@ void CEditMacroDlg::recordingEnded()
 
 void CEditMacroDlg::accept()
 {
+    if (!m_userEdited) {
+        // The untouched text is the text of the events: they stay as they are, with what
+        // the text has no words for (the times of a recording).
+        m_retainedText.clear();
+        m_colourTimer.stop();
+        QDialog::accept();
+        return;
+    }
     const std::string text = editorText();
     // The parse goes into a copy that keeps the macro's settings, so that the macro's
     // events stay as they were should it fail.
@@ -511,7 +519,7 @@ void CEditMacroDlg::accept()
         return;
     }
     m_events = std::move(parsed);
-    m_retainedText = m_userEdited ? text : std::string();
+    m_retainedText = text;
     m_colourTimer.stop();
     QDialog::accept();
 }

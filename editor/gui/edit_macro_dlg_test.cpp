@@ -173,6 +173,24 @@ TEST_F(EditMacroDlgTest, OkKeepsTheListsSettingsAndCancelKeepsTheEvents)
     EXPECT_EQ(events.repeatCount, 3);
 }
 
+// Looking at a recording and pressing OK changes nothing: its times, and what the text
+// has no words for, stay.
+TEST_F(EditMacroDlgTest, OkOnTheUntouchedTextKeepsTheEventsAsTheyAre)
+{
+    events.append(macros::MakeEvent(TK_WM_KEYDOWN, 0x41, 0x1E, 100));
+    events.append(macros::MakeEvent(TK_WM_KEYUP, 0x41, 0x1E, 180));
+    events.append(macros::MakeEvent(macros::EventCode::Unused1041, 3, 4, 200));
+    auto dialog = open();
+    EXPECT_EQ(dialog->editorText(), "a");
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].time, 100);
+    EXPECT_EQ(events[1].time, 180);
+    EXPECT_EQ(events[2].message, macros::EventCode::Unused1041);
+    EXPECT_TRUE(dialog->retainedText().empty());
+}
+
 TEST_F(EditMacroDlgTest, RetainedTextAndUserEditedFollowTheRules)
 {
     setEvents("Hello");
