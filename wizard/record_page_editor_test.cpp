@@ -4,16 +4,21 @@
 #include "testing/wizard_fixture.h"
 
 #include "record_page.h"
+#include "recording_service.h"
 #include "wizard_ids.h"
+
+#include "contract/virtual_keys.h"
 
 #include "editor/editor_ids.h"
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"
+#include "platform/testing/fake_journal_hooks.h"
 #include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -96,6 +101,61 @@ TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
     });
     f.click(Id::Record::EditButton);
     EXPECT_EQ(f.wizard->recordPage().notes(), "aaaab<Delay (2000)><Datetime:YYYY-MM-DD>a");
+}
+
+// With the program's recorder, which installs the hook a moment after the windows hid:
+// the editor stays open while hidden, and the recording goes in at the caret.
+TEST(RecordPageEditor, InsertRecordingGoesInAtTheCaretWhileTheEditorWaitsHidden)
+{
+    testing::WizardFixture f;
+    platform::testing::FakeJournalHooks hooks;
+    RecordingService recorder{{hooks, f.boxes, platform::UsEnglishKeyNames(), nullptr, {}, {},
+        [] { return std::string("F9"); }, 20}};
+    editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
+    const editor::gui::EditorEnvironment environment{
+        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &recorder, [] { return std::tm{}; }, {}};
+    f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
+                                          bool mouse, std::string &text) {
+        return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
+    };
+    f.startAdd();
+    f.click(model::MacroTypeButton::Recorded);
+    f.next();
+    f.next();
+    f.next();
+    ASSERT_EQ(f.current(), Id::Record::Dialog);
+    f.sheet->show();
+
+    bool recordedBack = false;
+    OnNextModal<CEditMacroDlg>([&](CEditMacroDlg &opened) {
+        opened.textControl()->setPlainText(QStringLiteral("ab"));
+        QTextCursor caret = opened.textControl()->textCursor();
+        caret.setPosition(1);
+        opened.textControl()->setTextCursor(caret);
+        opened.runCommand(EditorCommand::InsertRecording);
+        EXPECT_FALSE(opened.isVisible());
+        EXPECT_FALSE(f.sheet->isVisible());
+        // Back in the event loop, the recorder installs its hook; the editor must still be
+        // there when the stop key ends the recording.
+        QTimer::singleShot(0, [&, editor = QPointer<CEditMacroDlg>(&opened)] {
+            platform::testing::ProcessEventsUntil([&] { return recorder.recording(); });
+            ASSERT_TRUE(recorder.recording());
+            ASSERT_FALSE(editor.isNull()) << "the editor closed when it hid for the recording";
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYDOWN, 'X', 0, 10));
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYUP, 'X', 0, 20));
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYDOWN, contract::vk::F1 + 8, 0, 30));
+            EXPECT_TRUE(recorder.stopByHotKey());
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_TRUE(f.sheet->isVisible());
+            EXPECT_EQ(editor->editorText(), "axb");
+            recordedBack = true;
+            editor->accept();
+        });
+    });
+    f.click(Id::Record::EditButton);
+    EXPECT_TRUE(recordedBack);
+    EXPECT_EQ(f.wizard->recordPage().notes(), "axb");
+    EXPECT_EQ(f.wizard->recordPage().events().size(), 6u); // a, x and b pressed and released
 }
 
 } // namespace
