@@ -15,9 +15,9 @@ namespace vk = contract::vk;
 
 const std::map<std::string, uint32_t> &KeysByName()
 {
-    static const std::map<std::string, uint32_t> keys{{"Shift", vk::Shift}, {"Ctrl", vk::Control},
-        {"Alt", vk::Menu}, {"LCtrl", vk::LControl}, {"Pause", vk::Pause}, {"F9", vk::F1 + 8}, {"A", 'A'},
-        {"C", 'C'}, {"K", 'K'}, {"S", 'S'}, {"9", '9'}};
+    static const std::map<std::string, uint32_t> keys{{"Shift", vk::Shift}, {"Ctrl", vk::Control}, {"Alt", vk::Menu},
+        {"LCtrl", vk::LControl}, {"Pause", vk::Pause}, {"F9", vk::F1 + 8}, {"A", 'A'}, {"C", 'C'}, {"K", 'K'},
+        {"S", 'S'}, {"9", '9'}};
     return keys;
 }
 

@@ -109,8 +109,8 @@ TEST(RecordPageEditor, InsertRecordingGoesInAtTheCaretWhileTheEditorWaitsHidden)
 {
     testing::WizardFixture f;
     platform::testing::FakeJournalHooks hooks;
-    RecordingService recorder{{hooks, f.boxes, platform::UsEnglishKeyNames(), nullptr, {}, {},
-        [] { return std::string("F9"); }, 20}};
+    RecordingService recorder{
+        {hooks, f.boxes, platform::UsEnglishKeyNames(), nullptr, {}, {}, [] { return std::string("F9"); }, 20}};
     editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
     const editor::gui::EditorEnvironment environment{
         platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &recorder, [] { return std::tm{}; }, {}};

@@ -117,7 +117,8 @@ struct RecorderRig {
     platform::testing::FakeJournalHooks hooks;
     platform::testing::ScriptedMessageBoxes boxes;
     std::vector<std::string> log;
-    RecordingService service{{hooks, boxes, platform::UsEnglishKeyNames(), nullptr, [this](bool on) { log.push_back(on ? "keys on" : "keys off"); },
+    RecordingService service{{hooks, boxes, platform::UsEnglishKeyNames(), nullptr,
+        [this](bool on) { log.push_back(on ? "keys on" : "keys off"); },
         [this](bool hide) { log.push_back(hide ? "main hidden" : "main shown"); }, [] { return std::string("F12"); },
         0}};
 };

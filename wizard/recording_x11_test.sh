@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Recording with the real program under Xvfb (openbox), driven by keys only, with the stop
 # key set to F9 in the settings:
+#   0. the main window minimised by Activate Hot Keys & Hide (there is no tray) and brought
+#      back by the window manager, as from a task bar;
 #   1. Add, Record, "k9" typed into a key-logging client, F9: the wizard and the main
 #      window come back shown (mapped, not iconic), with the wizard in front;
 #   2. Create/Edit, the caret to the start, Insert Recording, OK on "Start Recording", "z"
@@ -24,13 +26,17 @@ source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
 begin_test tavrik-recording
 start_x_session
 use_scratch_home
-printf '[General]\nMacro%%20Stop%%20Hot%%20Key=F9\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.conf"
+# Settings of an earlier run (a playback speed is there), with F9 chosen as the stop key.
+printf '[General]\nPlayback%%20Speed=5\nDefault%%20Macro%%20Type=1006\nMacro%%20Stop%%20Hot%%20Key=F9\n' \
+  >"$XDG_CONFIG_HOME/Quorvane/Tavrik.conf"
 
 shot() {
   [ -n "${TAVRIK_SCREENSHOT_DIR:-}" ] || return 0
   sleep 0.3
   "$screenshot" "$TAVRIK_SCREENSHOT_DIR/$1.png" 2>/dev/null || true
 }
+# Property $2 of window $1 holds the text $3.
+xprop_says() { xprop -id "$1" "$2" 2>/dev/null | grep -qF "$3"; }
 # Window $1 is mapped and in the normal state: neither withdrawn nor iconic for the window
 # manager, nor hidden in its list.
 shown_normally() {
@@ -77,6 +83,14 @@ focus_window "Recording Target" || fail "the client window did not come up"
 tavrik_pid=$!
 pids+=("$tavrik_pid")
 main=$(wait_window "Rec - Tavrik") || fail "the main window did not appear"
+
+# Without a tray, Activate Hot Keys & Hide minimises the window; the window manager brings
+# it back, as the task bar does. Qt keeps its hint to map the window iconic from then on.
+xdotool windowactivate --sync "$main"
+key alt+a
+wait_until 5 xprop_says "$main" WM_STATE 'window state: Iconic' || fail "Activate Hot Keys & Hide did not minimise"
+xdotool windowactivate --sync "$main"
+expect_shown "$main" "back from minimised"
 
 # 1. The record page.
 add_to_record_page ctrl+alt+k
