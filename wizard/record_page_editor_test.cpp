@@ -42,21 +42,30 @@ void OnNextModal(std::function<void(Window &)> step)
     });
 }
 
+// The record page's Create/Edit opens the real editor, which records through `recorder`.
+class RealEditor {
+public:
+    RealEditor(testing::WizardFixture &f, model::MacroRecorder &recorder)
+        : m_dialogs{f.boxes, editor::gui::ChooseFileToOpen}, m_environment{platform::UsEnglishKeyNames(), m_dialogs,
+                                                                 f.settings, f.list, &recorder,
+                                                                 [] { return std::tm{}; }, {}}
+    {
+        f.wizard->services().openEditor = [this](QWidget *owner, macros::EventList &events, bool keyboard, bool mouse,
+                                              std::string &text) {
+            return editor::gui::OpenMacroEditor(m_environment, owner, events, keyboard, mouse, text);
+        };
+    }
+
+private:
+    editor::gui::DialogServices m_dialogs;
+    editor::gui::EditorEnvironment m_environment;
+};
+
 TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
 {
     testing::WizardFixture f;
-    editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
-    const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &f.recorder, [] { return std::tm{}; }, {}};
-    f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
-                                          bool mouse, std::string &text) {
-        return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
-    };
-    f.startAdd();
-    f.click(model::MacroTypeButton::Recorded);
-    f.next();
-    f.next();
-    f.next();
+    const RealEditor opener(f, f.recorder);
+    f.toRecordPage();
     ASSERT_EQ(f.current(), Id::Record::Dialog);
     f.click(Id::Record::RecordButton);
     f.recorder.finish(4);
@@ -111,18 +120,8 @@ TEST(RecordPageEditor, InsertRecordingGoesInAtTheCaretWhileTheEditorWaitsHidden)
     platform::testing::FakeJournalHooks hooks;
     RecordingService recorder{
         {hooks, f.boxes, platform::UsEnglishKeyNames(), nullptr, {}, {}, [] { return std::string("F9"); }, 20}};
-    editor::gui::DialogServices dialogServices{f.boxes, editor::gui::ChooseFileToOpen};
-    const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), dialogServices, f.settings, f.list, &recorder, [] { return std::tm{}; }, {}};
-    f.wizard->services().openEditor = [&environment](QWidget *owner, macros::EventList &events, bool keyboard,
-                                          bool mouse, std::string &text) {
-        return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
-    };
-    f.startAdd();
-    f.click(model::MacroTypeButton::Recorded);
-    f.next();
-    f.next();
-    f.next();
+    const RealEditor opener(f, recorder);
+    f.toRecordPage();
     ASSERT_EQ(f.current(), Id::Record::Dialog);
     f.sheet->show();
 

@@ -28,11 +28,7 @@ using testing::WizardFixture;
 // Goes to the record page of a new recorded macro.
 void ToRecordPage(WizardFixture &f)
 {
-    f.startAdd();
-    f.click(model::MacroTypeButton::Recorded);
-    f.next();
-    f.next();
-    f.next();
+    f.toRecordPage();
     ASSERT_EQ(f.current(), Id::Record::Dialog);
 }
 

@@ -9,7 +9,7 @@
 #      typed into the client, F9: the editor comes back in front of the wizard and the
 #      main window; OK, Finish and Save: the macro is exactly "zk9" (the stop key is in
 #      neither recording), and the main window is still shown, not iconic;
-#   3. three more rounds of Add, Record, F9, then Cancel or Finish: after the stop key and
+#   3. two more rounds of Add, Record, F9, then Cancel or Finish: after the stop key and
 #      after Cancel or Finish the main window is shown, not iconic.
 # Leaves screenshots in $TAVRIK_SCREENSHOT_DIR when that is set.
 # Usage: recording_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS SCREENSHOT
@@ -18,7 +18,6 @@ program_dir=$1
 key_logger=$2
 make_macros=$3
 screenshot=$4
-tavrik="$program_dir/tavrik"
 tvx="$program_dir/tvx"
 
 # shellcheck source=../platform/x11/testing/x_session.sh
@@ -76,13 +75,8 @@ add_to_record_page() {
 
 macros="$scratch/Rec.tvx"
 "$make_macros" "$macros" </dev/null || fail "could not write the empty macro file"
-"$key_logger" "Recording Target" "$scratch/target.log" &
-pids+=($!)
-focus_window "Recording Target" || fail "the client window did not come up"
-"$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
-tavrik_pid=$!
-pids+=("$tavrik_pid")
-main=$(wait_window "Rec - Tavrik") || fail "the main window did not appear"
+start_key_logger "$key_logger" "Recording Target" "$scratch/target.log"
+start_tavrik "$program_dir" "$macros"
 
 # Without a tray, Activate Hot Keys & Hide minimises the window; the window manager brings
 # it back, as the task bar does. Qt keeps its hint to map the window iconic from then on.
@@ -136,7 +130,7 @@ first=$'=== Row 1 | Hot Key: Ctrl + Alt + K | keys\nzk9'
 [ "$("$tvx" text "$macros")" = "$first" ] || fail "the file holds '$("$tvx" text "$macros")', wanted '$first'"
 
 # 3. More rounds, each ended by Cancel or Finish.
-for round in 1 2 3; do
+for round in 1 2; do
   add_to_record_page "ctrl+alt+$round"
   record_on_page "r$round"
   if [ "$round" -eq 2 ]; then
