@@ -8,7 +8,6 @@
 #include "wizard_ids.h"
 
 #include "contract/virtual_keys.h"
-
 #include "editor/editor_ids.h"
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"

@@ -7,8 +7,8 @@
 #      window come back shown (mapped, not iconic), with the wizard in front;
 #   2. Create/Edit, the caret to the start, Insert Recording, OK on "Start Recording", "z"
 #      typed into the client, F9: the editor comes back in front of the wizard and the
-#      main window; OK, Finish and Save: the macro is exactly "zk9" (the stop key is in
-#      neither recording), and the main window is still shown, not iconic;
+#      main window; OK, then Finish, which saves: the macro is exactly "zk9" (the stop key
+#      is in neither recording), and the main window is still shown, not iconic;
 #   3. two more rounds of Add, Record, F9, then Cancel or Finish: after the stop key and
 #      after Cancel or Finish the main window is shown, not iconic.
 # Leaves screenshots in $TAVRIK_SCREENSHOT_DIR when that is set.
