@@ -31,12 +31,12 @@ WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &w
 {
     Parts &p = *m_parts;
     p.engine = &playback.engine();
+    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
     p.recorder = std::make_unique<wizard::RecordingService>(wizard::RecordingService::Services{playback.journalHooks(),
-        window.boxes(), &playback.engine().messageSink(), [&playback](bool on) { playback.setTypedKeys(on); },
+        window.boxes(), keys, &playback.engine().messageSink(), [&playback](bool on) { playback.setTypedKeys(on); },
         [&window](bool hide) { window.hideForRecording(hide); }, [&document] { return document.settings().stopHotKey; },
         100});
     const char *path = std::getenv("PATH");
-    const platform::KeyNames &keys = platform::UsEnglishKeyNames();
     wizard::WizardServices services{document.list(), document.settings(), window.boxes(), p.suppressible,
         document.profile(), *p.recorder, playback.windows(), playback.launcher(), keys,
         [&document] { return document.commands().viewingSecureMacros(); }, path != nullptr ? path : "", {}};

@@ -122,6 +122,9 @@ private:
     void setTrayPicture(TrayPicture picture) override;
     // Returns once the window has lost the activation, or after a second at most.
     void waitUntilInactive();
+    // Before a hidden window is shown again: undoes what a minimise the window manager
+    // undid left behind (see changeEvent).
+    void dropLeftIconicHint();
 
     void buildWindow();
     void buildMenus();
@@ -226,6 +229,8 @@ private:
     bool m_shutDown = false;
     std::string m_startUpProblem;
     bool m_hiding = false;
+    // The window was minimised and is no longer: Qt may have left the hint to map it iconic.
+    bool m_iconicHintLeft = false;
 };
 
 } // namespace tavrik::mainwnd

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QUrl>
+#include <QWindow>
 
 #include <utility>
 
@@ -291,10 +292,27 @@ void CTavrikDlg::activateHotKeysAndHide()
 void CTavrikDlg::restore()
 {
     m_inTray = false;
+    dropLeftIconicHint();
     showNormal();
     raise();
     activateWindow();
     setTrayPicture(TrayPicture::Shown);
+}
+
+void CTavrikDlg::dropLeftIconicHint()
+{
+    // Qt on X11 asks for a minimise with the hint to map the window iconic, and takes the
+    // hint back only when it is itself asked to show the window normally. When the window
+    // manager restores the window (from the task bar), the hint stays, and the window
+    // manager maps the window iconic at its next show after a hide (a recording hides it).
+    // A change of state rewrites the hint; while the window is unmapped the window manager
+    // ignores the state requests that go with it.
+    if (!m_iconicHintLeft || isVisible() || isMinimized() || windowHandle() == nullptr)
+        return;
+    m_iconicHintLeft = false;
+    const Qt::WindowStates states = windowState() & ~Qt::WindowActive;
+    windowHandle()->setWindowStates(states ^ Qt::WindowFullScreen);
+    windowHandle()->setWindowStates(states);
 }
 
 void CTavrikDlg::changeEvent(QEvent *event)
@@ -308,8 +326,15 @@ void CTavrikDlg::changeEvent(QEvent *event)
         if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this)
             m_tree->setFocus(Qt::ActiveWindowFocusReason);
     }
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_hiding)
-        QTimer::singleShot(0, this, &CTavrikDlg::activateHotKeysAndHide);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        if (!m_hiding)
+            QTimer::singleShot(0, this, &CTavrikDlg::activateHotKeysAndHide);
+        return;
+    }
+    if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) != 0)
+        m_iconicHintLeft = true;
 }
 
 void CTavrikDlg::closeEvent(QCloseEvent *event)

@@ -78,6 +78,7 @@ void CTavrikDlg::hideForRecording(bool hideNow)
         setTrayPicture(TrayPicture::HotKeysOn);
         return;
     }
+    dropLeftIconicHint();
     show();
     setTrayPicture(TrayPicture::Shown);
     m_recordingHold.release();

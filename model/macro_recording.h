@@ -38,6 +38,14 @@ public:
     [[nodiscard]] virtual std::string stopKeyText() const = 0;
 };
 
+// The stop hot key that ended a recording is no part of it. Takes out of `events` the
+// last press of the virtual key `stopKey` (with its repeats just before it), the presses
+// of Shift, Ctrl and Alt just before that press, whatever the modifiers of the hot key,
+// since it fires with any, and the later events of these keys (their repeats and
+// releases). When the recording library left the key itself out, the modifier presses
+// at the end go.
+void DropStopKey(macros::EventList &events, uint32_t stopKey);
+
 // "Please check the types of events to record, keyboard and/or mouse." unless one kind is
 // chosen; true when recording may start.
 [[nodiscard]] bool CheckRecordKinds(platform::MessageBoxes &boxes, bool keyboard, bool mouse);

@@ -4,19 +4,23 @@
 #include "testing/wizard_fixture.h"
 
 #include "record_page.h"
+#include "recording_service.h"
 #include "wizard_ids.h"
 
+#include "contract/virtual_keys.h"
 #include "editor/editor_ids.h"
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"
 #include "editor/macro_text_reader.h"
 #include "editor/macro_text_writer.h"
 #include "macros/stored_form.h"
+#include "platform/testing/fake_journal_hooks.h"
 #include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -40,29 +44,30 @@ void OnNextModal(std::function<void(Window &)> step)
     });
 }
 
-// The wizard with the real macro editor behind Create/Edit.
-struct EditorFixture : testing::WizardFixture {
-    EditorFixture()
+// The record page's Create/Edit opens the real editor, which records through `recorder`.
+class RealEditor {
+public:
+    RealEditor(testing::WizardFixture &f, model::MacroRecorder &recorder)
+        : m_dialogs{f.boxes, editor::gui::ChooseFileToOpen}, m_environment{platform::UsEnglishKeyNames(), m_dialogs,
+                                                                 f.settings, f.list, &recorder,
+                                                                 [] { return std::tm{}; }, {}}
     {
-        wizard->services().openEditor = [this](QWidget *owner, macros::EventList &events, bool keyboard, bool mouse,
-                                            std::string &text) {
-            return editor::gui::OpenMacroEditor(environment, owner, events, keyboard, mouse, text);
+        f.wizard->services().openEditor = [this](QWidget *owner, macros::EventList &events, bool keyboard, bool mouse,
+                                              std::string &text) {
+            return editor::gui::OpenMacroEditor(m_environment, owner, events, keyboard, mouse, text);
         };
     }
 
-    editor::gui::DialogServices dialogServices{boxes, editor::gui::ChooseFileToOpen};
-    const editor::gui::EditorEnvironment environment{
-        platform::UsEnglishKeyNames(), dialogServices, settings, list, &recorder, [] { return std::tm{}; }, {}};
+private:
+    editor::gui::DialogServices m_dialogs;
+    editor::gui::EditorEnvironment m_environment;
 };
 
 TEST(RecordPageEditor, EditsTheRecordedEventsAndKeepsTheText)
 {
-    EditorFixture f;
-    f.startAdd();
-    f.click(model::MacroTypeButton::Recorded);
-    f.next();
-    f.next();
-    f.next();
+    testing::WizardFixture f;
+    const RealEditor opener(f, f.recorder);
+    f.toRecordPage();
     ASSERT_EQ(f.current(), Id::Record::Dialog);
     f.click(Id::Record::RecordButton);
     f.recorder.finish(4);
@@ -129,7 +134,8 @@ TEST(RecordPageEditor, EditShowsTheNotesOnlyWhenTheyAreATextOfTheEvents)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EditorFixture f;
+        testing::WizardFixture f;
+        const RealEditor opener(f, f.recorder);
         auto row = std::make_unique<macros::MacroRow>();
         row->typeText = "Macro";
         row->record->trigger = "Ctrl + Alt + G";
@@ -156,6 +162,51 @@ TEST(RecordPageEditor, EditShowsTheNotesOnlyWhenTheyAreATextOfTheEvents)
         EXPECT_TRUE(macros::SameStoredEvents(outcome.events, *f.list.row(0).record->eventList));
         EXPECT_EQ(outcome.notes, c.notes);
     }
+}
+
+// With the program's recorder, which installs the hook a moment after the windows hid:
+// the editor stays open while hidden, and the recording goes in at the caret.
+TEST(RecordPageEditor, InsertRecordingGoesInAtTheCaretWhileTheEditorWaitsHidden)
+{
+    testing::WizardFixture f;
+    platform::testing::FakeJournalHooks hooks;
+    RecordingService recorder{
+        {hooks, f.boxes, platform::UsEnglishKeyNames(), nullptr, {}, {}, [] { return std::string("F9"); }, 20}};
+    const RealEditor opener(f, recorder);
+    f.toRecordPage();
+    ASSERT_EQ(f.current(), Id::Record::Dialog);
+    f.sheet->show();
+
+    bool recordedBack = false;
+    OnNextModal<CEditMacroDlg>([&](CEditMacroDlg &opened) {
+        opened.textControl()->setPlainText(QStringLiteral("ab"));
+        QTextCursor caret = opened.textControl()->textCursor();
+        caret.setPosition(1);
+        opened.textControl()->setTextCursor(caret);
+        opened.runCommand(EditorCommand::InsertRecording);
+        EXPECT_FALSE(opened.isVisible());
+        EXPECT_FALSE(f.sheet->isVisible());
+        // Back in the event loop, the recorder installs its hook; the editor must still be
+        // there when the stop key ends the recording.
+        QTimer::singleShot(0, [&, editor = QPointer<CEditMacroDlg>(&opened)] {
+            platform::testing::ProcessEventsUntil([&] { return recorder.recording(); });
+            ASSERT_TRUE(recorder.recording());
+            ASSERT_FALSE(editor.isNull()) << "the editor closed when it hid for the recording";
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYDOWN, 'X', 0, 10));
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYUP, 'X', 0, 20));
+            EXPECT_TRUE(hooks.capture(TK_WM_KEYDOWN, contract::vk::F1 + 8, 0, 30));
+            EXPECT_TRUE(recorder.stopByHotKey());
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_TRUE(f.sheet->isVisible());
+            EXPECT_EQ(editor->editorText(), "axb");
+            recordedBack = true;
+            editor->accept();
+        });
+    });
+    f.click(Id::Record::EditButton);
+    EXPECT_TRUE(recordedBack);
+    EXPECT_EQ(f.wizard->recordPage().keptText(), "axb");
+    EXPECT_EQ(f.wizard->recordPage().events().size(), 6u); // a, x and b pressed and released
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "recording_service.h"
 #include "wizard_ids.h"
 
+#include "contract/virtual_keys.h"
 #include "platform/testing/fake_journal_hooks.h"
 #include "widgets/control_ids.h"
 
@@ -27,11 +28,7 @@ using testing::WizardFixture;
 // Goes to the record page of a new recorded macro.
 void ToRecordPage(WizardFixture &f)
 {
-    f.startAdd();
-    f.click(model::MacroTypeButton::Recorded);
-    f.next();
-    f.next();
-    f.next();
+    f.toRecordPage();
     ASSERT_EQ(f.current(), Id::Record::Dialog);
 }
 
@@ -116,7 +113,8 @@ struct RecorderRig {
     platform::testing::FakeJournalHooks hooks;
     platform::testing::ScriptedMessageBoxes boxes;
     std::vector<std::string> log;
-    RecordingService service{{hooks, boxes, nullptr, [this](bool on) { log.push_back(on ? "keys on" : "keys off"); },
+    RecordingService service{{hooks, boxes, platform::UsEnglishKeyNames(), nullptr,
+        [this](bool on) { log.push_back(on ? "keys on" : "keys off"); },
         [this](bool hide) { log.push_back(hide ? "main hidden" : "main shown"); }, [] { return std::string("F12"); },
         0}};
 };
@@ -133,12 +131,6 @@ private:
     std::vector<std::string> &m_log;
 };
 
-void WaitFor(const std::function<bool()> &done)
-{
-    for (int i = 0; i < 100 && !done(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 TEST(RecordingService, HidesRecordsAndComesBackOnTheStopKey)
 {
     platform::testing::OffscreenApplication();
@@ -148,14 +140,17 @@ TEST(RecordingService, HidesRecordsAndComesBackOnTheStopKey)
     events.append(macros::MakeEvent(TK_WM_KEYDOWN, 1, 0));
     rig.service.startRecording(window, events, true, false);
     EXPECT_TRUE(events.empty());
-    WaitFor([&] { return rig.service.recording(); });
+    platform::testing::ProcessEventsUntil([&] { return rig.service.recording(); });
     ASSERT_TRUE(rig.service.recording());
     EXPECT_EQ(rig.hooks.recordStopKey, 0x13u);
     EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYDOWN, 0x41, 0, 10));
     EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYUP, 0x41, 0, 20));
+    // The stop key (F12) that ends the recording is no part of it.
+    EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYDOWN, contract::vk::F1 + 11, 0, 30));
     EXPECT_TRUE(rig.service.stopByHotKey());
     EXPECT_FALSE(rig.service.recording());
-    EXPECT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].paramL, 0x41u);
     EXPECT_EQ(rig.log,
         (std::vector<std::string>{
             "window hidden", "main hidden", "keys off", "started", "keys on", "main shown", "window shown", "ended"}));
@@ -169,7 +164,7 @@ TEST(RecordingService, AnInterruptionKeepsWhatWasRecorded)
     LoggingWindow window(rig.log);
     macros::EventList events;
     rig.service.startRecording(window, events, true, true);
-    WaitFor([&] { return rig.service.recording(); });
+    platform::testing::ProcessEventsUntil([&] { return rig.service.recording(); });
     EXPECT_TRUE(rig.hooks.capture(TK_WM_KEYDOWN, 0x41, 0, 10));
     EXPECT_TRUE(rig.service.interrupted());
     EXPECT_EQ(events.size(), 1u);
@@ -187,7 +182,7 @@ TEST(RecordingService, AHookThatCannotBeSetBringsTheWindowsBack)
     LoggingWindow window(rig.log);
     macros::EventList events;
     rig.service.startRecording(window, events, true, true);
-    WaitFor([&] { return !rig.boxes.shown.empty(); });
+    platform::testing::ProcessEventsUntil([&] { return !rig.boxes.shown.empty(); });
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].text, "Unable to set the hook.");
     EXPECT_FALSE(rig.service.recording());
@@ -210,7 +205,7 @@ TEST(EditorRecording, AsksFirstAndChecksTheKinds)
     EXPECT_FALSE(model::StartEditorRecording(rig.service, rig.boxes, editor, events, false, false));
     EXPECT_EQ(rig.boxes.shown.back().text, "Please check the types of events to record, keyboard and/or mouse.");
     EXPECT_TRUE(model::StartEditorRecording(rig.service, rig.boxes, editor, events, true, false));
-    WaitFor([&] { return rig.service.recording(); });
+    platform::testing::ProcessEventsUntil([&] { return rig.service.recording(); });
     EXPECT_TRUE(rig.service.stopByHotKey());
     EXPECT_EQ(rig.log.back(), "ended");
 }

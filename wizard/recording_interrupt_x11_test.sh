@@ -13,7 +13,6 @@ key_logger=$2
 make_macros=$3
 x_clients=$4
 screenshot=$5
-tavrik="$program_dir/tavrik"
 tvx="$program_dir/tvx"
 
 # shellcheck source=../platform/x11/testing/x_session.sh
@@ -52,13 +51,8 @@ for _ in $(seq 50); do [ -n "$("$x_clients" list "$slot_keeper")" ] && break; sl
 
 macros="$scratch/Cut.tvx"
 "$make_macros" "$macros" </dev/null || fail "could not write the empty macro file"
-"$key_logger" "Interrupt Target" "$scratch/target.log" &
-pids+=($!)
-focus_window "Interrupt Target" || fail "the client window did not come up"
-"$tavrik" "$macros" >"$scratch/tavrik.log" 2>&1 &
-tavrik_pid=$!
-pids+=("$tavrik_pid")
-main=$(wait_window "Cut - Tavrik") || fail "the main window did not appear"
+start_key_logger "$key_logger" "Interrupt Target" "$scratch/target.log"
+start_tavrik "$program_dir" "$macros"
 
 xdotool windowactivate --sync "$main"
 key alt+d

@@ -1,6 +1,7 @@
 #include "recording_service.h"
 
 #include "contract/virtual_keys.h"
+#include "platform/hot_key_text.h"
 
 #include <QTimer>
 
@@ -73,7 +74,7 @@ bool RecordingService::stopByHotKey()
 {
     if (!m_recording)
         return false;
-    end();
+    end(true);
     return true;
 }
 
@@ -86,15 +87,17 @@ bool RecordingService::interrupted()
         "Your macro recording was interrupted by either a <Ctrl>+<Esc>, <Ctrl>+<Alt>+<Del>, or <Alt>+<Esc>.  Due to a "
         "limitation of Windows Tavrik is not able to record these keystrokes.  Your recording will be stopped.",
         platform::MessageIcon::None, platform::MessageButtons::Ok);
-    end();
+    end(false);
     return true;
 }
 
-void RecordingService::end()
+void RecordingService::end(bool byStopKey)
 {
     m_s.hooks.unhookRecordHook();
     m_recording = false;
     m_events->adopt(m_buffer);
+    if (byStopKey)
+        model::DropStopKey(*m_events, platform::HotKeyFromText(m_s.keys, stopKeyText()).virtualKey);
     if (m_s.typedKeys)
         m_s.typedKeys(true);
     if (m_s.hideMainWindow)

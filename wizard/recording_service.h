@@ -5,6 +5,7 @@
 
 #include "model/macro_recording.h"
 #include "platform/hook_libraries.h"
+#include "platform/key_names.h"
 #include "platform/message_boxes.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ public:
     struct Services {
         platform::JournalHooks &hooks;
         platform::MessageBoxes &boxes;
+        // Reads the stop hot key's text, whose key is taken out of a recording it ends.
+        const platform::KeyNames &keys;
         // Where the recording library reports that it lost its input.
         const TkMessageSink *notify = nullptr;
         // Typed-key reporting for Type-A-Macro on (true) or off.
@@ -47,7 +50,8 @@ public:
 
 private:
     void install();
-    void end();
+    // `byStopKey`: the stop hot key ended the recording, and is taken out of it.
+    void end(bool byStopKey);
 
     Services m_s;
     model::RecordingWindow *m_window = nullptr;

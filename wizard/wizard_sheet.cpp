@@ -1,8 +1,8 @@
 #include "wizard_sheet.h"
 
 #include "widgets/control_ids.h"
+#include "widgets/run_modal.h"
 
-#include <QEventLoop>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -93,14 +93,7 @@ void WizardSheet::start()
 
 bool WizardSheet::run()
 {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    QEventLoop loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result() == QDialog::Accepted;
+    return widgets::RunModal(*this);
 }
 
 void WizardSheet::setWizardButtons(int buttons)

@@ -11,6 +11,7 @@
 #include "macro_pick_dlgs.h"
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
+#include "widgets/run_modal.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -129,7 +130,8 @@ bool OpenMacroEditor(const EditorEnvironment &environment, QWidget *owner, macro
     bool mouse, std::string &retainedText)
 {
     CEditMacroDlg dialog(owner, events, environment, keyboard, mouse, retainedText);
-    if (dialog.exec() != QDialog::Accepted)
+    // Not exec(): the editor hides while a recording started from it runs.
+    if (!widgets::RunModal(dialog))
         return false;
     retainedText = dialog.retainedText();
     return true;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <cstdlib>
+#include <functional>
 
 namespace tavrik::platform::testing {
 
@@ -27,6 +28,17 @@ inline void ProcessEventsFor(int milliseconds)
     timer.start();
     while (timer.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Lets the event loop run until `done` holds, for at most about `milliseconds`; gives
+// what `done` says then.
+inline bool ProcessEventsUntil(const std::function<bool()> &done, int milliseconds = 1000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }
 
 } // namespace tavrik::platform::testing

@@ -96,6 +96,15 @@ struct WizardFixture {
         sheet = wizard->prepareAdd(nullptr);
         settle();
     }
+    // Add, up to the record page of a new recorded macro.
+    void toRecordPage()
+    {
+        startAdd();
+        click(model::MacroTypeButton::Recorded);
+        next();
+        next();
+        next();
+    }
     void startEdit(size_t row)
     {
         sheet = wizard->prepareEdit(nullptr, list.row(row));

@@ -47,6 +47,23 @@ use_scratch_home() {
   printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
 }
 
+# Starts the key logger $1 with a window titled $2 that logs to $3, and gives it the focus.
+start_key_logger() {
+  "$1" "$2" "$3" &
+  pids+=($!)
+  focus_window "$2" || fail "the client window did not come up"
+}
+
+# Starts the program of folder $1 on the macro file $2, its output in tavrik.log, and waits
+# for its main window (titled by the file's name); sets tavrik_pid and main (the window).
+start_tavrik() {
+  "$1/tavrik" "$2" >"$scratch/tavrik.log" 2>&1 &
+  tavrik_pid=$!
+  pids+=("$tavrik_pid")
+  # shellcheck disable=SC2034 # main is for the test that sources this
+  main=$(wait_window "$(basename "$2" .tvx) - Tavrik") || fail "the main window did not appear"
+}
+
 # Waits up to 20 s for a visible window named exactly $1; prints its id.
 wait_window() {
   for _ in $(seq 200); do
