@@ -82,8 +82,22 @@ struct DelayFields {
 // "Delay (ms)" or "Delay (from-to)", without the brackets.
 CommandText DelayCommand(const DelayFields &fields);
 
-// "<Pause:(x)(y)(message)>".
-CommandText PauseCommand(int x, int y, std::string_view message);
+// The message of a field that must hold a whole number from `low` to `high`.
+std::string WholeNumberRangeMessage(int low, int high);
+
+// Where the pause window shows, as typed, and its message.
+struct PauseFields {
+    std::string x;
+    std::string y;
+    std::string message;
+};
+
+// The range of the pause window's position fields.
+inline constexpr int kPausePositionMin = 0;
+inline constexpr int kPausePositionMax = 999;
+
+// "<Pause:(x)(y)(message)>"; x and y must be whole numbers in the range above.
+CommandText PauseCommand(const PauseFields &fields);
 
 // "CallMacro:(trigger)(description)".
 CommandText CallMacroCommand(std::string_view trigger, std::string_view description);

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -106,6 +108,66 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     EXPECT_FALSE(Find<QLineEdit>(&sheet, Id::Program::OldPassword)->isEnabled());
     EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::MailPassword)->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(SheetButton(sheet, QDialogButtonBox::Apply)->isEnabled());
+}
+
+TEST_F(SheetTest, TheMacroTypePageExplainsEachTypeAsTheWizardDoes)
+{
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
+    QWidget *page = sheet.tabs()->widget(0);
+    const struct {
+        int button;
+        const char *caption;
+        const char *explanation;
+    } types[] = {
+        {model::MacroTypeButton::ProgramList, "&Launch a list of programs",
+            "With this option you can launch programs, documents, access web sites and send email  with just one "
+            "key!"},
+        {model::MacroTypeButton::Recorded, "&Remember mouse and keyboard events",
+            "With this option you can record your keystrokes and mouse clicks, or type them, and play them back "
+            "whenever you like."},
+        {model::MacroTypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
+            "With this option you can launch a program and send it a macro after a specified time delay!"},
+        {model::MacroTypeButton::Menu, "Display a &menu of macros to run",
+            "With this option you can pick from a menu of your macros with just one key."},
+    };
+    QStringList explanations;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        explanations << label->text();
+    for (const auto &type : types) {
+        SCOPED_TRACE(type.caption);
+        auto *button = Find<QRadioButton>(page, type.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), type.caption);
+        EXPECT_TRUE(button->font().bold());
+        EXPECT_TRUE(explanations.contains(QString::fromUtf8(type.explanation)));
+    }
+}
+
+TEST_F(SheetTest, CtrlTabOpensTheProgramPageWithTheFocusOnItsTabNotInAHotKeyField)
+{
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    Find<QRadioButton>(&sheet, model::MacroTypeButton::Recorded)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(sheet.tabs()->currentIndex(), 1);
+    ASSERT_TRUE(sheet.tabs()->widget(1)->isAncestorOf(QApplication::focusWidget())) << "into the Recording page";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(sheet.tabs()->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.tabs()->tabBar()) << "not in the activation hot-key field";
+    const std::string activation = Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey)->text().toStdString();
+
+    // Tab enters the page at its first field; Ctrl+Tab from there goes on to Colors, and
+    // the mnemonic of the stop key's label reaches its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&sheet, Id::Program::StopHotKey));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey)->text().toStdString(), activation);
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->text(), "Pause");
 }
 
 TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen)

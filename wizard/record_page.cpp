@@ -61,6 +61,13 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     recordRow->addWidget(m_clearButton);
     recordRow->addWidget(m_editButton);
     layout->addLayout(recordRow);
+    auto *editHint = widgets::WithId(new QLabel(QStringLiteral("To type a macro instead of recording it, or to change "
+                                                               "what you recorded, click Create/Edit: that is where "
+                                                               "the macro text is typed."),
+                                         this),
+        Id::Record::EditHint);
+    editHint->setWordWrap(true);
+    layout->addWidget(editHint);
 
     auto *playback = new QGroupBox(QStringLiteral("Playback"), this);
     auto *grid = new QGridLayout(playback);

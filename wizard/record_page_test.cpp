@@ -59,6 +59,20 @@ TEST(RecordPage, RecordsWithTheChosenKindsAndReplacesAnEarlierRecording)
     EXPECT_EQ(f.sheet->wizardButtons(), WizardButton::Back);
 }
 
+TEST(RecordPage, SaysThatCreateEditIsWhereMacroTextIsTyped)
+{
+    WizardFixture f;
+    ToRecordPage(f);
+    f.sheet->show();
+    auto *hint = f.control<QLabel>(Id::Record::EditHint);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(),
+        "To type a macro instead of recording it, or to change what you recorded, click "
+        "Create/Edit: that is where the macro text is typed.");
+    EXPECT_EQ(f.control<QAbstractButton>(Id::Record::EditButton)->text(), "Create/&Edit");
+}
+
 TEST(RecordPage, RefusesARecordingOfNothing)
 {
     WizardFixture f;
