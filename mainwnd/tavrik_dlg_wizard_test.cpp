@@ -214,9 +214,9 @@ TEST_F(TavrikDlgWizardTest, AfterFinishTheStatusLineSaysHowToUseTheMacro)
         {"sig;",
             "You have 6 macros.  Type-A-Macro \"sig;\" is ready: press Activate Hot Keys & Hide, then type \"sig;\" "
             "to use it."},
-        {"Calculator",
-            "You have 6 macros.  The macro for the window \"Calculator\" is ready: press Activate Hot Keys & Hide, "
-            "and it runs when that window appears."},
+        {"Calculator", // a sample that starts disabled
+            "You have 6 macros.  The macro for the window \"Calculator\" is disabled: enable it, then press Activate "
+            "Hot Keys & Hide, and it runs when that window appears."},
     };
     auto *status = widgets::FindById<QLabel>(*window, Id::Status);
     ASSERT_NE(status, nullptr);

@@ -14,10 +14,11 @@
 #include "platform/hot_key_text.h"
 #include "platform/key_names.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <string>
+
+class QKeyEvent;
 
 namespace tavrik::widgets {
 
