@@ -87,7 +87,7 @@ wait_gone Tavrik || fail "the range message stayed open"
 key Escape
 wait_gone "Pause" || fail "the pause dialog stayed open"
 focus_window "Edit Macro" || fail "the editor cannot be focused"
-key Tab
+# Cancelled, the dialog gave the focus back to the command list.
 command_row 14 # Copy/Ren/Del File
 wait_window "Copy, Rename, or Delete a File" >/dev/null || fail "Copy/Ren/Del File did not open its dialog"
 shot editor-file-dialog
