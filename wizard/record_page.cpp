@@ -61,10 +61,11 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     recordRow->addWidget(m_clearButton);
     recordRow->addWidget(m_editButton);
     layout->addLayout(recordRow);
-    auto *editHint = widgets::WithId(new QLabel(QStringLiteral("To type a macro instead of recording it, or to change "
-                                                               "what you recorded, click Create/Edit: that is where "
-                                                               "the macro text is typed."),
-                                         this),
+    // The button's name leads: at the end of a line it would break after its "/".
+    auto *editHint = widgets::WithId(
+        new QLabel(QStringLiteral("Create/Edit is where macro text is typed: click it to type a macro instead of "
+                                  "recording one, or to change what you recorded."),
+            this),
         Id::Record::EditHint);
     editHint->setWordWrap(true);
     layout->addWidget(editHint);

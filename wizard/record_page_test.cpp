@@ -68,8 +68,8 @@ TEST(RecordPage, SaysThatCreateEditIsWhereMacroTextIsTyped)
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(),
-        "To type a macro instead of recording it, or to change what you recorded, click "
-        "Create/Edit: that is where the macro text is typed.");
+        "Create/Edit is where macro text is typed: click it to type a macro instead of recording one, or to change "
+        "what you recorded.");
     EXPECT_EQ(f.control<QAbstractButton>(Id::Record::EditButton)->text(), "Create/&Edit");
 }
 
