@@ -8,6 +8,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
+#include "widgets/macro_type_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace tavrik::preferences {
 namespace {
@@ -112,35 +114,26 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
 
 TEST_F(SheetTest, TheMacroTypePageExplainsEachTypeAsTheWizardDoes)
 {
+    // The wizard's type page is made of the shared macro type buttons; the page shows
+    // each of them with the same caption and explanation.
+    QWidget wizardTypes;
+    auto *layout = new QVBoxLayout(&wizardTypes);
+    const auto expected = widgets::AddMacroTypeButtons(*layout, wizardTypes);
+    ASSERT_EQ(expected.size(), 4U);
     CPreferencesSheet sheet(nullptr, settings, services(), keys);
     QWidget *page = sheet.tabs()->widget(0);
-    const struct {
-        int button;
-        const char *caption;
-        const char *explanation;
-    } types[] = {
-        {model::MacroTypeButton::ProgramList, "&Launch a list of programs",
-            "With this option you can launch programs, documents, access web sites and send email  with just one "
-            "key!"},
-        {model::MacroTypeButton::Recorded, "&Remember mouse and keyboard events",
-            "With this option you can record your keystrokes and mouse clicks, or type them, and play them back "
-            "whenever you like."},
-        {model::MacroTypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
-            "With this option you can launch a program and send it a macro after a specified time delay!"},
-        {model::MacroTypeButton::Menu, "Display a &menu of macros to run",
-            "With this option you can pick from a menu of your macros with just one key."},
-    };
     QStringList explanations;
     for (const QLabel *label : page->findChildren<QLabel *>())
         explanations << label->text();
-    for (const auto &type : types) {
-        SCOPED_TRACE(type.caption);
-        auto *button = Find<QRadioButton>(page, type.button);
+    for (const auto &[id, wizardButton] : expected) {
+        SCOPED_TRACE(wizardButton->text().toStdString());
+        auto *button = Find<QRadioButton>(page, id);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), type.caption);
+        EXPECT_EQ(button->text(), wizardButton->text());
         EXPECT_TRUE(button->font().bold());
-        EXPECT_TRUE(explanations.contains(QString::fromUtf8(type.explanation)));
     }
+    for (const QLabel *label : wizardTypes.findChildren<QLabel *>())
+        EXPECT_TRUE(explanations.contains(label->text())) << label->text().toStdString();
 }
 
 TEST_F(SheetTest, CtrlTabOpensTheProgramPageWithTheFocusOnItsTabNotInAHotKeyField)
