@@ -87,8 +87,11 @@ wait_gone Tavrik || fail "the range message stayed open"
 key Escape
 wait_gone "Pause" || fail "the pause dialog stayed open"
 focus_window "Edit Macro" || fail "the editor cannot be focused"
-# Cancelled, the dialog gave the focus back to the command list.
-command_row 14 # Copy/Ren/Del File
+# Cancelled, the dialog gave the focus back to the command list. Copy/Ren/Del File is the
+# fifth entry from the end.
+key End
+for _ in 1 2 3 4; do key Up; done
+key Return
 wait_window "Copy, Rename, or Delete a File" >/dev/null || fail "Copy/Ren/Del File did not open its dialog"
 shot editor-file-dialog
 key Escape
