@@ -194,8 +194,10 @@ CommandText PauseCommand(const PauseFields &fields)
     const std::optional<int> x = position(fields.x);
     const std::optional<int> y = position(fields.y);
     if (!x || !y) {
-        return Refuse(
+        CommandText refused = Refuse(
             "Tavrik", WholeNumberRangeMessage(kPausePositionMin, kPausePositionMax), x ? Id::Pause::Y : Id::Pause::X);
+        refused.refusal->icon = platform::MessageIcon::Warning;
+        return refused;
     }
     if (auto refusal = CheckNoAngleBrackets(fields.message, Id::Pause::Message))
         return CommandText{{}, refusal};

@@ -3,6 +3,8 @@
 // macro, or the message to show and the control that gets the focus.
 #pragma once
 
+#include "platform/message_boxes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ struct Refusal {
     std::string caption; // "Error" or "Tavrik"
     std::string message;
     int field = 0;
+    // The framework's own range messages warn; the dialogs' checks show errors.
+    platform::MessageIcon icon = platform::MessageIcon::Error;
 
     bool operator==(const Refusal &) const = default;
 };

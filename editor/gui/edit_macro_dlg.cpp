@@ -427,8 +427,8 @@ void CEditMacroDlg::enterData()
             replaceSelectionWithTag(command.text);
             return;
         }
-        m_environment.services.boxes.show(command.refusal->caption, command.refusal->message,
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        m_environment.services.boxes.show(
+            command.refusal->caption, command.refusal->message, command.refusal->icon, platform::MessageButtons::Ok);
     }
 }
 

@@ -88,6 +88,7 @@ struct DialogCase {
     std::string message = {}; // else the message shown
     std::string caption = "Tavrik";
     int focus = 0; // and the control that gets the focus
+    MessageIcon icon = MessageIcon::Error; // with this icon
 };
 
 template <typename Dialog>
@@ -198,9 +199,9 @@ std::vector<DialogCase> Cases(const std::string &wav)
             },
             "<Pause:(999)(999)()>"},
         {"pause beyond the range is typed and refused", pause, [](QWidget &d) { KeyIn(d, Id::Pause::X, "1000"); }, "",
-            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::X},
+            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::X, MessageIcon::Warning},
         {"pause with no y", pause, [](QWidget &d) { Type(d, Id::Pause::Y, ""); }, "",
-            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::Y},
+            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::Y, MessageIcon::Warning},
         {"pause message holding a bracket", pause, [](QWidget &d) { Type(d, Id::Pause::Message, "<Tab>"); }, "",
             bracketed, "Tavrik", Id::Pause::Message},
         {"pick a macro", pick,
@@ -352,7 +353,7 @@ TEST_F(InsertDialogsTest, EachDialogChecksItsFieldsAndGivesItsText)
             ASSERT_EQ(boxes.shown.size(), 1U);
             EXPECT_EQ(boxes.shown[0].text, c.message);
             EXPECT_EQ(boxes.shown[0].caption, c.caption);
-            EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
+            EXPECT_EQ(boxes.shown[0].icon, c.icon);
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
             EXPECT_TRUE(dialog->commandText().empty());
             ASSERT_NE(dialog->focusWidget(), nullptr);
