@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -45,6 +46,20 @@ std::optional<Refusal> FirstBracketField(std::initializer_list<std::pair<std::st
             return refusal;
     }
     return std::nullopt;
+}
+
+// The whole number `text` holds between optional blanks; nothing for anything else.
+std::optional<int> WholeNumber(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 std::string Upper(std::string_view text)
@@ -165,11 +180,28 @@ CommandText DelayCommand(const DelayFields &fields)
     return Accept("Delay (" + std::to_string(fields.amount * scale) + ")");
 }
 
-CommandText PauseCommand(int x, int y, std::string_view message)
+std::string WholeNumberRangeMessage(int low, int high)
 {
-    if (auto refusal = CheckNoAngleBrackets(message, Id::Pause::Message))
+    return "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
+}
+
+CommandText PauseCommand(const PauseFields &fields)
+{
+    const auto position = [](std::string_view typed) {
+        const std::optional<int> number = WholeNumber(typed);
+        return number && *number >= kPausePositionMin && *number <= kPausePositionMax ? number : std::nullopt;
+    };
+    const std::optional<int> x = position(fields.x);
+    const std::optional<int> y = position(fields.y);
+    if (!x || !y) {
+        CommandText refused = Refuse(
+            "Tavrik", WholeNumberRangeMessage(kPausePositionMin, kPausePositionMax), x ? Id::Pause::Y : Id::Pause::X);
+        refused.refusal->icon = platform::MessageIcon::Warning;
+        return refused;
+    }
+    if (auto refusal = CheckNoAngleBrackets(fields.message, Id::Pause::Message))
         return CommandText{{}, refusal};
-    return Accept("<Pause:" + Fields({std::to_string(x), std::to_string(y), message}) + ">");
+    return Accept("<Pause:" + Fields({std::to_string(*x), std::to_string(*y), fields.message}) + ">");
 }
 
 CommandText CallMacroCommand(std::string_view trigger, std::string_view description)

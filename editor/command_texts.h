@@ -3,6 +3,8 @@
 // macro, or the message to show and the control that gets the focus.
 #pragma once
 
+#include "platform/message_boxes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ struct Refusal {
     std::string caption; // "Error" or "Tavrik"
     std::string message;
     int field = 0;
+    // The framework's own range messages warn; the dialogs' checks show errors.
+    platform::MessageIcon icon = platform::MessageIcon::Error;
 
     bool operator==(const Refusal &) const = default;
 };
@@ -82,8 +86,22 @@ struct DelayFields {
 // "Delay (ms)" or "Delay (from-to)", without the brackets.
 CommandText DelayCommand(const DelayFields &fields);
 
-// "<Pause:(x)(y)(message)>".
-CommandText PauseCommand(int x, int y, std::string_view message);
+// The message of a field that must hold a whole number from `low` to `high`.
+std::string WholeNumberRangeMessage(int low, int high);
+
+// Where the pause window shows, as typed, and its message.
+struct PauseFields {
+    std::string x;
+    std::string y;
+    std::string message;
+};
+
+// The range of the pause window's position fields.
+inline constexpr int kPausePositionMin = 0;
+inline constexpr int kPausePositionMax = 999;
+
+// "<Pause:(x)(y)(message)>"; x and y must be whole numbers in the range above.
+CommandText PauseCommand(const PauseFields &fields);
 
 // "CallMacro:(trigger)(description)".
 CommandText CallMacroCommand(std::string_view trigger, std::string_view description);

@@ -191,6 +191,9 @@ void CTavrikDlg::buildWindow()
     m_status = widgets::WithId(new QLabel(central), Id::Status);
     m_status->setContentsMargins(6, 3, 6, 3);
     m_status->setFrameShape(QFrame::StyledPanel);
+    // A long text wraps, and never widens the window.
+    m_status->setWordWrap(true);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_status);
     setCentralWidget(central);
 

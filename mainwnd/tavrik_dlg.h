@@ -144,6 +144,8 @@ private:
     // Makes `row` the current and selected row of the list (a row past the end: nothing).
     void selectRow(size_t row);
     void updateTitleAndStatus();
+    // After Finish: the status line names the trigger of the macro of `row` and how to use it.
+    void showMacroReady(size_t row);
     void updateButtons();
     [[nodiscard]] std::optional<size_t> selectedRow() const;
     void showRowMenu(const QPoint &at);

@@ -4,9 +4,12 @@
 
 #include "main_window_ids.h"
 
+#include "platform/qt_text.h"
 #include "wizard/macro_wizard.h"
 #include "wizard/record_page.h"
 #include "wizard/wizard_outcome.h"
+
+#include <QLabel>
 
 namespace tavrik::mainwnd {
 
@@ -31,6 +34,8 @@ void CTavrikDlg::onAdd()
             commands.save();
     }
     refreshList();
+    if (outcome)
+        showMacroReady(m_document.list().size() - 1);
 }
 
 void CTavrikDlg::onEdit()
@@ -60,6 +65,14 @@ void CTavrikDlg::onEdit()
     if (list.fileName() != macros::kUntitledName)
         commands.save();
     refreshList();
+    if (*selected < list.size())
+        showMacroReady(*selected);
+}
+
+void CTavrikDlg::showMacroReady(size_t row)
+{
+    const model::MacroListCommands &commands = m_document.commands();
+    m_status->setText(platform::ToQString(commands.statusText() + ".  " + commands.readyText(row)));
 }
 
 void CTavrikDlg::onQuickRecord()

@@ -13,11 +13,13 @@
 #include "widgets/control_ids.h"
 #include "widgets/widget_ids.h"
 #include "wizard/testing/wizard_fixture.h"
+#include "wizard/wizard_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -198,6 +200,52 @@ TEST_F(TavrikDlgWizardTest, QuickRecordRestoresTheWindowAndStartsAsAdd)
     EXPECT_GT(triggers.disarmed, disarmedBefore); // no trigger fires while the wizard is up
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(document->list().size(), 6u); // cancelled: nothing added
+}
+
+// Triggers are off while the window is open: after Finish the status line says which
+// trigger the macro has and that Activate Hot Keys & Hide turns it on.
+TEST_F(TavrikDlgWizardTest, AfterFinishTheStatusLineSaysHowToUseTheMacro)
+{
+    const struct {
+        const char *trigger; // of the sample macro edited without a change
+        const char *status;
+    } cases[] = {
+        {"Ctrl + Alt + G", "You have 6 macros.  Ctrl + Alt + G is ready: press Activate Hot Keys & Hide to use it."},
+        {"sig;",
+            "You have 6 macros.  Type-A-Macro \"sig;\" is ready: press Activate Hot Keys & Hide, then type \"sig;\" "
+            "to use it."},
+        {"Calculator", // a sample that starts disabled
+            "You have 6 macros.  The macro for the window \"Calculator\" is disabled: enable it, then press Activate "
+            "Hot Keys & Hide, and it runs when that window appears."},
+    };
+    auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+    ASSERT_NE(status, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.trigger);
+        int row = -1;
+        for (size_t i = 0; i < document->list().size(); ++i) {
+            if (document->list().row(i).record->trigger == c.trigger)
+                row = static_cast<int>(i);
+        }
+        ASSERT_GE(row, 0);
+        selectRow(row);
+        QTimer::singleShot(0, [this] {
+            wizard::WizardSheet *sheet = wizard->sheet();
+            ASSERT_NE(sheet, nullptr);
+            for (int page = 0; page < 8 && sheet->currentPage() != nullptr; ++page) {
+                if (sheet->currentPage()->objectName() == widgets::IdName(wizard::Id::Description::Dialog)) {
+                    sheet->finish();
+                    return;
+                }
+                sheet->next();
+                ProcessEventsFor(20);
+            }
+            ADD_FAILURE() << "the wizard did not reach its last page";
+            sheet->reject();
+        });
+        action(Id::MenuEdit)->trigger();
+        EXPECT_EQ(status->text().toStdString(), c.status);
+    }
 }
 
 // The wizard and the preferences hold the list while they are open: a file that a second

@@ -419,4 +419,33 @@ std::string MacroListCommands::statusText() const
     return "You have " + std::to_string(m_s.list.size()) + " macros";
 }
 
+std::string MacroListCommands::readyText(size_t row) const
+{
+    const MacroRow &macro = m_s.list.row(row);
+    // A secure macro's trigger stays as hidden here as in the list.
+    const std::string trigger = ShownText(ColumnText(macro, 0, m_viewSecure));
+    const std::string press = "press Activate Hot Keys & Hide";
+    std::string name;
+    std::string use;
+    if (trigger.empty()) {
+        name = "The macro";
+        use = press + " to use it";
+    } else if (macro.record->triggerType == macros::TriggerType::TypeAMacro) {
+        name = "Type-A-Macro \"" + trigger + "\"";
+        use = press + ", then type \"" + trigger + "\" to use it";
+    } else if (macro.record->triggerType == macros::TriggerType::WaitForWindow) {
+        name = "The macro for the window \"" + trigger + "\"";
+        use = press + ", and it runs when that window appears";
+    } else {
+        name = trigger;
+        use = press + " to use it";
+        const macros::EventList *events = macro.record->eventList.get();
+        if (events != nullptr && !events->windowFilter.empty())
+            use += " in a window whose title holds \"" + ShownText(events->windowFilter) + "\"";
+    }
+    if (macros::IsDisabled(macro.state))
+        return name + " is disabled: enable it, then " + use + ".";
+    return name + " is ready: " + use + ".";
+}
+
 } // namespace tavrik::model

@@ -119,6 +119,9 @@ public:
 
     [[nodiscard]] std::string windowTitle() const;
     [[nodiscard]] std::string statusText() const;
+    // What the status line adds after Add or Edit made the macro of `row`: no trigger works
+    // while the window is open, so it names the trigger and the button that turns them on.
+    [[nodiscard]] std::string readyText(size_t row) const;
     // A column of a row as the list shows it (control characters visible, long texts cut).
     [[nodiscard]] std::string columnText(size_t row, size_t column) const;
     [[nodiscard]] bool viewingSecureMacros() const { return m_viewSecure; }

@@ -365,6 +365,43 @@ TEST_F(ListCommandsTest, DateColumnHasEnglishMonthNamesInAnyLocale)
     EXPECT_EQ(today, DateColumnText(editor::LocalTime(std::time(nullptr))));
 }
 
+TEST_F(ListCommandsTest, TheReadyTextNamesTheTriggerAndTheButtonThatTurnsTriggersOn)
+{
+    struct Case {
+        const char *name;
+        int32_t triggerType;
+        std::string trigger;
+        std::string windowFilter;
+        MacroState state;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a hot key", macros::TriggerType::HotKey, "Ctrl + Alt + B", "", MacroState::Enabled,
+            "Ctrl + Alt + B is ready: press Activate Hot Keys & Hide to use it."},
+        {"a hot key for one window", macros::TriggerType::HotKey, "Ctrl + M", "Mail", MacroState::Enabled,
+            "Ctrl + M is ready: press Activate Hot Keys & Hide to use it in a window whose title holds \"Mail\"."},
+        {"typed keys", macros::TriggerType::TypeAMacro, "jd", "", MacroState::Enabled,
+            "Type-A-Macro \"jd\" is ready: press Activate Hot Keys & Hide, then type \"jd\" to use it."},
+        {"a window", macros::TriggerType::WaitForWindow, "Notepad", "", MacroState::Enabled,
+            "The macro for the window \"Notepad\" is ready: press Activate Hot Keys & Hide, and it runs when that "
+            "window appears."},
+        {"a disabled hot key", macros::TriggerType::HotKey, "Ctrl + D", "", MacroState::Disabled,
+            "Ctrl + D is disabled: enable it, then press Activate Hot Keys & Hide to use it."},
+        {"a secure macro keeps its trigger hidden", macros::TriggerType::HotKey, "Ctrl + S", "",
+            MacroState::SecureEnabled, "The macro is ready: press Activate Hot Keys & Hide to use it."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.append(RecordedRow(c.trigger, c.state));
+        MacroRow &row = list.row(list.size() - 1);
+        row.record->triggerType = c.triggerType;
+        row.record->eventList->windowFilter = c.windowFilter;
+        EXPECT_EQ(commands.readyText(list.size() - 1), c.text);
+    }
+    list.append(ProgramRow("Ctrl + P"));
+    EXPECT_EQ(commands.readyText(list.size() - 1), "Ctrl + P is ready: press Activate Hot Keys & Hide to use it.");
+}
+
 TEST_F(ListCommandsTest, TitleAndStatusFollowTheFile)
 {
     EXPECT_EQ(commands.windowTitle(), "Untitled - Tavrik");

@@ -1,8 +1,12 @@
 #include "preferences_sheet.h"
 
+#include "widgets/hot_key_edit.h"
+
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +67,12 @@ void CPreferencesSheet::pageShown(int index)
     m_pageShown[static_cast<size_t>(index)] = true;
     m_shown.recording = m_pageShown[1];
     m_shown.program = m_pageShown[2];
+    // The focus follows into the page when it was in the page before (Ctrl+Tab). A hot-key
+    // field would take the next key as a hot key: a page that would open with the focus
+    // in one (the Program page) opens with it on its tab, from where Tab enters the page.
+    QWidget *focus = QApplication::focusWidget();
+    if (dynamic_cast<widgets::HotKeyEdit *>(focus) != nullptr && m_tabs->widget(index)->isAncestorOf(focus))
+        m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void CPreferencesSheet::pageChanged()

@@ -8,6 +8,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/us_key_names.h"
 #include "widgets/control_ids.h"
+#include "widgets/macro_type_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace tavrik::preferences {
 namespace {
@@ -106,6 +110,57 @@ TEST_F(SheetTest, OpensOnTheFourPagesFilledFromTheSettings)
     EXPECT_FALSE(Find<QLineEdit>(&sheet, Id::Program::OldPassword)->isEnabled());
     EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::MailPassword)->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(SheetButton(sheet, QDialogButtonBox::Apply)->isEnabled());
+}
+
+TEST_F(SheetTest, TheMacroTypePageExplainsEachTypeAsTheWizardDoes)
+{
+    // The wizard's type page is made of the shared macro type buttons; the page shows
+    // each of them with the same caption and explanation.
+    QWidget wizardTypes;
+    auto *layout = new QVBoxLayout(&wizardTypes);
+    const auto expected = widgets::AddMacroTypeButtons(*layout, wizardTypes);
+    ASSERT_EQ(expected.size(), 4U);
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
+    QWidget *page = sheet.tabs()->widget(0);
+    QStringList explanations;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        explanations << label->text();
+    for (const auto &[id, wizardButton] : expected) {
+        SCOPED_TRACE(wizardButton->text().toStdString());
+        auto *button = Find<QRadioButton>(page, id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), wizardButton->text());
+        EXPECT_TRUE(button->font().bold());
+    }
+    for (const QLabel *label : wizardTypes.findChildren<QLabel *>())
+        EXPECT_TRUE(explanations.contains(label->text())) << label->text().toStdString();
+}
+
+TEST_F(SheetTest, CtrlTabOpensTheProgramPageWithTheFocusOnItsTabNotInAHotKeyField)
+{
+    CPreferencesSheet sheet(nullptr, settings, services(), keys);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    Find<QRadioButton>(&sheet, model::MacroTypeButton::Recorded)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(sheet.tabs()->currentIndex(), 1);
+    ASSERT_TRUE(sheet.tabs()->widget(1)->isAncestorOf(QApplication::focusWidget())) << "into the Recording page";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(sheet.tabs()->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.tabs()->tabBar()) << "not in the activation hot-key field";
+    const std::string activation = Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey)->text().toStdString();
+
+    // Tab enters the page at its first field; Ctrl+Tab from there goes on to Colors, and
+    // the mnemonic of the stop key's label reaches its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&sheet, Id::Program::StopHotKey));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::ActivationHotKey)->text().toStdString(), activation);
+    EXPECT_EQ(Find<QLineEdit>(&sheet, Id::Program::StopHotKey)->text(), "Pause");
 }
 
 TEST_F(SheetTest, ChangingThePasswordAsksForTheOldOneAndFailuresKeepTheSheetOpen)

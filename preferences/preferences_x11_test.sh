@@ -82,6 +82,7 @@ keys alt+i
 wait_gone "Tavrik Progress" || fail "the stand-in progress window did not close"
 shot prefs-progress-taken
 keys ctrl+Tab
+shot prefs-program-opened
 keys alt+t F9 alt+v ctrl+alt+r alt+n
 xdotool type --delay 50 'pw 1'
 keys alt+g

@@ -50,6 +50,27 @@ int UnshiftedKey(int key)
 
 } // namespace
 
+FieldKey MeaningInField(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    // Tab and Shift+Tab move the focus; Ctrl+Tab and Ctrl+Shift+Tab go to the window, which
+    // turns the page of a tabbed dialog with them.
+    if (tab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return FieldKey::MovesFocus;
+    if (tab && (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier)
+        return FieldKey::ForTheWindow;
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter))
+        return FieldKey::ForTheWindow;
+    // Alt and a letter or digit may be a mnemonic of the window: the shortcut map looks
+    // for one, and only when there is none does the key arrive here as the hot key.
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (event.type() == QEvent::ShortcutOverride && modifiers == Qt::AltModifier && letterOrDigit)
+        return FieldKey::ForTheWindow;
+    return FieldKey::HotKey;
+}
+
 uint32_t VirtualKeyOfQtKey(int key)
 {
     namespace vk = contract::vk;
@@ -118,24 +139,23 @@ void HotKeyEdit::setHotKeyText(const std::string &text)
 
 bool HotKeyEdit::event(QEvent *event)
 {
-    // Every key press is a hot key here, Tab included, except the keys a keyboard user
-    // needs to leave the field: Tab and Shift+Tab move the focus, Esc and Enter reach the
-    // dialog. With Ctrl or Alt held those keys are hot keys too.
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
-        const bool shiftOnly = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
-        if (shiftOnly && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
-            return QLineEdit::event(event);
-        if (plain && !(key->modifiers() & Qt::ShiftModifier) &&
-            (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            key->ignore();
-            return false;
-        }
-        keyPressEvent(key);
-        return true;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QLineEdit::event(event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (MeaningInField(*key)) {
+    case FieldKey::MovesFocus:
+        return QLineEdit::event(event);
+    case FieldKey::ForTheWindow:
+        key->ignore();
+        return event->type() == QEvent::ShortcutOverride;
+    case FieldKey::HotKey:
+        break;
     }
-    return QLineEdit::event(event);
+    // Taken before the window's shortcuts see it (Ctrl+S is a hot key here, not Save).
+    key->accept();
+    if (event->type() == QEvent::KeyPress)
+        keyPressEvent(key);
+    return true;
 }
 
 void HotKeyEdit::keyPressEvent(QKeyEvent *event)

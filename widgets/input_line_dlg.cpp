@@ -1,5 +1,6 @@
 #include "input_line_dlg.h"
 
+#include "caption_width.h"
 #include "control_ids.h"
 #include "widget_ids.h"
 
@@ -27,6 +28,7 @@ CInputLineDlg::CInputLineDlg(QWidget *parent, const QString &caption, const QStr
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    FitCaption(*this); // the caption is the caller's, and may be a whole question
     m_edit->setText(initialText);
     m_edit->selectAll();
     m_ok->setEnabled(!initialText.isEmpty());

@@ -62,6 +62,14 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     recordRow->addWidget(m_clearButton);
     recordRow->addWidget(m_editButton);
     layout->addLayout(recordRow);
+    // The button's name leads: at the end of a line it would break after its "/".
+    auto *editHint = widgets::WithId(
+        new QLabel(QStringLiteral("Create/Edit is where macro text is typed: click it to type a macro instead of "
+                                  "recording one, or to change what you recorded."),
+            this),
+        Id::Record::EditHint);
+    editHint->setWordWrap(true);
+    layout->addWidget(editHint);
 
     auto *playback = new QGroupBox(QStringLiteral("Playback"), this);
     auto *grid = new QGridLayout(playback);

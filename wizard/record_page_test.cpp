@@ -56,6 +56,20 @@ TEST(RecordPage, RecordsWithTheChosenKindsAndReplacesAnEarlierRecording)
     EXPECT_EQ(f.sheet->wizardButtons(), WizardButton::Back);
 }
 
+TEST(RecordPage, SaysThatCreateEditIsWhereMacroTextIsTyped)
+{
+    WizardFixture f;
+    ToRecordPage(f);
+    f.sheet->show();
+    auto *hint = f.control<QLabel>(Id::Record::EditHint);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(),
+        "Create/Edit is where macro text is typed: click it to type a macro instead of recording one, or to change "
+        "what you recorded.");
+    EXPECT_EQ(f.control<QAbstractButton>(Id::Record::EditButton)->text(), "Create/&Edit");
+}
+
 TEST(RecordPage, RefusesARecordingOfNothing)
 {
     WizardFixture f;

@@ -6,6 +6,7 @@
 
 #include "model/settings.h"
 #include "widgets/control_ids.h"
+#include "widgets/macro_type_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,31 +34,7 @@ CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this));
-    const struct {
-        int id;
-        const char *text;
-        const char *explanation;
-    } types[] = {
-        {model::MacroTypeButton::ProgramList, "&Launch a list of programs",
-            "With this option you can launch programs, documents, access web sites and send email  with just one key!"},
-        {model::MacroTypeButton::Recorded, "&Remember mouse and keyboard events",
-            "With this option you can record your keystrokes and mouse clicks, or type them, and play them back "
-            "whenever you like."},
-        {model::MacroTypeButton::Activate, "Activate a program and send it keystrokes and mouse events",
-            "With this option you can launch a program and send it a macro after a specified time delay!"},
-        {model::MacroTypeButton::Menu, "Display a &menu of macros to run",
-            "With this option you can pick from a menu of your macros with just one key."},
-    };
-    for (const auto &type : types) {
-        QRadioButton *button = widgets::IdRadio(type.id, QString::fromUtf8(type.text), this, m_group);
-        QFont bold = button->font();
-        bold.setBold(true);
-        button->setFont(bold);
-        layout->addWidget(button);
-        QLabel *explanation = WrappedLabel(QString::fromUtf8(type.explanation), this);
-        explanation->setContentsMargins(24, 0, 0, 6);
-        layout->addWidget(explanation);
-    }
+    widgets::AddMacroTypeButtons(*layout, *this, m_group);
     layout->addStretch(1);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { m_selected = id; });
 }

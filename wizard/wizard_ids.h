@@ -54,6 +54,7 @@ constexpr int Dialog = 146, RecordButton = 1012, ClearButton = 1021, EditButton 
 constexpr int RecordKeyboard = 1024, RecordMouse = 1023, RecordedSpeed = 1094, Speed = 1093, SlowLabel = 1096,
               FastLabel = 1095;
 constexpr int ShowProgress = 1199, RepeatButton = 1058, RepeatSummary = 1201;
+constexpr int EditHint = 1290; // where macro text is typed
 } // namespace Record
 
 // "Repeat", from the record page.

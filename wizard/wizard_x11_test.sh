@@ -74,6 +74,7 @@ xdotool type --delay 30 'greeting'
 key Return
 wait_gone "Macro Wizard" || fail "Finish did not close the wizard"
 focus_window "Made - Tavrik" || fail "the main window went away"
+shot main-after-finish
 key alt+f
 key s
 

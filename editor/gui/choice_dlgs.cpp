@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,13 @@ QSpinBox *SpinBox(QWidget *parent, int id, int low, int high, int value)
     spin->setRange(low, high);
     spin->setValue(value);
     return spin;
+}
+
+QLineEdit *NumberField(QWidget *parent, int id, int value)
+{
+    auto *field = WithId(new QLineEdit(QString::number(value), parent), id);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
+    return field;
 }
 
 QDialogButtonBox *OkCancel(QDialog *dialog, QLayout *layout)
@@ -119,8 +127,8 @@ CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
             this));
     layout->addWidget(Label(QStringLiteral("Where do you want the pause window displayed?"), this));
     auto *grid = new QGridLayout;
-    m_x = SpinBox(this, Id::Pause::X, 0, 999, 0);
-    m_y = SpinBox(this, Id::Pause::Y, 0, 999, 0);
+    m_x = NumberField(this, Id::Pause::X, 0);
+    m_y = NumberField(this, Id::Pause::Y, 0);
     m_message = WithId(new QLineEdit(this), Id::Pause::Message);
     auto *xLabel = Label(QStringLiteral("&X"), this);
     xLabel->setBuddy(m_x);
@@ -140,7 +148,7 @@ CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
 
 CommandText CPauseDataDlg::check()
 {
-    return PauseCommand(m_x->value(), m_y->value(), ToStdString(m_message->text()));
+    return PauseCommand({ToStdString(m_x->text()), ToStdString(m_y->text()), ToStdString(m_message->text())});
 }
 
 CMouseClicksDlg::CMouseClicksDlg(QWidget *parent, DialogServices &services)

@@ -42,8 +42,9 @@ protected:
     CommandText check() override;
 
 private:
-    QSpinBox *m_x;
-    QSpinBox *m_y;
+    // Digits only, of any size: a number out of range is shown the range at OK.
+    QLineEdit *m_x;
+    QLineEdit *m_y;
     QLineEdit *m_message;
 };
 

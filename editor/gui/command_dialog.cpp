@@ -1,5 +1,6 @@
 #include "command_dialog.h"
 
+#include "widgets/caption_width.h"
 #include "widgets/control_ids.h"
 
 #include <QDialogButtonBox>
@@ -34,6 +35,8 @@ QDialogButtonBox *CommandDialog::addButtons(QLayout *layout)
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CommandDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
+    // Some captions ("Copy, Rename, or Delete a File") are wider than the fields below them.
+    widgets::FitCaption(*this);
     return m_buttons;
 }
 

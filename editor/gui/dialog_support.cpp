@@ -23,7 +23,7 @@ QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request)
 
 void ShowRefusal(platform::MessageBoxes &boxes, const Refusal &refusal, QDialog &dialog)
 {
-    boxes.show(refusal.caption, refusal.message, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    boxes.show(refusal.caption, refusal.message, refusal.icon, platform::MessageButtons::Ok);
     if (auto *field = widgets::FindById<QWidget>(dialog, refusal.field))
         field->setFocus();
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -188,6 +189,11 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     connect(buttons, &QDialogButtonBox::accepted, this, &CEditMacroDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     right->addWidget(buttons);
+    // Enter types a line break in the text and runs the chosen command in the list, so OK
+    // has keys of its own, wherever the focus is.
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(QStringLiteral("Ctrl+Enter"));
+    for (const QKeyCombination okKey : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(okKey), this), &QShortcut::activated, this, &CEditMacroDlg::accept);
 
     // The text: retained from an earlier opening, or written afresh from the events.
     std::string text;
@@ -291,17 +297,13 @@ void CEditMacroDlg::replaceSelectionWithTag(std::string_view text)
 
 void CEditMacroDlg::insertAtCaret(std::string_view text)
 {
-    const QTextCursor selection = m_text->textCursor();
-    const int start = selection.selectionStart();
-    const int end = selection.selectionEnd();
     QTextCursor cursor(m_text->document());
-    cursor.setPosition(end);
+    cursor.setPosition(m_text->textCursor().selectionEnd());
     InsertMacroText(cursor, ToControlText(text));
-    // The selection stays where it was, the caret at its end.
-    QTextCursor kept(m_text->document());
-    kept.setPosition(selection.anchor() == end && start != end ? end : start);
-    kept.setPosition(selection.anchor() == end && start != end ? start : end, QTextCursor::KeepAnchor);
-    m_text->setTextCursor(kept);
+    // The caret goes after what was inserted, so that commands inserted one after the
+    // other stay in the order they were chosen, and the text takes the keys again.
+    m_text->setTextCursor(cursor);
+    m_text->setFocus();
 }
 
 void CEditMacroDlg::insertCommandText(CommandDialog &dialog, bool asTag)
@@ -427,8 +429,8 @@ void CEditMacroDlg::enterData()
             replaceSelectionWithTag(command.text);
             return;
         }
-        m_environment.services.boxes.show(command.refusal->caption, command.refusal->message,
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        m_environment.services.boxes.show(
+            command.refusal->caption, command.refusal->message, command.refusal->icon, platform::MessageButtons::Ok);
     }
 }
 

@@ -89,7 +89,8 @@ public:
 
     // Replaces the selection with "<" text ">" and gives the text the focus.
     void replaceSelectionWithTag(std::string_view text);
-    // Puts `text` in at the end of the selection, which stays selected.
+    // Puts `text` in at the end of the selection and the caret after it; gives the text
+    // the focus.
     void insertAtCaret(std::string_view text);
     // Carries out one command of the command list.
     void runCommand(int command);

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -314,7 +315,116 @@ TEST_F(EditMacroDlgTest, CommandsPutTheirDialogsTextIntoTheMacro)
     dialog->runCommand(EditorCommand::EnterData);
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].text, kAngleBracketMessage);
-    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><EnterData:(Name)><Datetime:YYYY-MM-DD>b");
+    EXPECT_EQ(dialog->editorText(), "a<Delay (2000)><Datetime:YYYY-MM-DD><EnterData:(Name)>b");
+}
+
+TEST_F(EditMacroDlgTest, CommandsInsertedOneAfterAnotherKeepTheirOrderWithTheCaretAfterThem)
+{
+    // Each command in turn through its dialog, some put in as tags and some as text at the
+    // caret: the text after each, and where the caret then is.
+    struct Step {
+        int command;
+        std::function<void(QDialog &)> answer;
+        const char *text;
+    };
+    const auto pause = [](QDialog &d) {
+        FindById<QLineEdit>(d, Id::Pause::Message)->setText("Wait");
+        d.accept();
+    };
+    const auto dates = [](QDialog &d) {
+        FindById<QTreeWidget>(d, Id::DateTime::List)->topLevelItem(16)->setSelected(true);
+        d.accept();
+    };
+    const auto delay = [](QDialog &d) {
+        FindById<QSpinBox>(d, Id::TimeDelay::Amount)->setValue(1);
+        d.accept();
+    };
+    const auto beep = [](QDialog &d) { d.accept(); };
+    const Step steps[] = {
+        {EditorCommand::InsertPause, pause, "a<Pause:(0)(0)(Wait)>|b"},
+        {EditorCommand::InsertDateTime, dates, "a<Pause:(0)(0)(Wait)><Datetime:YYYY-MM-DD>|b"},
+        {EditorCommand::InsertDelay, delay, "a<Pause:(0)(0)(Wait)><Datetime:YYYY-MM-DD><Delay (1000)>|b"},
+        {EditorCommand::InsertSound, beep, "a<Pause:(0)(0)(Wait)><Datetime:YYYY-MM-DD><Delay (1000)><Sound:Beep>|b"},
+    };
+    auto dialog = open();
+    dialog->textControl()->setPlainText("ab");
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(1);
+    dialog->textControl()->setTextCursor(cursor);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.text);
+        QTimer::singleShot(0, [&step] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(modal, nullptr);
+            step.answer(*modal);
+        });
+        dialog->runCommand(step.command);
+        std::string shown = dialog->editorText();
+        shown.insert(static_cast<size_t>(dialog->textControl()->textCursor().position()), "|");
+        EXPECT_EQ(shown, step.text);
+        EXPECT_FALSE(dialog->textControl()->textCursor().hasSelection());
+    }
+}
+
+TEST_F(EditMacroDlgTest, ACommandInsertedAtASelectionGoesAfterItAndKeepsIt)
+{
+    auto dialog = open();
+    dialog->textControl()->setPlainText("aXb");
+    QTextCursor cursor = dialog->textControl()->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(1, QTextCursor::KeepAnchor); // selected from right to left
+    dialog->textControl()->setTextCursor(cursor);
+    answer<CDateTimeDlg>(*dialog, EditorCommand::InsertDateTime, [](CDateTimeDlg &dates) {
+        FindById<QTreeWidget>(dates, Id::DateTime::List)->topLevelItem(16)->setSelected(true);
+        dates.accept();
+    });
+    EXPECT_EQ(dialog->editorText(), "aX<Datetime:YYYY-MM-DD>b");
+    EXPECT_EQ(dialog->textControl()->textCursor().position(), 23);
+}
+
+TEST_F(EditMacroDlgTest, CtrlEnterPressesOkWhereverTheFocusIs)
+{
+    struct Case {
+        const char *name;
+        int focus; // the control that has the focus
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Ctrl+Return in the text", Id::EditMacro::Text, Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Enter of the keypad in the text", Id::EditMacro::Text, Qt::Key_Enter,
+            Qt::ControlModifier | Qt::KeypadModifier},
+        {"Ctrl+Return in the command list", Id::EditMacro::Commands, Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Return on a key button", Id::EditMacro::Key::Tab, Qt::Key_Return, Qt::ControlModifier},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setEvents("ab");
+        auto dialog = open();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto *focus = FindById<QWidget>(*dialog, c.focus);
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus();
+        dialog->textControl()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(dialog->textControl(), "c");
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->retainedText(), "abc") << "OK took the text as it was, without a line break";
+    }
+}
+
+TEST_F(EditMacroDlgTest, EnterAloneBreaksTheLineInTheText)
+{
+    auto dialog = open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->textControl()->setFocus();
+    QTest::keyClicks(dialog->textControl(), "a");
+    QTest::keyClick(dialog->textControl(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->editorText(), "a\r\n");
 }
 
 TEST_F(EditMacroDlgTest, RebootRunsAMacroOfTheOpenFile)

@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +60,19 @@ void Click(QWidget &dialog, int id)
     Find<QAbstractButton>(dialog, id)->click();
 }
 
+// Types `text` into the line field as keys, as the user does: a field that refuses a
+// key keeps what it had.
+void KeyIn(QWidget &dialog, int id, const QString &text)
+{
+    auto *field = Find<QLineEdit>(dialog, id);
+    field->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text(), text) << "the field took every key";
+}
+
 void SetNumber(QWidget &dialog, int id, int value)
 {
     Find<QSpinBox>(dialog, id)->setValue(value);
@@ -73,6 +88,7 @@ struct DialogCase {
     std::string message = {}; // else the message shown
     std::string caption = "Tavrik";
     int focus = 0; // and the control that gets the focus
+    MessageIcon icon = MessageIcon::Error; // with this icon
 };
 
 template <typename Dialog>
@@ -171,11 +187,21 @@ std::vector<DialogCase> Cases(const std::string &wav)
             "Delay (7000-7000)"},
         {"pause", pause,
             [](QWidget &d) {
-                SetNumber(d, Id::Pause::X, 10);
-                SetNumber(d, Id::Pause::Y, 20);
+                Type(d, Id::Pause::X, "10");
+                Type(d, Id::Pause::Y, "20");
                 Type(d, Id::Pause::Message, "Check the form");
             },
             "<Pause:(10)(20)(Check the form)>"},
+        {"pause at the far corner", pause,
+            [](QWidget &d) {
+                KeyIn(d, Id::Pause::X, "999");
+                KeyIn(d, Id::Pause::Y, "999");
+            },
+            "<Pause:(999)(999)()>"},
+        {"pause beyond the range is typed and refused", pause, [](QWidget &d) { KeyIn(d, Id::Pause::X, "1000"); }, "",
+            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::X, MessageIcon::Warning},
+        {"pause with no y", pause, [](QWidget &d) { Type(d, Id::Pause::Y, ""); }, "",
+            "Enter an integer between 0 and 999.", "Tavrik", Id::Pause::Y, MessageIcon::Warning},
         {"pause message holding a bracket", pause, [](QWidget &d) { Type(d, Id::Pause::Message, "<Tab>"); }, "",
             bracketed, "Tavrik", Id::Pause::Message},
         {"pick a macro", pick,
@@ -327,12 +353,41 @@ TEST_F(InsertDialogsTest, EachDialogChecksItsFieldsAndGivesItsText)
             ASSERT_EQ(boxes.shown.size(), 1U);
             EXPECT_EQ(boxes.shown[0].text, c.message);
             EXPECT_EQ(boxes.shown[0].caption, c.caption);
-            EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
+            EXPECT_EQ(boxes.shown[0].icon, c.icon);
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
             EXPECT_TRUE(dialog->commandText().empty());
             ASSERT_NE(dialog->focusWidget(), nullptr);
             EXPECT_EQ(dialog->focusWidget()->objectName(), widgets::IdName(c.focus));
         }
+    }
+}
+
+TEST_F(InsertDialogsTest, EachDialogIsWideEnoughForItsCaption)
+{
+    // The window manager draws the caption beside the frame's buttons; a dialog narrower
+    // than both cuts its caption ("Copy, Rename, or Delete a File" did).
+    std::vector<std::unique_ptr<CommandDialog>> dialogs;
+    dialogs.push_back(std::make_unique<CActivateDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CSoundDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CIncludeDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CTimeDelayDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CPauseDataDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CDLLDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CFileIODlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CMouseClicksDlg>(nullptr, services));
+    dialogs.push_back(std::make_unique<CEmailDlg>(nullptr, services, "mail.example.org"));
+    dialogs.push_back(std::make_unique<CPickMacroDlg>(nullptr, services, kRows));
+    dialogs.push_back(std::make_unique<CRebootDlg>(nullptr, services, kRows, "/m/a.tvx"));
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        // The caption and three buttons a line high, the least any frame needs.
+        const int least = metrics.horizontalAdvance(dialog->windowTitle()) + 3 * metrics.height();
+        EXPECT_GE(dialog->width(), least);
+        EXPECT_GE(dialog->minimumSizeHint().width(), least) << "nor can it be made narrower";
     }
 }
 

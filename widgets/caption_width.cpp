@@ -1,0 +1,28 @@
+#include "caption_width.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+#include <QSpacerItem>
+#include <QWidget>
+
+namespace tavrik::widgets {
+
+int CaptionWidth(const QWidget &window)
+{
+    QFont title = window.font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // An icon and three buttons (minimise, maximise, close), each about a line high and
+    // square, and the frame's margins.
+    constexpr int kTitleBarButtons = 4;
+    const int buttons = kTitleBarButtons * (metrics.height() + 8) + 4 * metrics.averageCharWidth();
+    return metrics.horizontalAdvance(window.windowTitle()) + buttons;
+}
+
+void FitCaption(QWidget &window)
+{
+    // An empty item adds no spacing; its width counts towards the layout's minimum.
+    window.layout()->addItem(new QSpacerItem(CaptionWidth(window), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+}
+
+} // namespace tavrik::widgets
