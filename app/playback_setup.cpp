@@ -24,7 +24,11 @@ namespace {
 // Hot keys when the display has no connection for them: every key is refused.
 class NoHotKeys final : public platform::HotKeys {
 public:
-    [[nodiscard]] platform::HotKeyResult registerHotKey(int, uint32_t, uint32_t) override
+    [[nodiscard]] platform::HotKeyResult registerHotKey(int, uint32_t virtualKey, uint32_t flags) override
+    {
+        return probe(virtualKey, flags);
+    }
+    [[nodiscard]] platform::HotKeyResult probe(uint32_t, uint32_t) override
     {
         return {false, "The display cannot be reached for hot keys."};
     }
@@ -106,6 +110,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.close = [&window] { window.exitProgram(); };
     links.show = [&window] { window.restore(); };
     links.toggleAll = [&window] { window.onDisableAll(); };
+    links.tellWithoutFocus = [&window](const std::string &text) { window.tellWithoutFocus(text); };
     links.showMenu = [&window](const macros::MenuMacro &menu) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));

@@ -290,6 +290,13 @@ void CTavrikDlg::runCommandLineMacro()
     exitProgram();
 }
 
+void CTavrikDlg::tellWithoutFocus(const std::string &text)
+{
+    if (m_services.notifications != nullptr && m_services.notifications->notify("Tavrik", text))
+        return;
+    m_status->setText(ToQString(text));
+}
+
 void CTavrikDlg::checkHandOver()
 {
     if (std::optional<std::string> handed = m_document.instance().takeHandOver())
@@ -498,7 +505,8 @@ bool CTavrikDlg::askSecurePassword()
 
 std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
 {
-    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys);
+    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys,
+        [this](const std::string &text) { return m_document.triggers().hotKeyRefusal(text); });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.hotKeyText();

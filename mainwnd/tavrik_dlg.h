@@ -93,6 +93,10 @@ public:
     [[nodiscard]] bool hasShutDown() const { return m_shutDown; }
     // The enable/disable-all command, as its menu item and hot key run it.
     void onDisableAll();
+    // News that must not take the focus from the window in front (a macro may be about to
+    // play into it): a desktop notification, or without a notification service the
+    // status line, where the user finds it when the window comes back.
+    void tellWithoutFocus(const std::string &text);
 
     model::TavrikDocument &document() { return m_document; }
     platform::MessageBoxes &boxes() { return m_boxes; }
