@@ -65,7 +65,7 @@ struct WizardServices {
     int settleMilliseconds = 500;
     // Keys no macro can have (the program's own, keys the desktop refuses): the hot key
     // page neither suggests nor accepts them.
-    model::HotKeyRefusal hotKeyRefusal;
+    model::HotKeyRefusal hotKeyRefusal = {};
 };
 
 class MacroWizard {
