@@ -294,6 +294,7 @@ void CTavrikDlg::tellWithoutFocus(const std::string &text)
 {
     if (m_services.notifications != nullptr && m_services.notifications->notify("Tavrik", text))
         return;
+    m_news = text;
     m_status->setText(ToQString(text));
 }
 
@@ -363,7 +364,9 @@ void CTavrikDlg::selectRow(size_t row)
 void CTavrikDlg::updateTitleAndStatus()
 {
     setWindowTitle(ToQString(m_document.commands().windowTitle()));
-    m_status->setText(ToQString(m_document.commands().statusText()));
+    if (isVisible() && !isMinimized())
+        m_news.clear(); // seen
+    m_status->setText(ToQString(m_news.empty() ? m_document.commands().statusText() : m_news));
     if (m_tray != nullptr)
         m_tray->setToolTip(windowTitle());
 }
