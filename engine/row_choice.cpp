@@ -6,10 +6,9 @@ namespace tavrik::engine {
 
 namespace {
 
-const std::string &WindowFilterOf(const macros::MacroRecord &record)
+std::string_view WindowFilterOf(const macros::MacroRecord &record)
 {
-    static const std::string none;
-    return record.eventList != nullptr ? record.eventList->windowFilter : none;
+    return record.eventList != nullptr ? std::string_view(record.eventList->windowFilter) : std::string_view();
 }
 
 class SameTrigger {
@@ -47,7 +46,7 @@ std::optional<size_t> ChooseRowForWindow(
         const macros::MacroRow &candidate = list.row(index);
         if (index != row && (macros::IsDisabled(candidate.state) || !sameTrigger(*candidate.record)))
             continue;
-        const std::string &filter = WindowFilterOf(*candidate.record);
+        const std::string_view filter = WindowFilterOf(*candidate.record);
         if (!filter.empty()) {
             if (title.find(filter) != std::string_view::npos)
                 return index;

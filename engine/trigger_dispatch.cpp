@@ -13,12 +13,6 @@ namespace tavrik::engine {
 
 using playback::RunProgramList;
 
-namespace {
-
-constexpr const char *kHotKeyUsed = "Hot key is already used.  Select another.";
-
-} // namespace
-
 bool PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
 {
     if (text.empty())
@@ -52,7 +46,7 @@ std::optional<std::string> PlaybackEngine::hotKeyRefusal(const std::string &text
     const bool stopKey =
         !settings.stopHotKey.empty() && stop.virtualKey == key.virtualKey && (key.flags & stop.flags) == stop.flags;
     if (stopKey || fixed(settings.activationHotKey) || fixed(settings.enableDisableHotKey))
-        return kHotKeyUsed;
+        return macros::kHotKeyUsedMessage;
     // A key that the macros have now is theirs to share.
     if (m_registeredKeys.count({key.virtualKey, key.flags}) != 0)
         return std::nullopt;
@@ -101,7 +95,8 @@ void PlaybackEngine::ArmTriggers()
         if (macros::IsDisabled(row.state) || row.record->triggerType != macros::TriggerType::HotKey)
             continue;
         const platform::HotKey key = platform::HotKeyFromText(m_s.keys, row.record->trigger);
-        if (tried.insert({key.virtualKey, key.flags}).second &&
+        // Texts that name no key are each tried, so that each is told.
+        if ((key.virtualKey == 0 || tried.insert({key.virtualKey, key.flags}).second) &&
             registerTriggerHotKey(row.record->trigger, static_cast<int>(index)))
             m_registeredKeys.insert({key.virtualKey, key.flags});
     }

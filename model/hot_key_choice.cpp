@@ -12,7 +12,7 @@ bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKey
     }
     if (!macros::IsHotKeyAvailable(list, hotKeyText, anyProgram)) {
         if (showMessages)
-            platform::ShowErrorBox(boxes, "Hot key is already used.  Select another.");
+            platform::ShowErrorBox(boxes, macros::kHotKeyUsedMessage);
         return false;
     }
     if (!refusal)
