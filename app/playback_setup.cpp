@@ -76,8 +76,8 @@ struct PlaybackSetup::Parts {
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
     platform::posix::DesktopLauncher launcher;
     widgets::QtMessageBoxes qtBoxes;
-    // The engine's messages (a hot key that cannot be had, a failed step) hold the list
-    // while they are up, also outside a playback.
+    // The engine's messages (a failed step) hold the list while they are up, also outside
+    // a playback.
     model::HeldMessageBoxes boxes;
     platform::UsKeyNames keys;
     engine::gui::LogindSession session;
