@@ -24,7 +24,11 @@ namespace {
 // Hot keys when the display has no connection for them: every key is refused.
 class NoHotKeys final : public platform::HotKeys {
 public:
-    [[nodiscard]] platform::HotKeyResult registerHotKey(int, uint32_t, uint32_t) override
+    [[nodiscard]] platform::HotKeyResult registerHotKey(int, uint32_t virtualKey, uint32_t flags) override
+    {
+        return probe(virtualKey, flags);
+    }
+    [[nodiscard]] platform::HotKeyResult probe(uint32_t, uint32_t) override
     {
         return {false, "The display cannot be reached for hot keys."};
     }
@@ -72,8 +76,8 @@ struct PlaybackSetup::Parts {
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
     platform::posix::DesktopLauncher launcher;
     widgets::QtMessageBoxes qtBoxes;
-    // The engine's messages (a hot key that cannot be had, a failed step) hold the list
-    // while they are up, also outside a playback.
+    // The engine's messages (a failed step) hold the list while they are up, also outside
+    // a playback.
     model::HeldMessageBoxes boxes;
     platform::UsKeyNames keys;
     engine::gui::LogindSession session;
@@ -106,6 +110,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.close = [&window] { window.exitProgram(); };
     links.show = [&window] { window.restore(); };
     links.toggleAll = [&window] { window.onDisableAll(); };
+    links.tellWithoutFocus = [&window](const std::string &text) { window.tellWithoutFocus(text); };
     links.showMenu = [&window](const macros::MenuMacro &menu) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));

@@ -40,6 +40,7 @@ WizardSetup::WizardSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &w
     wizard::WizardServices services{document.list(), document.settings(), window.boxes(), p.suppressible,
         document.profile(), *p.recorder, playback.windows(), playback.launcher(), keys,
         [&document] { return document.commands().viewingSecureMacros(); }, path != nullptr ? path : "", {}};
+    services.hotKeyRefusal = [&document](const std::string &text) { return document.triggers().hotKeyRefusal(text); };
     // The record page's Create/Edit opens the macro editor, which records through the same recorder.
     p.editorDialogs = std::make_unique<editor::gui::DialogServices>(
         editor::gui::DialogServices{window.boxes(), editor::gui::ChooseFileToOpen});

@@ -94,6 +94,9 @@ public:
 
     // A message box owned by the main window; the engine words it, the host shows it.
     virtual void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) = 0;
+    // Tells the user something without taking the focus from the window in front, which
+    // a macro may be about to play into: no box.
+    virtual void tellWithoutFocus(const std::string &text) = 0;
 };
 
 // Ending the desktop session for a Reboot event.

@@ -140,13 +140,11 @@ void PlaybackEngine::runRequest(size_t row)
     m_current = row;
     m_playing = true;
     m_runCounter = 0;
-    const std::optional<size_t> chosen = chooseByWindowFilter(row);
-    if (!chosen || !takeRunMacro(*chosen)) {
+    if (!takeRunMacro(row)) {
         m_playing = false;
         m_s.host.post(PlaybackEnded{});
         return;
     }
-    m_current = *chosen;
     const EventList &events = m_run->events;
     m_startTime = m_s.host.now();
     m_repeatSpan = int64_t{events.repeatHours} * 3600 + int64_t{events.repeatMinutes} * 60 + events.repeatSeconds;
@@ -166,37 +164,6 @@ bool PlaybackEngine::takeRunMacro(size_t row)
         return false;
     m_run = std::move(run);
     return true;
-}
-
-std::optional<size_t> PlaybackEngine::chooseByWindowFilter(size_t row)
-{
-    const std::string key = m_s.list.row(row).record->trigger;
-    const platform::WindowId foreground = m_s.windows.foregroundWindow();
-    const std::string title = foreground != 0 ? m_s.windows.windowTitle(foreground) : std::string();
-    if (title.empty())
-        return row;
-    std::optional<size_t> fallback;
-    size_t r = row;
-    bool exhausted = false;
-    for (;;) {
-        if (exhausted || m_s.list.row(r).record->trigger != key)
-            return fallback;
-        const EventList *events = m_s.list.row(r).record->eventList.get();
-        const std::string filter = events != nullptr ? events->windowFilter : std::string();
-        if (filter.empty()) {
-            fallback = r;
-            ++r;
-            exhausted = r >= m_s.list.size();
-            continue;
-        }
-        if (title.find(filter) != std::string::npos)
-            return r;
-        size_t next = r + 1;
-        while (next < m_s.list.size() && m_s.list.row(next).record->trigger != key)
-            ++next;
-        exhausted = next >= m_s.list.size();
-        r = exhausted ? r : next;
-    }
 }
 
 void PlaybackEngine::playMacro(std::optional<size_t> start)

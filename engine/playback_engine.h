@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] bool RunInProgress() const override { return runInProgress(); }
     void ShutDown() override;
     void ReregisterFixedHotKeys() override;
+    [[nodiscard]] std::optional<std::string> hotKeyRefusal(const std::string &text) override;
 
     // One message of the main window's queue.
     void handleMessage(const EngineMessage &message);
@@ -99,7 +101,6 @@ private:
 
     void dispatch(int id);
     void runRequest(size_t row);
-    std::optional<size_t> chooseByWindowFilter(size_t row);
     [[nodiscard]] bool takeRunMacro(size_t row);
     void playMacro(std::optional<size_t> start);
     void startPass(std::optional<size_t> start);
@@ -131,8 +132,9 @@ private:
     void stop();
     void journalCancelled();
     void showMenuMacro(const macros::MenuMacro &menu);
-    // Registers one hot key; a refused key is reported to the user through the host.
-    void registerTriggerHotKey(const std::string &text, int id);
+    // Registers one hot key; true when it was. A refused key is told to the user once,
+    // without taking the focus.
+    bool registerTriggerHotKey(const std::string &text, int id);
     void updateRepeatText();
     [[nodiscard]] const macros::EventList *currentEvents() const;
     [[nodiscard]] bool runInProgress() const;
@@ -164,6 +166,10 @@ private:
     bool m_triggersArmed = false;
     bool m_typedKeysArmed = false;
     size_t m_registeredRows = 0;
+    // The macros' keys registered now (virtual key, flags), each under one row.
+    std::set<std::pair<uint32_t, uint32_t>> m_registeredKeys;
+    // Texts of the hot keys refused and told since they last registered.
+    std::set<std::string> m_refusedHotKeys;
     TypedKeyMatcher m_typedKeys;
     WindowTriggerWatcher m_windowTriggers;
     std::function<bool()> m_stopRecording;

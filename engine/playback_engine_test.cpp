@@ -580,9 +580,9 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
     EXPECT_EQ(hotKeys.registered.count(1), 0u);
     EXPECT_EQ(hotKeys.registered.count(2), 0u);
     EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Activation), 1u);
-    ASSERT_EQ(host.notices.size(), 1u);
-    EXPECT_EQ(host.notices[0].caption, "Error");
-    EXPECT_EQ(host.notices[0].text, "held by another program (Ctrl + D)");
+    // No box: it would take the focus from the window a macro is about to play into.
+    EXPECT_TRUE(host.notices.empty());
+    EXPECT_EQ(host.told, (std::vector<std::string>{"held by another program (Ctrl + D)"}));
     EXPECT_TRUE(host.windowTimer);
     EXPECT_TRUE(engine.typedKeysArmed());
 
@@ -592,6 +592,119 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
     EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Stop), 1u);
     EXPECT_FALSE(host.windowTimer);
     EXPECT_FALSE(engine.typedKeysArmed());
+}
+
+// A key that stays refused is told once, not at every arming (after every run); when it
+// was had in between and is refused again, it is told again.
+TEST_F(EngineTest, ARefusedKeyIsToldOnceUntilItRegistersAgain)
+{
+    addRow("Ctrl + D", "d");
+    hotKeys.heldElsewhere.insert({'D', platform::HotKeyFlag::Ctrl});
+    engine.ArmTriggers();
+    engine.DisarmTriggers();
+    engine.ArmTriggers();
+    EXPECT_EQ(host.told.size(), 1u);
+    engine.DisarmTriggers();
+    hotKeys.heldElsewhere.clear();
+    engine.ArmTriggers();
+    EXPECT_EQ(hotKeys.registered.count(0), 1u);
+    engine.DisarmTriggers();
+    hotKeys.heldElsewhere.insert({'D', platform::HotKeyFlag::Ctrl});
+    engine.ArmTriggers();
+    EXPECT_EQ(host.told.size(), 2u);
+    EXPECT_TRUE(host.notices.empty());
+}
+
+// Rows that share a hot key: the key is registered once, under the first enabled row
+// that has it, and the row that plays is chosen by the title of the window in front.
+TEST_F(EngineTest, ASharedHotKeyIsRegisteredOnceAndPlaysTheRowOfTheWindowInFront)
+{
+    struct Row {
+        const char *trigger;
+        const char *filter; // "" for any window
+        bool enabled = true;
+    };
+    const struct {
+        const char *name;
+        std::vector<Row> rows;
+        size_t registeredRow;
+        // The row that plays with "My Notes", "Inbox - Mail" and "Terminal" in front;
+        // -1 for none.
+        std::array<int, 3> played;
+    } cases[] = {
+        {"one row for any window", {{"Ctrl + A", ""}}, 0, {0, 0, 0}},
+        {"two windows", {{"Ctrl + A", "Notes"}, {"Ctrl + A", "Mail"}}, 0, {0, 1, -1}},
+        {"any window first", {{"Ctrl + A", ""}, {"Ctrl + A", "Notes"}}, 0, {1, 0, 0}},
+        {"any window last", {{"Ctrl + A", "Notes"}, {"Ctrl + A", "Mail"}, {"Ctrl + A", ""}}, 0, {0, 1, 2}},
+        {"apart in the list", {{"Ctrl + A", ""}, {"Ctrl + B", ""}, {"Ctrl + A", "Mail"}}, 0, {0, 2, 0}},
+        {"texts that name one key", {{"Ctrl + A", "Notes"}, {"Ctrl + a", ""}}, 0, {0, 1, 1}},
+        {"a disabled row", {{"Ctrl + A", "Notes", false}, {"Ctrl + A", ""}}, 1, {1, 1, 1}},
+    };
+    const char *titles[] = {"My Notes", "Inbox - Mail", "Terminal"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.clear();
+        hooks.playbacks.clear();
+        for (const Row &row : c.rows) {
+            addRow(row.trigger, "x").state = row.enabled ? macros::MacroState::Enabled : macros::MacroState::Disabled;
+            events(list.size() - 1).windowFilter = row.filter;
+        }
+        for (size_t t = 0; t < 3; ++t) {
+            SCOPED_TRACE(titles[t]);
+            windows.activate(windows.addWindow(titles[t]));
+            engine.ArmTriggers();
+            std::vector<int> ids;
+            for (const auto &[id, key] : hotKeys.registered) {
+                if (key == std::pair<uint32_t, uint32_t>{'A', platform::HotKeyFlag::Ctrl})
+                    ids.push_back(id);
+            }
+            EXPECT_EQ(ids, (std::vector<int>{static_cast<int>(c.registeredRow)}));
+            EXPECT_TRUE(host.told.empty());
+            const size_t before = hooks.playbacks.size();
+            EXPECT_TRUE(hotKeys.press('A', platform::HotKeyFlag::Ctrl));
+            pump();
+            if (c.played[t] < 0) {
+                EXPECT_EQ(hooks.playbacks.size(), before);
+                EXPECT_TRUE(engine.triggersArmed());
+                continue;
+            }
+            ASSERT_EQ(hooks.playbacks.size(), before + 1);
+            EXPECT_EQ(engine.currentRow(), static_cast<size_t>(c.played[t]));
+            endPass();
+        }
+        engine.DisarmTriggers();
+    }
+}
+
+// Whether a new macro may have a key whatever the other macros do: not one of the
+// program's own keys (the stop key with any further modifiers), not one the desktop
+// refuses; a key the macros hold now may be shared.
+TEST_F(EngineTest, KeysTheProgramKeepsOrTheDesktopRefusesCannotBeHadByAMacro)
+{
+    host.engineSettings = {"Ctrl + Alt + T", "Pause", "Ctrl + Alt + E", 0, 0};
+    engine.registerFixedHotKeys();
+    hotKeys.heldElsewhere.insert({'H', platform::HotKeyFlag::Ctrl | platform::HotKeyFlag::Alt});
+    addRow("Ctrl + Alt + S", "s");
+    const struct {
+        const char *key;
+        bool armed;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"Ctrl + Alt + F", false, std::nullopt},
+        {"Ctrl + Alt + T", false, "Hot key is already used.  Select another."},
+        {"Ctrl + Alt + E", false, "Hot key is already used.  Select another."},
+        {"Pause", false, "Hot key is already used.  Select another."},
+        {"Ctrl + Pause", false, "Hot key is already used.  Select another."},
+        {"Ctrl + Alt + H", false, "held by another program (Ctrl + Alt + H)"},
+        {"Ctrl + Alt + S", true, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        if (c.armed)
+            engine.ArmTriggers();
+        EXPECT_EQ(engine.hotKeyRefusal(c.key), c.refusal);
+        engine.DisarmTriggers();
+    }
 }
 
 TEST_F(EngineTest, FixedHotKeysShowTheWindowAndSwitchAllMacros)

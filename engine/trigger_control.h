@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace tavrik::engine {
 
@@ -25,6 +27,14 @@ public:
     // The preferences changed the fixed hot keys: the stop and enable/disable hot keys are
     // registered anew, and the activation hot key too while the triggers are armed.
     virtual void ReregisterFixedHotKeys() { }
+    // Why a macro cannot have the hot key `text` whatever the other macros do, as the
+    // message that tells it: the program keeps the key for itself (activation, stop,
+    // enable/disable), or the desktop refuses it (no such key on the keyboard, another
+    // program holds it). Nothing when the key can be had.
+    [[nodiscard]] virtual std::optional<std::string> hotKeyRefusal(const std::string & /*text*/)
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace tavrik::engine

@@ -1,27 +1,59 @@
 // Arming the triggers and the dispatcher every trigger ends in.
 #include "playback_engine.h"
+#include "row_choice.h"
 
 #include "playback/launching.h"
 
 #include "platform/hot_key_text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tavrik::engine {
 
 using playback::RunProgramList;
 
-void PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
+bool PlaybackEngine::registerTriggerHotKey(const std::string &text, int id)
 {
     if (text.empty())
-        return;
+        return false;
     const platform::HotKey key = platform::HotKeyFromText(m_s.keys, text);
     // The stop key must work while the macro (or the user) holds Shift, Ctrl or Alt, and
     // in a run-one-macro process beside a running Tavrik that holds its grab.
     const uint32_t flags = id == FixedHotKey::Stop ? key.flags | platform::HotKeyFlag::AnyOtherModifiers : key.flags;
     const platform::HotKeyResult result = m_s.hotKeys.registerHotKey(id, key.virtualKey, flags);
-    if (!result.registered)
-        m_s.host.showNotice("Error", platform::ErrorBoxText(result.reason, text), platform::MessageIcon::Error);
+    if (result.registered) {
+        m_refusedHotKeys.erase(text);
+        return true;
+    }
+    // The keys are registered whenever the main window hides and after every run, that is
+    // just before a macro plays into the window in front: no box may take the focus from
+    // it, and a key that stays refused is told once.
+    if (m_refusedHotKeys.insert(text).second)
+        m_s.host.tellWithoutFocus(platform::ErrorBoxText(result.reason, text));
+    return false;
+}
+
+std::optional<std::string> PlaybackEngine::hotKeyRefusal(const std::string &text)
+{
+    const platform::HotKey key = platform::HotKeyFromText(m_s.keys, text);
+    const EngineSettings settings = m_s.host.settings();
+    const auto fixed = [&](const std::string &fixedText) {
+        return !fixedText.empty() && platform::HotKeyFromText(m_s.keys, fixedText) == key;
+    };
+    // The stop key takes its key with any modifiers besides its own.
+    const platform::HotKey stop = platform::HotKeyFromText(m_s.keys, settings.stopHotKey);
+    const bool stopKey =
+        !settings.stopHotKey.empty() && stop.virtualKey == key.virtualKey && (key.flags & stop.flags) == stop.flags;
+    if (stopKey || fixed(settings.activationHotKey) || fixed(settings.enableDisableHotKey))
+        return macros::kHotKeyUsedMessage;
+    // A key that the macros have now is theirs to share.
+    if (m_registeredKeys.count({key.virtualKey, key.flags}) != 0)
+        return std::nullopt;
+    const platform::HotKeyResult probe = m_s.hotKeys.probe(key.virtualKey, key.flags);
+    if (!probe.registered)
+        return platform::ErrorBoxText(probe.reason, text);
+    return std::nullopt;
 }
 
 void PlaybackEngine::registerFixedHotKeys(bool stopOnly)
@@ -55,10 +87,18 @@ void PlaybackEngine::ArmTriggers()
         return;
     DisarmTriggers();
     m_triggersArmed = true;
+    // A key is registered once, under the first enabled row that has it; the dispatcher
+    // chooses among the rows that share it by the window in front.
+    std::set<std::pair<uint32_t, uint32_t>> tried;
     for (size_t index = 0; index < m_s.list.size(); ++index) {
         const macros::MacroRow &row = m_s.list.row(index);
-        if (!macros::IsDisabled(row.state) && row.record->triggerType == macros::TriggerType::HotKey)
-            registerTriggerHotKey(row.record->trigger, static_cast<int>(index));
+        if (macros::IsDisabled(row.state) || row.record->triggerType != macros::TriggerType::HotKey)
+            continue;
+        const platform::HotKey key = platform::HotKeyFromText(m_s.keys, row.record->trigger);
+        // Texts that name no key are each tried, so that each is told.
+        if ((key.virtualKey == 0 || tried.insert({key.virtualKey, key.flags}).second) &&
+            registerTriggerHotKey(row.record->trigger, static_cast<int>(index)))
+            m_registeredKeys.insert({key.virtualKey, key.flags});
     }
     m_registeredRows = m_s.list.size();
     registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
@@ -77,6 +117,7 @@ void PlaybackEngine::DisarmTriggers()
         m_s.hotKeys.unregisterHotKey(static_cast<int>(index));
     m_s.hotKeys.unregisterHotKey(FixedHotKey::Activation);
     m_registeredRows = 0;
+    m_registeredKeys.clear();
     m_triggersArmed = false;
     m_s.host.stopWindowTimer();
 }
@@ -126,7 +167,13 @@ void PlaybackEngine::dispatch(int id)
     // while a run goes on, as its hot key would.
     if (id < 0 || static_cast<size_t>(id) >= m_s.list.size() || runInProgress())
         return;
-    m_current = static_cast<size_t>(id);
+    const platform::WindowId foreground = m_s.windows.foregroundWindow();
+    const std::optional<size_t> chosen = ChooseRowForWindow(m_s.list, m_s.keys, static_cast<size_t>(id),
+        foreground != 0 ? m_s.windows.windowTitle(foreground) : std::string());
+    // Only macros kept to other windows have the trigger: nothing plays.
+    if (!chosen)
+        return finishRun();
+    m_current = *chosen;
     const macros::MacroRow &row = m_s.list.row(m_current);
     switch (row.kind()) {
     case macros::MacroKind::Program:

@@ -85,6 +85,9 @@ private:
 // The path a file name stands for: the sample name means the file in `programFolder`.
 std::string ResolveMacroFilePath(std::string_view fileName, std::string_view programFolder);
 
+// What the user is told when a macro cannot have a hot key because it is used already.
+inline constexpr const char *kHotKeyUsedMessage = "Hot key is already used.  Select another.";
+
 // Whether a hot key text is free for a new macro among the rows of `list`. `anyProgram`
 // is true for a macro that works with any program, false for one bound to a window.
 // Trigger texts compare without regard to case.

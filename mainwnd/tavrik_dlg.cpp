@@ -326,6 +326,14 @@ void CTavrikDlg::runCommandLineMacro()
     exitProgram();
 }
 
+void CTavrikDlg::tellWithoutFocus(const std::string &text)
+{
+    if (m_services.notifications != nullptr && m_services.notifications->notify("Tavrik", text))
+        return;
+    m_news = text;
+    m_status->setText(ToQString(text));
+}
+
 void CTavrikDlg::checkHandOver()
 {
     if (std::optional<std::string> handed = m_document.instance().takeHandOver())
@@ -392,7 +400,9 @@ void CTavrikDlg::selectRow(size_t row)
 void CTavrikDlg::updateTitleAndStatus()
 {
     setWindowTitle(ToQString(m_document.commands().windowTitle()));
-    m_status->setText(ToQString(m_document.commands().statusText()));
+    if (isVisible() && !isMinimized())
+        m_news.clear(); // seen
+    m_status->setText(ToQString(m_news.empty() ? m_document.commands().statusText() : m_news));
     if (m_tray != nullptr)
         m_tray->setToolTip(windowTitle());
 }
@@ -534,7 +544,8 @@ bool CTavrikDlg::askSecurePassword()
 
 std::optional<std::string> CTavrikDlg::askNewHotKey(std::string_view)
 {
-    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys);
+    CNewHotKeyDlg dialog(this, m_document.list(), m_boxes, m_services.keys,
+        [this](const std::string &text) { return m_document.triggers().hotKeyRefusal(text); });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.hotKeyText();

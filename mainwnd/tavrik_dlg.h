@@ -98,6 +98,11 @@ public:
     [[nodiscard]] bool hasShutDown() const { return m_shutDown; }
     // The enable/disable-all command, as its menu item and hot key run it.
     void onDisableAll();
+    // News that must not take the focus from the window in front (a macro may be about to
+    // play into it): a desktop notification, or without a notification service the
+    // status line, where it stays while the window is hidden, so that the user finds it
+    // when the window comes back.
+    void tellWithoutFocus(const std::string &text);
 
     model::TavrikDocument &document() { return m_document; }
     platform::MessageBoxes &boxes() { return m_boxes; }
@@ -203,6 +208,9 @@ private:
     QTreeView *m_tree = nullptr;
     MacroListModel *m_listModel = nullptr;
     QLabel *m_status = nullptr;
+    // Told without a notification service: the status line shows it until the list
+    // changes while the window is shown (not minimised).
+    std::string m_news;
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;
     std::map<int, QString> m_buttonTexts; // the names, also while only pictures show

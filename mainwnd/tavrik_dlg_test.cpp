@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
@@ -35,12 +36,19 @@ using platform::testing::ScriptedMessageBoxes;
 
 class CountingTriggers final : public engine::TriggerControl {
 public:
-    void ArmTriggers() override { ++armed; }
+    void ArmTriggers() override
+    {
+        ++armed;
+        if (onArm)
+            onArm();
+    }
     void DisarmTriggers() override { ++disarmed; }
     void PlayRow(size_t row) override { played.push_back(row); }
     int armed = 0;
     int disarmed = 0;
     std::vector<size_t> played;
+    // What the engine does while it arms (tell a refused hot key, say).
+    std::function<void()> onArm;
 };
 
 class SilentIntro final : public platform::DoNotShowAgainBox {
@@ -371,6 +379,42 @@ TEST_F(TavrikDlgTest, ATaskWhoseMacroIsGoneRemovesItselfAndSaysSo)
             EXPECT_EQ(boxes.shown.at(0).text, text);
         }
     }
+}
+
+// A hot key refused while the triggers are armed is told without a box, which would take
+// the focus from the window a macro is about to play into: by the desktop's notification,
+// or without that service in the status line, which keeps it while the window is away
+// and counts the macros again once the list changes in the window shown.
+TEST_F(TavrikDlgTest, AHotKeyRefusedAtArmingIsToldWithoutABox)
+{
+    const std::string refused = "Another program already uses this key as its shortcut. (Ctrl + Alt + A)";
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(500);
+    auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+    ASSERT_NE(status, nullptr);
+    boxes.shown.clear();
+    triggers.onArm = [&] { window->tellWithoutFocus(refused); };
+
+    notifications.answers = false;
+    window->close();
+    ProcessEventsFor(50);
+    EXPECT_EQ(status->text().toStdString(), refused);
+    window->restore();
+    ProcessEventsFor(50);
+    EXPECT_EQ(status->text().toStdString(), refused);
+    triggers.onArm = nullptr;
+    window->onDisableAll();
+    EXPECT_EQ(status->text().toStdString(), "You have 6 macros");
+
+    notifications.answers = true;
+    notifications.shown.clear();
+    triggers.onArm = [&] { window->tellWithoutFocus(refused); };
+    window->close();
+    ProcessEventsFor(50);
+    EXPECT_EQ(notifications.shown, std::vector<std::string>{refused});
+    EXPECT_NE(status->text().toStdString(), refused);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 QAction *FindAction(QWidget &window, int id)

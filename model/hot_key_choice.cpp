@@ -3,21 +3,28 @@
 namespace tavrik::model {
 
 bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKeyText, bool showMessages,
-    bool anyProgram, platform::MessageBoxes &boxes)
+    bool anyProgram, platform::MessageBoxes &boxes, const HotKeyRefusal &refusal)
 {
     if (hotKeyText.empty()) {
         if (showMessages)
             platform::ShowErrorBox(boxes, "Please select a hot key");
         return false;
     }
-    if (macros::IsHotKeyAvailable(list, hotKeyText, anyProgram))
+    if (!macros::IsHotKeyAvailable(list, hotKeyText, anyProgram)) {
+        if (showMessages)
+            platform::ShowErrorBox(boxes, macros::kHotKeyUsedMessage);
+        return false;
+    }
+    if (!refusal)
         return true;
-    if (showMessages)
-        platform::ShowErrorBox(boxes, "Hot key is already used.  Select another.");
-    return false;
+    const std::optional<std::string> refused = refusal(std::string(hotKeyText));
+    if (refused && showMessages)
+        platform::ShowErrorBox(boxes, *refused);
+    return !refused;
 }
 
-std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, const platform::KeyNames &keys)
+std::optional<std::string> SuggestFreeHotKey(
+    const macros::MacroList &list, const platform::KeyNames &keys, const HotKeyRefusal &refusal)
 {
     using platform::HotKeyFlag::Alt;
     using platform::HotKeyFlag::Ctrl;
@@ -30,7 +37,8 @@ std::optional<std::string> SuggestFreeHotKey(const macros::MacroList &list, cons
             for (char key = first; key < last && !found; ++key) {
                 const uint32_t virtualKey = keys.keyNameToCode(std::string_view(&key, 1));
                 std::string candidate = platform::HotKeyToText(keys, virtualKey, modifiers);
-                if (virtualKey != 0 && macros::IsHotKeyAvailable(list, candidate, true))
+                if (virtualKey != 0 && macros::IsHotKeyAvailable(list, candidate, true) &&
+                    (!refusal || !refusal(candidate)))
                     found = std::move(candidate);
             }
         };

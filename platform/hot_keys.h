@@ -27,6 +27,9 @@ public:
     // Registers the key under `id`, replacing a key registered under that id before.
     // `flags` are HotKeyFlag values.
     [[nodiscard]] virtual HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) = 0;
+    // Whether registerHotKey would take the key now, asked without registering it: refused
+    // as registerHotKey refuses, also when this object holds the key under any id.
+    [[nodiscard]] virtual HotKeyResult probe(uint32_t virtualKey, uint32_t flags) = 0;
     // Unregisters the key of `id`; an unknown id is ignored.
     virtual void unregisterHotKey(int id) = 0;
     // Called with the id of each hot key pressed.

@@ -55,9 +55,9 @@ void CPasswordDlg::accept()
     m_edit->setFocus();
 }
 
-CNewHotKeyDlg::CNewHotKeyDlg(
-    QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys)
-    : QDialog(parent), m_list(list), m_boxes(boxes), m_edit(new HotKeyEdit(keys, this))
+CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes,
+    const platform::KeyNames &keys, model::HotKeyRefusal refusal)
+    : QDialog(parent), m_list(list), m_boxes(boxes), m_refusal(std::move(refusal)), m_edit(new HotKeyEdit(keys, this))
 {
     setObjectName(IdName(Id::NewHotKey::Dialog));
     setWindowTitle(QStringLiteral("New Hot Key"));
@@ -65,12 +65,12 @@ CNewHotKeyDlg::CNewHotKeyDlg(
     layout->addWidget(new QLabel(QStringLiteral("You must now pick a hot key for the new macro."), this));
     layout->addWidget(m_edit);
     OkCancel(this, layout);
-    m_edit->setHotKeyText(SuggestFreeHotKey(m_list, keys).value_or(std::string()));
+    m_edit->setHotKeyText(SuggestFreeHotKey(m_list, keys, m_refusal).value_or(std::string()));
 }
 
 void CNewHotKeyDlg::accept()
 {
-    if (CheckHotKeyAvailable(m_list, m_edit->hotKeyText(), true, true, m_boxes))
+    if (CheckHotKeyAvailable(m_list, m_edit->hotKeyText(), true, true, m_boxes, m_refusal))
         QDialog::accept();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "macros/macro_list.h"
+#include "model/hot_key_choice.h"
 #include "platform/key_names.h"
 #include "platform/message_boxes.h"
 
@@ -28,17 +29,19 @@ private:
 };
 
 // "New Hot Key" (dialog 185): opens on a suggested free hot key and is accepted only with
-// a hot key that is free for a macro working with any program.
+// a hot key that is free for a macro working with any program and that `refusal` lets
+// through.
 class CNewHotKeyDlg final : public QDialog {
 public:
-    CNewHotKeyDlg(
-        QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes, const platform::KeyNames &keys);
+    CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, platform::MessageBoxes &boxes,
+        const platform::KeyNames &keys, model::HotKeyRefusal refusal);
     void accept() override;
     [[nodiscard]] std::string hotKeyText() const;
 
 private:
     const macros::MacroList &m_list;
     platform::MessageBoxes &m_boxes;
+    model::HotKeyRefusal m_refusal;
     HotKeyEdit *m_edit;
 };
 

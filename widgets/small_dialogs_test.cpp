@@ -64,8 +64,14 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     macros::MacroList list;
     AddHotKey(list, "Ctrl + Alt + A");
     AddHotKey(list, "Ctrl + Alt + B");
-    CNewHotKeyDlg dialog(nullptr, list, boxes, platform::UsEnglishKeyNames());
-    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + C");
+    // Ctrl + Alt + C is held by another program.
+    const auto refusal = [](const std::string &text) -> std::optional<std::string> {
+        if (text == "Ctrl + Alt + C")
+            return "Another program already uses this key as its shortcut. (Ctrl + Alt + C)";
+        return std::nullopt;
+    };
+    CNewHotKeyDlg dialog(nullptr, list, boxes, platform::UsEnglishKeyNames(), refusal);
+    EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + D");
 
     auto *edit = FindById<HotKeyEdit>(dialog, Id::HotKeyField);
     ASSERT_NE(edit, nullptr);
@@ -75,6 +81,11 @@ TEST(SmallDialogsTest, NewHotKeyDialogSuggestsAFreeKeyAndRefusesATakenOne)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Hot key is already used.  Select another.");
+    Press(*edit, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "Another program already uses this key as its shortcut. (Ctrl + Alt + C)");
 
     Press(*edit, Qt::Key_Exclam, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialog.hotKeyText(), "Ctrl + Alt + Shift + 1");

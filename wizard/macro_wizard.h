@@ -7,6 +7,7 @@
 #include "wizard_sheet.h"
 
 #include "macros/macro_list.h"
+#include "model/hot_key_choice.h"
 #include "model/macro_recording.h"
 #include "model/settings.h"
 #include "platform/key_names.h"
@@ -62,6 +63,9 @@ struct WizardServices {
     // How long the activate page's try-out waits for the launched program's window.
     int readyTimeoutMilliseconds = 10000;
     int settleMilliseconds = 500;
+    // Keys no macro can have (the program's own, keys the desktop refuses): the hot key
+    // page neither suggests nor accepts them.
+    model::HotKeyRefusal hotKeyRefusal = {};
 };
 
 class MacroWizard {

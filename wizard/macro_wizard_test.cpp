@@ -283,6 +283,34 @@ TEST(WizardOutcomeOfPages, ATypeAMacroTriggerNeverKeepsAWindowFromAnEarlierEdit)
     EXPECT_TRUE(outcome.windowFilter.empty());
 }
 
+// A key no macro can have (another program holds it) is neither suggested nor accepted,
+// also where the other macros would let it be shared.
+TEST(TriggerPages, KeysThatCannotBeHadAreSkippedAndRefusedWithTheirReason)
+{
+    WizardFixture f;
+    f.list.append(RecordedRow("Ctrl + Alt + B", 1, "Editor"));
+    f.wizard->services().hotKeyRefusal = [](const std::string &text) -> std::optional<std::string> {
+        if (text == "Ctrl + Alt + A" || text == "Ctrl + Alt + B")
+            return "Another program already uses this key as its shortcut. (" + text + ")";
+        return std::nullopt;
+    };
+    f.startAdd();
+    f.click(model::MacroTypeButton::Recorded);
+    f.next();
+    f.next();
+    auto *edit = f.control<widgets::HotKeyEdit>(widgets::Id::HotKeyField);
+    EXPECT_EQ(edit->hotKeyText(), "Ctrl + Alt + C");
+    edit->setHotKeyText("Ctrl + Alt + B");
+    f.next();
+    EXPECT_EQ(f.current(), Id::HotKey::Dialog);
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].text, "Another program already uses this key as its shortcut. (Ctrl + Alt + B)");
+    EXPECT_EQ(f.boxes.shown[0].caption, "Error");
+    edit->setHotKeyText("Ctrl + Alt + C");
+    f.next();
+    EXPECT_EQ(f.current(), Id::Record::Dialog);
+}
+
 TEST(TriggerPages, RefuseOnlySpacesAndTakenHotKeys)
 {
     WizardFixture f;

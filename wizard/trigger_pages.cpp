@@ -97,8 +97,8 @@ void CHotKeyPage::onInitPage()
 {
     if (m_hotKeyText.empty()) {
         m_edit->setHotKeyText("Ctrl + A");
-        m_edit->setHotKeyText(
-            model::SuggestFreeHotKey(m_wizard.services().list, m_wizard.services().keys).value_or(std::string()));
+        const WizardServices &s = m_wizard.services();
+        m_edit->setHotKeyText(model::SuggestFreeHotKey(s.list, s.keys, s.hotKeyRefusal).value_or(std::string()));
     } else {
         m_edit->setHotKeyText(m_hotKeyText);
     }
@@ -136,7 +136,9 @@ Step CHotKeyPage::onNext()
     m_hotKeyText = m_edit->hotKeyText();
     const bool unchanged = m_wizard.mode() == WizardMode::EditMacro && m_hotKeyText == m_savedHotKeyText &&
         m_windowTitle == m_savedWindowTitle;
-    if (!unchanged && !model::CheckHotKeyAvailable(m_wizard.services().list, m_hotKeyText, true, m_anyProgram, boxes)) {
+    if (!unchanged &&
+        !model::CheckHotKeyAvailable(
+            m_wizard.services().list, m_hotKeyText, true, m_anyProgram, boxes, m_wizard.services().hotKeyRefusal)) {
         m_edit->setFocus();
         return Step::stay();
     }

@@ -197,6 +197,12 @@ void QtEngineHost::showNotice(std::string_view caption, std::string_view text, p
     (void)m_boxes.show(caption, text, icon, platform::MessageButtons::Ok);
 }
 
+void QtEngineHost::tellWithoutFocus(const std::string &text)
+{
+    if (m_links.tellWithoutFocus)
+        m_links.tellWithoutFocus(text);
+}
+
 void QtEngineHost::showEmailList()
 {
     const mail::MailSettings settings = m_links.mailSettings ? m_links.mailSettings() : mail::MailSettings{};

@@ -29,6 +29,8 @@ struct MainWindowLinks {
     std::function<void()> close;
     std::function<void()> show;
     std::function<void()> toggleAll;
+    // Tells the user something without a box (EngineHost::tellWithoutFocus).
+    std::function<void(const std::string &)> tellWithoutFocus;
     std::function<std::optional<size_t>(const macros::MenuMacro &)> showMenu;
     // Where the email list looks for the user's mail program.
     mail::XdgFolders mailFolders;
@@ -69,6 +71,7 @@ public:
     [[nodiscard]] MailOutcome takeMailOutcome(unsigned number) override;
     void showEmailList() override;
     void showNotice(std::string_view caption, std::string_view text, platform::MessageIcon icon) override;
+    void tellWithoutFocus(const std::string &text) override;
 
 private:
     MainWindowLinks m_links;

@@ -100,6 +100,12 @@ public:
         calls.push_back("showNotice(" + notices.back().caption + ", " + notices.back().text + ")");
     }
 
+    void tellWithoutFocus(const std::string &text) override
+    {
+        told.push_back(text);
+        calls.push_back("tellWithoutFocus(" + text + ")");
+    }
+
     // Moves the clock on, running what falls due.
     void advance(int milliseconds)
     {
@@ -138,6 +144,7 @@ public:
     std::vector<std::string> dataLabels;
     std::deque<std::optional<std::string>> dataAnswers;
     std::vector<std::string> menusShown;
+    std::vector<std::string> told;
     std::optional<size_t> menuAnswer;
     std::vector<std::array<std::string, 4>> mails;
     unsigned mailNumber = 0;

@@ -15,6 +15,13 @@ public:
     [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) override
     {
         unregisterHotKey(id);
+        HotKeyResult result = probe(virtualKey, flags);
+        if (result.registered)
+            registered[id] = {virtualKey, flags};
+        return result;
+    }
+    [[nodiscard]] HotKeyResult probe(uint32_t virtualKey, uint32_t flags) override
+    {
         const std::pair key{virtualKey, flags};
         for (const auto &[otherId, other] : registered) {
             if (other == key)
@@ -22,7 +29,6 @@ public:
         }
         if (heldElsewhere.count(key) != 0)
             return {false, "held by another program"};
-        registered[id] = key;
         return {true, {}};
     }
     void unregisterHotKey(int id) override { registered.erase(id); }

@@ -13,6 +13,10 @@ namespace tavrik::platform::x11 {
 
 namespace {
 
+constexpr const char *kNotOnKeyboard = "This key does not exist on this keyboard.";
+constexpr const char *kAlreadyRegistered = "Hot key is already registered.";
+constexpr const char *kHeldElsewhere = "Another program already uses this key as its shortcut.";
+
 unsigned int MaskOfKeysym(Display *display, XModifierKeymap *map, KeySym keysym)
 {
     const KeyCode wanted = XKeysymToKeycode(display, keysym);
@@ -146,14 +150,12 @@ void X11HotKeys::ungrab(const Grab &grab)
         XUngrabKey(m_display.get(), grab.keycode, mask, DefaultRootWindow(m_display.get()));
 }
 
-HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t flags)
+std::optional<X11HotKeys::Grab> X11HotKeys::grabFor(uint32_t virtualKey, uint32_t flags) const
 {
-    unregisterHotKey(id);
     const uint32_t keysym = KeysymForVirtualKey(virtualKey);
     const KeyCode keycode = keysym != 0 ? XKeysymToKeycode(m_display.get(), keysym) : 0;
     if (keycode == 0)
-        return {false, "This key does not exist on this keyboard."};
-
+        return std::nullopt;
     Grab grab{keycode, 0};
     if ((flags & HotKeyFlag::Shift) != 0)
         grab.modifiers |= ShiftMask;
@@ -161,19 +163,52 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
         grab.modifiers |= ControlMask;
     if ((flags & HotKeyFlag::Alt) != 0)
         grab.modifiers |= m_altMask;
-    for (const auto &[otherId, other] : m_grabs) {
-        if (other.keycode == grab.keycode && other.modifiers == grab.modifiers)
-            return {false, "Hot key is already registered."};
-    }
-
     grab.anyOthers = (flags & HotKeyFlag::AnyOtherModifiers) != 0;
-    if (!grabAll(grab)) {
+    return grab;
+}
+
+// The server lets a client grab a combination it grabbed before, silently: two of this
+// object's keys that overlap would then lose each other's grabs when one is released.
+bool X11HotKeys::holds(const Grab &grab) const
+{
+    const auto within = [](unsigned int held, const Grab &wider) {
+        return wider.anyOthers ? (held & wider.modifiers) == wider.modifiers : held == wider.modifiers;
+    };
+    return std::any_of(m_grabs.begin(), m_grabs.end(), [&](const auto &entry) {
+        const Grab &other = entry.second;
+        return other.keycode == grab.keycode && (within(grab.modifiers, other) || within(other.modifiers, grab));
+    });
+}
+
+HotKeyResult X11HotKeys::probe(uint32_t virtualKey, uint32_t flags)
+{
+    std::optional<Grab> grab = grabFor(virtualKey, flags);
+    if (!grab)
+        return {false, kNotOnKeyboard};
+    if (holds(*grab))
+        return {false, kAlreadyRegistered};
+    if (!grabAll(*grab))
+        return {false, kHeldElsewhere};
+    ungrab(*grab);
+    XSync(m_display.get(), False);
+    return {true, {}};
+}
+
+HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t flags)
+{
+    unregisterHotKey(id);
+    std::optional<Grab> grab = grabFor(virtualKey, flags);
+    if (!grab)
+        return {false, kNotOnKeyboard};
+    if (holds(*grab))
+        return {false, kAlreadyRegistered};
+    if (!grabAll(*grab)) {
         // Another program holds the key. A key that is watched raw still works; it just
         // also reaches that program.
-        if (!grab.anyOthers || m_inputOpcode < 0)
-            return {false, "Another program already uses this key as its shortcut."};
+        if (!grab->anyOthers || m_inputOpcode < 0)
+            return {false, kHeldElsewhere};
     }
-    m_grabs[id] = std::move(grab);
+    m_grabs[id] = std::move(*grab);
     return {true, {}};
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <bitset>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tavrik::platform::x11 {
@@ -30,6 +31,8 @@ public:
     ~X11HotKeys() override;
 
     [[nodiscard]] HotKeyResult registerHotKey(int id, uint32_t virtualKey, uint32_t flags) override;
+    // Grabs the key and lets it go at once: a key another client grabbed is refused.
+    [[nodiscard]] HotKeyResult probe(uint32_t virtualKey, uint32_t flags) override;
     void unregisterHotKey(int id) override;
     void setHandler(Handler handler) override { m_handler = std::move(handler); }
 
@@ -46,6 +49,10 @@ private:
     };
 
     explicit X11HotKeys(DisplayPtr display);
+    // The grab a key needs, or nothing when the keyboard has no such key.
+    [[nodiscard]] std::optional<Grab> grabFor(uint32_t virtualKey, uint32_t flags) const;
+    // Whether one of this object's grabs already takes some press that `grab` would.
+    [[nodiscard]] bool holds(const Grab &grab) const;
     void readModifierMasks();
     void watchRawKeys();
     [[nodiscard]] std::vector<unsigned int> combinations(const Grab &grab) const;

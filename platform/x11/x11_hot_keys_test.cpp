@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,53 @@ TEST_F(X11PlatformTest, HotKeysReachTheirOwnerAlsoWithNumLockAndRefuseHeldKeys)
     // Once released, the other client may take it.
     hotKeys->unregisterHotKey(7);
     EXPECT_TRUE(other->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
+}
+
+// Asking whether a key can be had, as the macro wizard does before it accepts a key: a key
+// another client grabbed is refused and one not on the keyboard too; asking grabs nothing
+// that stays, so another client may take the key afterwards; keys this object holds (the
+// stop key with any further modifiers too) are refused without losing their grabs.
+TEST_F(X11PlatformTest, ProbingRefusesKeysOtherClientsHoldAndKeepsNothing)
+{
+    std::unique_ptr<X11HotKeys> hotKeys = X11HotKeys::open();
+    ASSERT_NE(hotKeys, nullptr);
+    DisplayPtr other = OpenDisplay();
+    ASSERT_NE(other, nullptr);
+    constexpr uint32_t kKeyK = vk::KeyA + 10;
+    const KeyCode keycodeK = XKeysymToKeycode(other.get(), XK_k);
+    const Window root = DefaultRootWindow(other.get());
+    XGrabKey(other.get(), keycodeK, ControlMask | Mod1Mask, root, False, GrabModeAsync, GrabModeAsync);
+    XSync(other.get(), False);
+
+    const HotKeyResult held = hotKeys->probe(kKeyK, HotKeyFlag::Ctrl | HotKeyFlag::Alt);
+    EXPECT_FALSE(held.registered);
+    EXPECT_EQ(held.reason, "Another program already uses this key as its shortcut.");
+    EXPECT_TRUE(hotKeys->probe(kKeyK, HotKeyFlag::Ctrl | HotKeyFlag::Shift).registered);
+    const HotKeyResult missing = hotKeys->probe(vk::F24, 0);
+    EXPECT_FALSE(missing.registered);
+    EXPECT_EQ(missing.reason, "This key does not exist on this keyboard.");
+
+    // Probed and let go: the other client can grab it now.
+    ASSERT_TRUE(hotKeys->probe(kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
+    std::unique_ptr<X11HotKeys> third = X11HotKeys::open();
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->registerHotKey(1, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
+    third.reset();
+
+    ASSERT_TRUE(hotKeys->registerHotKey(-2, vk::Pause, HotKeyFlag::AnyOtherModifiers).registered);
+    ASSERT_TRUE(hotKeys->registerHotKey(4, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
+    EXPECT_FALSE(hotKeys->probe(kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::Alt).registered);
+    EXPECT_FALSE(hotKeys->probe(vk::Pause, HotKeyFlag::Ctrl).registered);
+    EXPECT_FALSE(hotKeys->registerHotKey(5, vk::Pause, HotKeyFlag::Ctrl).registered);
+    std::vector<int> pressed;
+    hotKeys->setHandler([&](int id) { pressed.push_back(id); });
+    ASSERT_TRUE(RunXdotool({"key", "ctrl+alt+j"}));
+    ASSERT_TRUE(RunXdotool({"key", "ctrl+Pause"}));
+    ASSERT_TRUE(WaitUntil([&] {
+        hotKeys->processEvents();
+        return pressed.size() >= 2;
+    }));
+    EXPECT_EQ(pressed, (std::vector<int>{4, -2}));
 }
 
 // The stop key: whatever modifiers are held, and also in a second process while the
