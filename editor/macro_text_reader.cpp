@@ -221,12 +221,23 @@ void WriteToken(EventWriter<Sink> &writer, const MacroToken &token)
 }
 
 // Writes the events of `text` to `sink`; false when the sink ran out of memory.
+// A line feed without its carriage return (text written on Linux) is a line break all
+// the same: the Enter press that CR LF makes comes before the line feed's own key.
+template <typename Writer>
+void WriteEnterOfLoneLineFeed(Writer &writer, std::string_view text, size_t position)
+{
+    if (text[position] == '\n' && (position == 0 || text[position - 1] != '\r'))
+        WriteToken(writer, KeyDownToken(static_cast<int32_t>(vk::Return), false));
+}
+
 template <typename Sink>
 bool WriteEvents(const platform::KeyNames &keys, std::string_view text, Sink &sink)
 {
     EventWriter<Sink> writer(sink);
-    for (size_t position = 0; position < text.size() && !writer.failed();)
+    for (size_t position = 0; position < text.size() && !writer.failed();) {
+        WriteEnterOfLoneLineFeed(writer, text, position);
         WriteToken(writer, NextMacroToken(keys, text, position));
+    }
     return !writer.failed();
 }
 
@@ -316,6 +327,7 @@ size_t MacroTextEventCount(const platform::KeyNames &keys, std::string_view text
     // count; 0 while not yet read).
     std::array<uint8_t, 0x80> known{};
     for (size_t position = 0; position < text.size();) {
+        WriteEnterOfLoneLineFeed(writer, text, position);
         const auto c = static_cast<unsigned char>(text[position]);
         const bool plain = c < 0x80 && c != '<';
         if (plain && known[c] != 0) {

@@ -246,6 +246,7 @@ TEST(MacroTextReader, CountAndOneAtATimeReadingAgreeWithTheList)
         "<Comment:a\0b>"sv,
         "\xC3\xA9\xE2\x82\xAC\xC3(\xED\xA0\x80"sv,
         "<><abc<<Tab>><Comment:a>b><"sv,
+        "\nline\nends\r\non Linux\n"sv,
     };
     for (const std::string_view text : texts) {
         macros::EventList list;
@@ -256,6 +257,27 @@ TEST(MacroTextReader, CountAndOneAtATimeReadingAgreeWithTheList)
             streamed.push_back({event.message, event.paramL, event.paramH, std::string(macros::EventText(event))});
         }));
         EXPECT_EQ(streamed, testing::Values(list)) << text;
+    }
+}
+
+// Text written on Linux ends its lines with a line feed alone: each is the line break that
+// CR LF is, an Enter press and all.
+TEST(MacroTextReader, ALineFeedAloneIsALineBreak)
+{
+    const struct {
+        const char *lf;
+        const char *crlf;
+    } cases[] = {
+        {"a\nb", "a\r\nb"}, {"\n", "\r\n"}, {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"<Tab>\n<Delay (5)>\n", "<Tab>\r\n<Delay (5)>\r\n"}, {"a\r\nb", "a\r\nb"}, // CR LF reads as before
+        {"a\r\r\nb", "a\r\r\nb"}, // a CR alone stays an Enter press of its own
+    };
+    for (const auto &c : cases) {
+        macros::EventList lf;
+        macros::EventList crlf;
+        ASSERT_TRUE(ParseMacroText(Keys(), c.lf, lf));
+        ASSERT_TRUE(ParseMacroText(Keys(), c.crlf, crlf));
+        EXPECT_EQ(testing::Values(lf), testing::Values(crlf)) << c.lf;
     }
 }
 
