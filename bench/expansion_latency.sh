@@ -5,8 +5,8 @@
 # the first character of the macro's text, over interleaved rounds: median with the
 # fastest and slowest round. Goal: the first character within 30 ms at every speed.
 # The erase and modifier-reset groups go at full pace; the macro's own events keep their
-# speed, so a text that starts with a capital spends one gap on its Shift key first: it
-# is measured beside the one that starts with a small letter.
+# speed, and a Shift goes with the letter it makes capital: a text that starts with a
+# capital is measured beside the one that starts with a small letter.
 # Usage: bench/expansion_latency.sh [BUILD_DIR] [ROUNDS]   (default build/release, 7 rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -89,7 +89,7 @@ PlaybackOutcome PlaybackLoop::run()
         if (event == nullptr)
             continue;
         if (contract::IsKeyboardMessage(event->message) || contract::IsMouseMessage(event->message)) {
-            const int64_t deadline = pacer.deadlineFor(event->time, m_clock.now());
+            const int64_t deadline = pacer.deadlineFor(*event, m_clock.now());
             if (deadline > m_clock.now()) {
                 // Everything due went out in one batch; nothing is held for a character
                 // while the player waits.

@@ -122,7 +122,8 @@ TEST(PlaybackLoopTest, CharactersNoKeyTypesAreBoundToSpareKeysInOneChange)
 TEST(PlaybackLoopTest, HeldKeysAndButtonsAreReleasedWhenPlaybackIsStopped)
 {
     Player run("us");
-    run.clock.stopAtWait = 3;
+    // Stopped while waiting for b: Ctrl goes out with a, the button after one wait.
+    run.clock.stopAtWait = 2;
     macros::EventList list = Macro("<Ctrl Down>a<Left Button Down (5, 6)>bcdef", 5);
     list.erase(2); // the release of a: still down when the stop comes
     run.play(list);
@@ -153,6 +154,41 @@ TEST(PlaybackLoopTest, ThePrefixGroupsGoAtOnceAndTheResetGroupTouchesNoModifier)
         EXPECT_EQ(keys[7].atMs, gap) << speed;
         for (const SentInput &key : keys)
             EXPECT_TRUE(key.code != kCtrl && key.code != kAlt && key.code != kShift) << speed;
+    }
+}
+
+// What the receiving window sees of the pace: when the first character arrives after the
+// pass starts, and the gaps between characters. The level keys that give a character
+// (Shift, AltGr) go out with it and take no gap of their own.
+TEST(PlaybackLoopTest, TheFirstCharacterGoesAtOnceAndCharactersKeepTheirPaceWhateverTheirLevels)
+{
+    const struct {
+        const char *layout;
+        const char *text;
+    } rows[] = {
+        {"us", "abc"}, // lower case
+        {"us", "Abc"}, // Shift first
+        {"de", "@bc"}, // AltGr first: "@" is AltGr with Q there
+        {"us", "aBc"}, // Shift in the middle
+        {"de", "a@<Ctrl Down>c<Ctrl Up>"}, // AltGr in the middle, then Ctrl with a letter
+    };
+    for (const int32_t speed : {1, 5, 11}) {
+        const int64_t perCharacter = speed == 11 ? 0 : 2 * int64_t{playback::kFixedGapsMs[speed - 1]};
+        for (const auto &row : rows) {
+            const std::string name = std::string(row.text) + " on " + row.layout + " at speed " + std::to_string(speed);
+            Player run(row.layout);
+            const uint8_t altGr = run.keyboard.layout().levelKey(platform::x11::kLevelThree);
+            run.play(Macro(row.text, speed, 0));
+            std::vector<int64_t> visible;
+            for (const SentInput &key : run.keys()) {
+                if (key.press && key.code != kShift && key.code != altGr && key.code != kCtrl)
+                    visible.push_back(key.atMs);
+            }
+            ASSERT_EQ(visible.size(), 3u) << name;
+            EXPECT_EQ(visible[0], 0) << name;
+            EXPECT_EQ(visible[1] - visible[0], perCharacter) << name;
+            EXPECT_EQ(visible[2] - visible[1], perCharacter) << name;
+        }
     }
 }
 

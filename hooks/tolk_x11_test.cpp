@@ -10,6 +10,7 @@
 #include "platform/x11/testing/x_test_support.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_services.h"
+#include "playback/playback_pacer.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,55 @@ TEST_F(TolkX11Test, TenThousandCharactersAtTheFastestSpeedArriveCompleteAndInOrd
     ASSERT_TRUE(play(events, 11));
     EXPECT_TRUE(WaitUntil([&] { return logger.typedText().size() >= text.size(); }, 30000));
     EXPECT_EQ(logger.typedText(), text);
+}
+
+// The pace as the receiving window sees it, from the key logger's arrival times: the first
+// character, a capital, comes at once after the first event the library played (its
+// trace), and each character takes the two gaps of the speed, capitals too (Shift goes
+// with the letter). The bounds leave room for a loaded machine: a character's two gaps
+// within a fifth or 20 ms, the first character within 30 ms.
+TEST_F(TolkX11Test, TheFirstCapitalArrivesAtOnceAndCharactersKeepThePaceOfTheSpeed)
+{
+    const platform::testing::TemporaryFolder folder("tavrik-pace");
+    const std::string trace = (folder.path() / "trace.jsonl").string();
+    platform::testing::ScopedEnvironment environment;
+    environment.set("TAVRIK_PLAYBACK_TRACE", trace);
+    constexpr int64_t kMs = 1'000'000;
+    const std::string text = "AbC";
+    size_t rounds = 0;
+    for (const int32_t speed : {1, 5}) {
+        std::filesystem::remove(trace);
+        KeyLogger logger(TAVRIK_PROGRAM_DIR, "Pace target " + std::to_string(speed));
+        ASSERT_TRUE(logger.waitUntilFocused());
+        Events events;
+        events.type(text);
+        ASSERT_TRUE(play(events, speed));
+        KeyLogger::TypedTimes typed;
+        EXPECT_TRUE(WaitUntil([&] {
+            typed = logger.typedUtf8WithTimes();
+            return typed.text.size() >= text.size();
+        }));
+        ASSERT_EQ(typed.text, text) << speed;
+        // The end notification of an earlier round is still in the queue: this round has
+        // ended (and written its trace) when there is one more.
+        EXPECT_TRUE(WaitUntil([&] { return m_main.count(TK_WM_PLAYBACK_EVENT) > rounds; }));
+        ++rounds;
+        const std::vector<std::string> lines = platform::x11::testing::ReadLines(trace);
+        ASSERT_FALSE(lines.empty()) << speed;
+        const size_t at = lines.front().find("\"sent_ns\":");
+        ASSERT_NE(at, std::string::npos) << lines.front();
+        const int64_t firstSent = std::stoll(lines.front().substr(at + 10));
+
+        const std::vector<int64_t> &arrivals = typed.arrivals;
+        EXPECT_LT(arrivals[0] - firstSent, 30 * kMs) << speed;
+        const int64_t perCharacter = 2 * int64_t{playback::kFixedGapsMs[speed - 1]} * kMs;
+        const int64_t allowance = std::max(perCharacter / 5, 20 * kMs);
+        for (size_t i = 1; i < arrivals.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(arrivals[i] - arrivals[i - 1]), static_cast<double>(perCharacter),
+                static_cast<double>(allowance))
+                << "speed " << speed << ", character " << i;
+        }
+    }
 }
 
 TEST_F(TolkX11Test, StoppingReleasesHeldKeysAndStillEnds)

@@ -84,6 +84,7 @@ KeyLogger::TypedTimes KeyLogger::typedUtf8WithTimes() const
         for (size_t i = 5; i + 1 < blank; i += 2)
             typed.text += static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
         typed.last = std::stoll(line.substr(blank + 1));
+        typed.arrivals.push_back(typed.last);
         if (typed.first == 0)
             typed.first = typed.last;
     }

@@ -31,11 +31,12 @@ public:
     // The text typed, from the "char" lines.
     [[nodiscard]] std::string typedText() const;
     // The text typed as UTF-8 (the characters of the keysyms), with the arrival times of
-    // its first and last character (monotonic nanoseconds).
+    // its first and last character and of each character (monotonic nanoseconds).
     struct TypedTimes {
         std::string text;
         int64_t first = 0;
         int64_t last = 0;
+        std::vector<int64_t> arrivals;
     };
     [[nodiscard]] TypedTimes typedUtf8WithTimes() const;
     [[nodiscard]] std::string typedUtf8() const { return typedUtf8WithTimes().text; }
