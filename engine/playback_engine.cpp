@@ -134,7 +134,7 @@ void PlaybackEngine::runRequest(size_t row)
 {
     if (m_playing || runInProgress())
         return;
-    DisarmTriggers();
+    releaseTriggers();
     if (row >= m_s.list.size() || m_s.list.row(row).record->eventList == nullptr)
         return finishRun();
     m_current = row;
@@ -295,8 +295,8 @@ void PlaybackEngine::finishRun()
         m_s.host.closeProgress();
     if (m_s.host.closeAfterRun())
         m_s.host.closeMainWindow();
-    else
-        ArmTriggers();
+    else if (m_hotKeysWanted)
+        armTriggers(); // unless the main window came back during the run
 }
 
 void PlaybackEngine::cancelRun(platform::WindowId foreground)

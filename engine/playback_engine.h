@@ -91,6 +91,12 @@ public:
     TypedKeyMatcher &typedKeys() { return m_typedKeys; }
 
 private:
+    // Registering and releasing the triggers for a run, which leaves the owner's wish
+    // (ArmTriggers, DisarmTriggers) as it is: the end of a run arms them again only when
+    // they are still wanted.
+    void armTriggers();
+    void releaseTriggers();
+
     // The macro of a run as it was when the run started: every pass of the run plays
     // this copy, so nothing done to the list meanwhile reaches the library.
     struct RunMacro {
@@ -164,6 +170,8 @@ private:
 
     bool m_shutDown = false;
     bool m_triggersArmed = false;
+    // The owner asked for the triggers (hidden in the tray) and has not taken them back.
+    bool m_hotKeysWanted = false;
     bool m_typedKeysArmed = false;
     size_t m_registeredRows = 0;
     // The macros' keys registered now (virtual key, flags), each under one row.

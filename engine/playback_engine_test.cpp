@@ -33,6 +33,25 @@ std::vector<const tagEVENTMSG *> Pointers(const EventList &list)
 
 class EngineTest : public ::testing::Test, public testing::EngineBench { };
 
+// The main window brought back while a macro plays takes the hot keys back: the end of
+// the run leaves them off, and the next hide registers the triggers as they are then.
+TEST_F(EngineTest, AWindowBackDuringARunKeepsTheTriggersOffAfterIt)
+{
+    addRow("Ctrl + J", "abc");
+    run(0);
+    ASSERT_TRUE(engine.playing());
+    engine.DisarmTriggers();
+    endPass();
+    EXPECT_FALSE(engine.playing());
+    EXPECT_FALSE(engine.triggersArmed());
+    EXPECT_FALSE(hotKeys.press('J', platform::HotKeyFlag::Ctrl));
+
+    list.row(0).record->trigger = "Ctrl + M"; // edited while the window was up
+    engine.ArmTriggers();
+    EXPECT_FALSE(hotKeys.press('J', platform::HotKeyFlag::Ctrl));
+    EXPECT_TRUE(hotKeys.press('M', platform::HotKeyFlag::Ctrl));
+}
+
 TEST_F(EngineTest, RepeatCountPlaysThePassesAndCountsThemInTheProgressWindow)
 {
     addRow("Ctrl + A", "abc");

@@ -83,9 +83,21 @@ void PlaybackEngine::unregisterFixedHotKeys()
 
 void PlaybackEngine::ArmTriggers()
 {
+    m_hotKeysWanted = true;
+    armTriggers();
+}
+
+void PlaybackEngine::DisarmTriggers()
+{
+    m_hotKeysWanted = false;
+    releaseTriggers();
+}
+
+void PlaybackEngine::armTriggers()
+{
     if (m_triggersArmed || m_shutDown)
         return;
-    DisarmTriggers();
+    releaseTriggers();
     m_triggersArmed = true;
     // A key is registered once, under the first enabled row that has it; the dispatcher
     // chooses among the rows that share it by the window in front.
@@ -106,7 +118,7 @@ void PlaybackEngine::ArmTriggers()
     m_typedKeysArmed = true;
 }
 
-void PlaybackEngine::DisarmTriggers()
+void PlaybackEngine::releaseTriggers()
 {
     if (!m_triggersArmed)
         return;
@@ -147,8 +159,8 @@ void PlaybackEngine::dispatch(int id)
         // Re-register what the new states allow, but never arm during a run or while
         // the main window keeps the hot keys off.
         if (wasArmed) {
-            DisarmTriggers();
-            ArmTriggers();
+            releaseTriggers();
+            armTriggers();
         }
         return;
     }
@@ -196,7 +208,7 @@ void PlaybackEngine::dispatch(int id)
 
 void PlaybackEngine::showMenuMacro(const macros::MenuMacro &menu)
 {
-    DisarmTriggers();
+    releaseTriggers();
     const std::optional<size_t> chosen = m_s.host.showMenu(menu);
     if (chosen && *chosen < menu.lines.size()) {
         const macros::MENU_DATA_STRUCT &line = menu.lines[*chosen];

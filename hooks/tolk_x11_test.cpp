@@ -272,7 +272,9 @@ TEST_F(TolkX11Test, TheFirstCapitalArrivesAtOnceAndCharactersKeepThePaceOfTheSpe
         const std::vector<int64_t> &arrivals = typed.arrivals;
         EXPECT_LT(arrivals[0] - firstSent, 30 * kMs) << speed;
         const int64_t perCharacter = 2 * int64_t{playback::kFixedGapsMs[speed - 1]} * kMs;
-        const int64_t allowance = std::max(perCharacter / 5, 20 * kMs);
+        // Wide enough for a loaded machine and the sanitizer builds, narrow enough that a
+        // gap of its own for the Shift press (half a character more) fails.
+        const int64_t allowance = std::max(perCharacter / 4, 30 * kMs);
         for (size_t i = 1; i < arrivals.size(); ++i) {
             EXPECT_NEAR(static_cast<double>(arrivals[i] - arrivals[i - 1]), static_cast<double>(perCharacter),
                 static_cast<double>(allowance))

@@ -92,6 +92,7 @@ TEST_F(QtEngineHostTest, TheActivateDelayKeepsTheEventLoopRunning)
 TEST_F(QtEngineHostTest, MessagesPostedFromAnotherThreadReachTheEngineOnItsOwn)
 {
     list.row(0).record->eventList->delaySeconds = 0;
+    engine.ArmTriggers(); // hidden in the tray, where a run's end arms them again
     engine.PlayRow(0);
     ASSERT_TRUE(RunUntil([this] { return !hooks.playbacks.empty(); }));
     const TkMessageSink sink = hooks.playbacks.back().mainWindow;
@@ -165,6 +166,7 @@ TEST(QtEngineHostMail, TheStopKeyEndsARunWhileItsMailIsBeingSent)
     hotKeys.setHandler([&host](int id) { host.post(HotKeyPressed{id}); });
     engine.registerFixedHotKeys();
 
+    engine.ArmTriggers(); // hidden in the tray, where a run's end arms them again
     engine.PlayRow(0);
     ASSERT_TRUE(RunUntil([&] { return !hooks.playbacks.empty(); }));
     const TkMessageSink sink = hooks.playbacks.back().mainWindow;

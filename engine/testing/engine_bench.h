@@ -83,8 +83,11 @@ public:
             engine.handleMessage(message);
         }
     }
+    // A run as the user starts one: hidden in the tray with the triggers armed (Run arms
+    // them first, and a hot key only fires while they are).
     void run(size_t row)
     {
+        engine.ArmTriggers();
         engine.PlayRow(row);
         pump();
     }
