@@ -1,11 +1,13 @@
 #include "tvx_commands.h"
 
+#include "app/program_options.h"
 #include "editor/tvx_text_commands.h"
 #include "macros/macro_file.h"
 #include "macros/macro_json.h"
 #include "platform/us_key_names.h"
 #include "stream_message_boxes.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -24,11 +26,13 @@ constexpr std::array kCommands = {
     TvxCommand{"parse", "tvx parse              print the events of the macro text on standard input", 0, RunParse},
 };
 
-void PrintUsage(std::ostream &err)
+void PrintUsage(std::ostream &stream)
 {
-    err << "usage:\n";
+    stream << "usage:\n";
     for (const TvxCommand &command : kCommands)
-        err << "  " << command.usage << '\n';
+        stream << "  " << command.usage << '\n';
+    stream << "  tvx --help             print this text\n"
+              "  tvx --version          print the version\n";
 }
 
 // Loads a whole file for a command; false (with the reason on `err`) when it cannot be.
@@ -95,11 +99,26 @@ int RunParse(CommandArgs, std::istream &in, std::ostream &out, std::ostream &err
 
 int RunTvx(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    if (!args.empty()) {
-        for (const TvxCommand &command : kCommands) {
-            if (args[0] == command.name && args.size() == command.argumentCount + 1)
-                return command.run(args.subspan(1), in, out, err);
-        }
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        PrintUsage(out);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "tvx " << kProgramVersion << '\n';
+        return 0;
+    }
+    if (args.empty()) {
+        err << "tvx: no command given\n";
+    } else {
+        const auto known = std::find_if(
+            kCommands.begin(), kCommands.end(), [&args](const TvxCommand &command) { return command.name == args[0]; });
+        if (known != kCommands.end() && args.size() == known->argumentCount + 1)
+            return known->run(args.subspan(1), in, out, err);
+        if (known == kCommands.end())
+            err << "tvx: unknown command '" << args[0] << "'\n";
+        else
+            err << "tvx: " << known->name << " takes " << known->argumentCount
+                << (known->argumentCount == 1 ? " argument\n" : " arguments\n");
     }
     PrintUsage(err);
     return 2;

@@ -69,7 +69,7 @@ TEST_F(TvxTest, BadInputGivesAMessageAndStatusOne)
     const ToolRun incompatible = Tvx({"dump", Fixture("v1_7.tvx")});
     EXPECT_EQ(incompatible.status, 1);
     EXPECT_EQ(incompatible.err,
-        "Error: Tavrik detected that your macros are not compatible with this version.  You "
+        "tvx: Tavrik detected that your macros are not compatible with this version.  You "
         "will need to re-record your macros.\n");
     EXPECT_TRUE(incompatible.out.empty());
 
@@ -80,6 +80,36 @@ TEST_F(TvxTest, BadInputGivesAMessageAndStatusOne)
     EXPECT_EQ(Tvx({"convert", Fixture("v1_6.tvx"), (m_folder / "no/folder.tvx").string()}).status, 1);
     EXPECT_EQ(Tvx({"frobnicate"}).status, 2);
     EXPECT_EQ(Tvx({"dump"}).status, 2);
+}
+
+// Help and the version go to standard output with status 0; every error line starts with
+// "tvx:", and a wrong command line is followed by the usage on the error stream.
+TEST_F(TvxTest, HelpVersionAndErrorsFollowTheCommandLineConventions)
+{
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char *outStarts;
+        const char *errStarts;
+    } cases[] = {
+        {{"--help"}, 0, "usage:\n  tvx dump FILE", ""},
+        {{"-h"}, 0, "usage:\n", ""},
+        {{"--version"}, 0, "tvx 5.0\n", ""},
+        {{}, 2, "", "tvx: no command given\nusage:\n"},
+        {{"frobnicate"}, 2, "", "tvx: unknown command 'frobnicate'\nusage:\n"},
+        {{"dump"}, 2, "", "tvx: dump takes 1 argument\nusage:\n"},
+        {{"convert", "a.tvx"}, 2, "", "tvx: convert takes 2 arguments\nusage:\n"},
+        {{"dump", (m_folder / "missing.tvx").string()}, 1, "", "tvx: "},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = Tvx(c.args);
+        const std::string shown = c.args.empty() ? std::string("(none)") : c.args[0];
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_TRUE(run.out.starts_with(c.outStarts)) << shown << ": " << run.out;
+        EXPECT_EQ(run.out.empty(), std::string_view(c.outStarts).empty()) << shown;
+        EXPECT_TRUE(run.err.starts_with(c.errStarts)) << shown << ": " << run.err;
+        EXPECT_EQ(run.err.empty(), std::string_view(c.errStarts).empty()) << shown;
+    }
 }
 
 TEST_F(TvxTest, TextPrintsRecordedMacrosAndParsePrintsEvents)
