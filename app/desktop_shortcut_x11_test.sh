@@ -6,7 +6,8 @@
 #   - launched, the entry plays its macro into the window that has the focus, and the
 #     process ends;
 #   - launched after the macro file moved, it says "Unable to locate the hotkey", ends
-#     after OK, and changes no settings; "-r" without a trigger ends at once.
+#     after OK, and changes no settings; "-r" without a trigger ends at once with
+#     status 1.
 # Usage: desktop_shortcut_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$(cd "$1" && pwd)
@@ -93,11 +94,13 @@ cmp -s "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" "$scratch/settings.before" \
   || fail "the failed run changed the settings"
 [ ! -e "$folder/Shortcut Test.tvx" ] || fail "the failed run wrote a macro file"
 
-# "-r" with nothing after it has nothing to play: the process ends by itself.
+# "-r" with nothing after it has nothing to play: the process ends by itself, with 1.
 "$tavrik" -r >"$scratch/empty.log" 2>&1 &
 empty=$!
 pids+=("$empty")
-wait_exit "$empty" || fail "a run without a trigger did not end"
+status=0
+wait_exit "$empty" || status=$?
+[ "$status" = 1 ] || fail "a run without a trigger ended with status $status, not 1"
 cmp -s "$XDG_CONFIG_HOME/Quorvane/Tavrik.conf" "$scratch/settings.before" \
   || fail "the run without a trigger changed the settings"
 echo "PASS"

@@ -47,6 +47,9 @@ using widgets::CPasswordDlg;
 
 namespace {
 
+// The exit status of a run of one macro that found nothing to play.
+constexpr int kNothingToPlay = 1;
+
 constexpr int kColumnPadding = 16;
 constexpr int kDescriptionColumn = 2;
 constexpr int kMeasuredRows = 200; // the rows whose texts set the column widths
@@ -306,7 +309,7 @@ void CTavrikDlg::runCommandLineMacro()
     // A process started to run one macro ends whenever it has nothing to play, so that no
     // windowless instance stays behind holding the stop key.
     if (trigger.empty())
-        return exitProgram();
+        return exitProgramWith(kNothingToPlay);
     for (size_t row = 0; row < m_document.list().size(); ++row) {
         if (m_document.list().row(row).record->trigger == trigger) {
             m_document.commands().setCloseAfterRun(true);
@@ -320,10 +323,10 @@ void CTavrikDlg::runCommandLineMacro()
             m_document.scheduler(), task, trigger, m_document.commandLine().fileName.value_or(std::string()));
         if (m_services.notifications == nullptr || !m_services.notifications->notify("Tavrik", text))
             platform::ShowErrorBox(m_boxes, text);
-        return exitProgram();
+        return exitProgramWith(kNothingToPlay);
     }
     platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
-    exitProgram();
+    exitProgramWith(kNothingToPlay);
 }
 
 void CTavrikDlg::tellWithoutFocus(const std::string &text)

@@ -93,7 +93,11 @@ public:
 
     void activateHotKeysAndHide();
     void restore();
+    // File > Exit and every other end: the shut-down steps, then the event loop ends.
     void exitProgram();
+    // The same, with `status` as the program's exit status (1: a run of one macro found
+    // nothing to play).
+    void exitProgramWith(int status);
     // Whether the shut-down steps have run (the program is ending).
     [[nodiscard]] bool hasShutDown() const { return m_shutDown; }
     // The enable/disable-all command, as its menu item and hot key run it.

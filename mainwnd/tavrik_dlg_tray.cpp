@@ -350,9 +350,14 @@ void CTavrikDlg::closeEvent(QCloseEvent *event)
 
 void CTavrikDlg::exitProgram()
 {
+    exitProgramWith(0);
+}
+
+void CTavrikDlg::exitProgramWith(int status)
+{
     runShutDownSteps();
     close();
-    QCoreApplication::quit();
+    QCoreApplication::exit(status);
 }
 
 void CTavrikDlg::runShutDownSteps()
