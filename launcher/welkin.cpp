@@ -58,8 +58,8 @@ int RunWelkin(const std::string &tail, const Opener &open, platform::MessageBoxe
     const int result = open(tail, "/m");
     if (result > 32) // the launcher's results above 32 are success
         return 0;
-    boxes.show(kWelkinCaption, WelkinFailureText(result, tail), platform::MessageIcon::Error,
-        platform::MessageButtons::Ok);
+    boxes.show(
+        kWelkinCaption, WelkinFailureText(result, tail), platform::MessageIcon::Error, platform::MessageButtons::Ok);
     return 0;
 }
 

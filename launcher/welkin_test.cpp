@@ -76,8 +76,9 @@ TEST_F(WelkinTest, AMissingProgramOrFolderIsNamedInTheMessage)
         EXPECT_EQ(RunWelkin(c.missing.string(), Open, m_boxes), 0);
         ASSERT_EQ(m_boxes.shown.size(), 1U) << c.missing;
         EXPECT_EQ(m_boxes.shown[0].caption, "Quorvane");
-        EXPECT_EQ(m_boxes.shown[0].text, "Tavrik could not be started: " + std::string(c.says) + c.missing.string() +
-                                             "\" was not found. It may have been moved or uninstalled.");
+        EXPECT_EQ(m_boxes.shown[0].text,
+            "Tavrik could not be started: " + std::string(c.says) + c.missing.string() +
+                "\" was not found. It may have been moved or uninstalled.");
         EXPECT_EQ(m_boxes.shown[0].icon, platform::MessageIcon::Error);
     }
     EXPECT_EQ(Open((m_dir / "Tavrik 5" / "gone").string(), "/m"), platform::LaunchCode::FileNotFound);
@@ -158,8 +159,9 @@ TEST_F(WelkinTest, TheLauncherProgramAgainstAMissingAndARealProgram)
     const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(TAVRIK_WELKIN) + " ";
     const fs::path errors = m_dir / "stderr.txt";
     EXPECT_EQ(std::system((run + "'" + (m_dir / "gone").string() + "' 2>" + errors.string()).c_str()), 0);
-    EXPECT_EQ(ReadFileText(errors), "Quorvane: Tavrik could not be started: the program \"" + (m_dir / "gone").string() +
-                                        "\" was not found. It may have been moved or uninstalled.\n");
+    EXPECT_EQ(ReadFileText(errors),
+        "Quorvane: Tavrik could not be started: the program \"" + (m_dir / "gone").string() +
+            "\" was not found. It may have been moved or uninstalled.\n");
 
     EXPECT_EQ(std::system((run + "'" + m_program.string() + "' 2>" + errors.string()).c_str()), 0);
     EXPECT_EQ(WaitForFile(m_dir / "Tavrik 5" / "args.txt"), "/m|");

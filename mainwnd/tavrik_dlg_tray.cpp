@@ -226,8 +226,7 @@ void CTavrikDlg::openHelpPage(std::string_view page)
     std::vector<std::string> languages;
     for (const QString &language : QLocale().uiLanguages())
         languages.push_back(language.toStdString());
-    const std::optional<std::string> guide =
-        platform::posix::FindHelpPage(m_document.programFolder(), page, languages);
+    const std::optional<std::string> guide = platform::posix::FindHelpPage(m_document.programFolder(), page, languages);
     if (!guide) {
         platform::ShowErrorBox(m_boxes, "The user guide was not found.", m_document.programFolder() + "/help");
         return;
