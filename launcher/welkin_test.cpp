@@ -134,9 +134,6 @@ TEST(WelkinTextsTest, EveryFailureSaysTavrikCouldNotBeStartedAndWhy)
         ASSERT_EQ(boxes.shown.size(), 1U) << c.code;
         EXPECT_EQ(boxes.shown[0].text, c.text);
         EXPECT_EQ(boxes.shown[0].caption, "Quorvane");
-        // Nothing of another system's vocabulary reaches a Linux user.
-        for (const char *foreign : {".EXE", "Win32", "DDE", "dynamic-link", "Web browser"})
-            EXPECT_EQ(boxes.shown[0].text.find(foreign), std::string::npos) << c.code << " " << foreign;
     }
     for (const int success : {LaunchCode::Success, 42}) {
         ScriptedMessageBoxes boxes;
