@@ -3,13 +3,7 @@
 # itself), the commands on the PATH as links, and the desktop's files under share/.
 include(GNUInstallDirs)
 
-# The user guide lies beside the programs in the build folder too, so that help works
-# from there as it does from an installed tree.
-file(GLOB TAVRIK_HELP_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*)
-foreach(help_file ${TAVRIK_HELP_FILES})
-  get_filename_component(help_name ${help_file} NAME)
-  configure_file(${help_file} ${TAVRIK_PROGRAM_DIR}/help/${help_name} COPYONLY)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/guide.cmake)
 
 if(TAVRIK_GUI)
   set(TAVRIK_INSTALL_PROGRAM_DIR lib/tavrik)
@@ -25,7 +19,6 @@ if(TAVRIK_GUI)
     install(FILES ${link_folder}/${command} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endforeach()
 
-  install(FILES ${TAVRIK_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrik/help)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/tavrik.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/tavrik.xml

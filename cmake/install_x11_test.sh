@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a package would lay it out, and uses it as a
 # person would: the commands on the PATH answer, the man pages open, the desktop entry
-# starts Tavrik through the desktop's own launcher, and F1 opens the installed user guide.
+# starts Tavrik through the desktop's own launcher, F1 opens the installed user guide, and
+# without a systemd user instance the Schedule button's question opens the guide's page on
+# scheduling.
 # Usage: install_x11_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -29,8 +31,8 @@ MANPATH="$prefix/share/man" MANWIDTH=80 man -P cat tavrik 2>/dev/null | grep -q 
   fail "man tavrik"
 MANPATH="$prefix/share/man" man -P cat tvx 2>/dev/null | grep -q "convert" || fail "man tvx"
 
-# A fresh home whose PATH holds the installed commands, and an xdg-open that notes what
-# it was asked to open instead of starting a browser.
+# A fresh home whose PATH holds the installed commands, an xdg-open that notes what it was
+# asked to open instead of starting a browser, and a systemctl that finds no user instance.
 start_x_session
 use_scratch_home
 export HOME="$scratch/home"
@@ -39,7 +41,8 @@ cat >"$scratch/tools/xdg-open" <<TOOL
 #!/bin/sh
 printf '%s\n' "\$1" >>"$scratch/opened"
 TOOL
-chmod +x "$scratch/tools/xdg-open"
+printf '#!/bin/sh\nexit 1\n' >"$scratch/tools/systemctl"
+chmod +x "$scratch/tools/xdg-open" "$scratch/tools/systemctl"
 export PATH="$scratch/tools:$prefix/bin:$PATH"
 export XDG_DATA_DIRS="$prefix/share:/usr/share"
 
@@ -57,4 +60,14 @@ xdotool windowactivate --sync "$window" key F1
 for _ in $(seq 100); do [ -s "$scratch/opened" ] && break; sleep 0.1; done
 grep -qx "file://$prefix/share/tavrik/help/index.html" "$scratch/opened" ||
   fail "F1 opened: $(cat "$scratch/opened" 2>/dev/null)"
+
+# From the list, six Tabs go along Add, Edit, Delete, Disable and Run to Schedule. Without
+# a user instance it asks about Calyx; Yes (the default button) opens the page that says
+# what to do.
+xdotool windowactivate --sync "$window" key --delay 80 Tab Tab Tab Tab Tab Tab Return
+question=$(wait_window "^Tavrik$") || fail "Schedule asked nothing"
+xdotool windowactivate --sync "$question" key Return
+for _ in $(seq 100); do grep -q scheduling "$scratch/opened" && break; sleep 0.1; done
+grep -qx "file://$prefix/share/tavrik/help/scheduling.html" "$scratch/opened" ||
+  fail "Schedule's question opened: $(cat "$scratch/opened" 2>/dev/null)"
 echo "install: the installed tree works"

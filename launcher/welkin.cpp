@@ -1,8 +1,44 @@
 #include "welkin.h"
 
-#include "platform/shell_result_text.h"
+#include "platform/program_launcher.h"
 
 namespace tavrik::launcher {
+
+namespace {
+
+// Each text is one sentence; "%1" stands for the program's path.
+std::string_view FailureTemplate(int result)
+{
+    switch (result) {
+    case platform::LaunchCode::FileNotFound:
+        return "Tavrik could not be started: the program \"%1\" was not found. It may have been moved or "
+               "uninstalled.";
+    case platform::LaunchCode::PathNotFound:
+        return "Tavrik could not be started: the folder of \"%1\" was not found. It may have been moved or "
+               "uninstalled.";
+    case platform::LaunchCode::AccessDenied:
+        return "Tavrik could not be started: you are not allowed to run \"%1\".";
+    case platform::LaunchCode::OutOfMemory:
+    case platform::LaunchCode::OutOfResources:
+        return "Tavrik could not be started: the system is out of memory or resources.";
+    case platform::LaunchCode::BadFormat:
+        return "Tavrik could not be started: \"%1\" is not a program that this system can run.";
+    case platform::LaunchCode::NoAssociation:
+        return "Tavrik could not be started: \"%1\" is not a program, and no program is set up to open it.";
+    default:
+        return "Tavrik could not be started from \"%1\".";
+    }
+}
+
+} // namespace
+
+std::string WelkinFailureText(int result, std::string_view program)
+{
+    std::string text(FailureTemplate(result));
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, program);
+    return text;
+}
 
 std::string CommandTail(const std::vector<std::string> &arguments)
 {
@@ -20,11 +56,10 @@ std::string CommandTail(const std::vector<std::string> &arguments)
 int RunWelkin(const std::string &tail, const Opener &open, platform::MessageBoxes &boxes)
 {
     const int result = open(tail, "/m");
-    if (result > 32) // the shell's results above 32 are success
+    if (result > 32) // the launcher's results above 32 are success
         return 0;
-    const std::string text = platform::ShellResultText(result, kProgramNotFoundText);
-    if (!text.empty())
-        boxes.show(kWelkinCaption, text, platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    boxes.show(
+        kWelkinCaption, WelkinFailureText(result, tail), platform::MessageIcon::Error, platform::MessageButtons::Ok);
     return 0;
 }
 

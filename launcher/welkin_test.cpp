@@ -62,14 +62,23 @@ TEST_F(WelkinTest, StartsTheProgramWithTheHiddenSwitchAndShowsNothing)
     EXPECT_TRUE(m_boxes.shown.empty());
 }
 
-TEST_F(WelkinTest, MissingProgramOrFolderShowsTheFileNotFoundText)
+TEST_F(WelkinTest, AMissingProgramOrFolderIsNamedInTheMessage)
 {
-    for (const fs::path &missing : {m_dir / "Tavrik 5" / "gone", m_dir / "gone" / "tavrik"}) {
+    const struct {
+        fs::path missing;
+        const char *says;
+    } cases[] = {
+        {m_dir / "Tavrik 5" / "gone", "the program \""},
+        {m_dir / "gone" / "tavrik", "the folder of \""},
+    };
+    for (const auto &c : cases) {
         m_boxes.shown.clear();
-        EXPECT_EQ(RunWelkin(missing.string(), Open, m_boxes), 0);
-        ASSERT_EQ(m_boxes.shown.size(), 1U) << missing;
+        EXPECT_EQ(RunWelkin(c.missing.string(), Open, m_boxes), 0);
+        ASSERT_EQ(m_boxes.shown.size(), 1U) << c.missing;
         EXPECT_EQ(m_boxes.shown[0].caption, "Quorvane");
-        EXPECT_EQ(m_boxes.shown[0].text, "It seems that your default Web browser is not properly set up.");
+        EXPECT_EQ(m_boxes.shown[0].text,
+            "Tavrik could not be started: " + std::string(c.says) + c.missing.string() +
+                "\" was not found. It may have been moved or uninstalled.");
         EXPECT_EQ(m_boxes.shown[0].icon, platform::MessageIcon::Error);
     }
     EXPECT_EQ(Open((m_dir / "Tavrik 5" / "gone").string(), "/m"), platform::LaunchCode::FileNotFound);
@@ -94,39 +103,43 @@ TEST_F(WelkinTest, ShellResultsOfOtherFailures)
     EXPECT_EQ(Open("no-such-program-tavrik", "/m"), platform::LaunchCode::FileNotFound);
 }
 
-TEST(WelkinTextsTest, EachFailureCodeHasItsText)
+TEST(WelkinTextsTest, EveryFailureSaysTavrikCouldNotBeStartedAndWhy)
 {
+    namespace LaunchCode = platform::LaunchCode;
     const struct {
         int code;
         const char *text;
     } cases[] = {
-        {0, "The operating system is out of memory or resources."},
-        {2, "It seems that your default Web browser is not properly set up."},
-        {3, "It seems that your default Web browser is not properly set up."},
-        {27, "It seems that your default Web browser is not properly set up."},
-        {5, "The operating system denied access to the specified file. "},
-        {8, "There was not enough memory to complete the operation."},
-        {11, "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
-        {28, "The DDE transaction could not be completed because the request timed out."},
-        {29, "The DDE transaction failed."},
-        {30, "The DDE transaction could not be completed because other DDE transactions were being processed."},
-        {31, "There is no application associated with the given filename extension."},
-        {32, "The specified dynamic-link library was not found. "},
+        {LaunchCode::OutOfResources, "Tavrik could not be started: the system is out of memory or resources."},
+        {LaunchCode::OutOfMemory, "Tavrik could not be started: the system is out of memory or resources."},
+        {LaunchCode::FileNotFound,
+            "Tavrik could not be started: the program \"/opt/t/tavrik\" was not found. It may have been moved or "
+            "uninstalled."},
+        {LaunchCode::PathNotFound,
+            "Tavrik could not be started: the folder of \"/opt/t/tavrik\" was not found. It may have been moved or "
+            "uninstalled."},
+        {LaunchCode::AccessDenied, "Tavrik could not be started: you are not allowed to run \"/opt/t/tavrik\"."},
+        {LaunchCode::BadFormat,
+            "Tavrik could not be started: \"/opt/t/tavrik\" is not a program that this system can run."},
+        {LaunchCode::NoAssociation,
+            "Tavrik could not be started: \"/opt/t/tavrik\" is not a program, and no program is set up to open it."},
+        {1, "Tavrik could not be started from \"/opt/t/tavrik\"."},
+        {32, "Tavrik could not be started from \"/opt/t/tavrik\"."},
     };
     for (const auto &c : cases) {
         ScriptedMessageBoxes boxes;
         EXPECT_EQ(RunWelkin(
-                      "x", [&c](const std::string &, const std::string &) { return c.code; }, boxes),
+                      "/opt/t/tavrik", [&c](const std::string &, const std::string &) { return c.code; }, boxes),
             0);
         ASSERT_EQ(boxes.shown.size(), 1U) << c.code;
         EXPECT_EQ(boxes.shown[0].text, c.text);
         EXPECT_EQ(boxes.shown[0].caption, "Quorvane");
     }
-    for (const int silent : {1, 4, 26, 33, 42}) {
+    for (const int success : {LaunchCode::Success, 42}) {
         ScriptedMessageBoxes boxes;
         RunWelkin(
-            "x", [silent](const std::string &, const std::string &) { return silent; }, boxes);
-        EXPECT_TRUE(boxes.shown.empty()) << silent;
+            "x", [success](const std::string &, const std::string &) { return success; }, boxes);
+        EXPECT_TRUE(boxes.shown.empty()) << success;
     }
 }
 
@@ -143,7 +156,9 @@ TEST_F(WelkinTest, TheLauncherProgramAgainstAMissingAndARealProgram)
     const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(TAVRIK_WELKIN) + " ";
     const fs::path errors = m_dir / "stderr.txt";
     EXPECT_EQ(std::system((run + "'" + (m_dir / "gone").string() + "' 2>" + errors.string()).c_str()), 0);
-    EXPECT_EQ(ReadFileText(errors), "Quorvane: It seems that your default Web browser is not properly set up.\n");
+    EXPECT_EQ(ReadFileText(errors),
+        "Quorvane: Tavrik could not be started: the program \"" + (m_dir / "gone").string() +
+            "\" was not found. It may have been moved or uninstalled.\n");
 
     EXPECT_EQ(std::system((run + "'" + m_program.string() + "' 2>" + errors.string()).c_str()), 0);
     EXPECT_EQ(WaitForFile(m_dir / "Tavrik 5" / "args.txt"), "/m|");

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 class QMenu;
@@ -183,6 +184,8 @@ private:
     void onExport();
     void onSchedule();
     void openSchedulingHelp();
+    // Opens a page of the user guide, in the user's language where the guide has it.
+    void openHelpPage(std::string_view page);
 
     // The wizard's pages serve one sheet at a time.
     [[nodiscard]] bool wizardOpen() const;

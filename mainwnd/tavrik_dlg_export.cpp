@@ -9,9 +9,7 @@
 #include "model/schedule_command.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
 namespace tavrik::mainwnd {
 
@@ -56,10 +54,7 @@ void CTavrikDlg::onSchedule()
 
 void CTavrikDlg::openSchedulingHelp()
 {
-    const QString page = QString::fromStdString(m_document.programFolder()) + "/help/scheduling.html";
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
-            platform::MessageIcon::None, platform::MessageButtons::Ok);
+    openHelpPage("scheduling.html");
 }
 
 } // namespace tavrik::mainwnd

@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,7 +22,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tavrik::mainwnd {
 
@@ -214,9 +217,16 @@ void CTavrikDlg::onDisableAll()
 
 void CTavrikDlg::onHelp()
 {
+    openHelpPage("index.html");
+}
+
+void CTavrikDlg::openHelpPage(std::string_view page)
+{
     // The user guide ships with the program and opens from disk, so help works offline.
-    const std::optional<std::string> guide =
-        platform::posix::FindProgramData(m_document.programFolder(), "help/index.html");
+    std::vector<std::string> languages;
+    for (const QString &language : QLocale().uiLanguages())
+        languages.push_back(language.toStdString());
+    const std::optional<std::string> guide = platform::posix::FindHelpPage(m_document.programFolder(), page, languages);
     if (!guide) {
         platform::ShowErrorBox(m_boxes, "The user guide was not found.", m_document.programFolder() + "/help");
         return;
