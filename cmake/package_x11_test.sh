@@ -24,7 +24,12 @@ traces_in_usr() {
   find /usr -iname '*tavrik*' | sort
   grep -l tavrik /usr/share/applications/mimeinfo.cache 2>/dev/null || true
 }
-apt() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300 "$@"; }
+# Without the syncs of dpkg and of the mime database's trigger: a crash of the machine
+# during the test is no worry, and the syncs take most of the installation's time.
+apt() {
+  DEBIAN_FRONTEND=noninteractive PKGSYSTEM_ENABLE_FSYNC=0 apt-get -y -q -o DPkg::Lock::Timeout=300 \
+    -o DPkg::Options::=--force-unsafe-io "$@"
+}
 
 installed && fail "tavrik is installed on this machine already; the test would remove it"
 installed_packages >"$scratch/packages-before"

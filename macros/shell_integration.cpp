@@ -156,7 +156,8 @@ ProgramTree ProgramTreeOf(const std::string &programFolder)
     return ProgramTree::Other;
 }
 
-std::string BuildEntryText(std::string_view modelEntry, const std::string &programFolder, const std::string &programPath)
+std::string BuildEntryText(
+    std::string_view modelEntry, const std::string &programFolder, const std::string &programPath)
 {
     platform::posix::DesktopKeys keys;
     for (auto &[key, value] : platform::posix::DesktopEntryKeys(modelEntry)) {

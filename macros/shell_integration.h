@@ -42,7 +42,8 @@ inline constexpr std::string_view kBuildMimePackageName = "tavrik-build.xml";
 // The user's entry of a build folder: the model entry with the build's program (also as
 // TryExec, so that desktops ignore the entry once the program is gone), its icon beside
 // the program, and a name that tells it from the installed one.
-std::string BuildEntryText(std::string_view modelEntry, const std::string &programFolder, const std::string &programPath);
+std::string BuildEntryText(
+    std::string_view modelEntry, const std::string &programFolder, const std::string &programPath);
 
 // Registers "*.tvx" as the macro file type and the program as its handler for the user,
 // as ProgramTreeOf says, rewriting the files only when they changed. Before that it

@@ -271,10 +271,10 @@ TEST(ProgramTreeTest, TheTreeIsToldByTheEntriesBesideThePrograms)
     const platform::testing::TemporaryFolder temporary("tavrik-tree");
     EXPECT_EQ(ProgramTreeOf(MakeProgramFolder(temporary.path() / "usr", ProgramTree::Installed).string()),
         ProgramTree::Installed);
-    EXPECT_EQ(ProgramTreeOf(MakeProgramFolder(temporary.path() / "build", ProgramTree::Build).string()),
-        ProgramTree::Build);
-    EXPECT_EQ(ProgramTreeOf(MakeProgramFolder(temporary.path() / "copy", ProgramTree::Other).string()),
-        ProgramTree::Other);
+    EXPECT_EQ(
+        ProgramTreeOf(MakeProgramFolder(temporary.path() / "build", ProgramTree::Build).string()), ProgramTree::Build);
+    EXPECT_EQ(
+        ProgramTreeOf(MakeProgramFolder(temporary.path() / "copy", ProgramTree::Other).string()), ProgramTree::Other);
     EXPECT_EQ(ProgramTreeOf("/nonexistent/lib/tavrik"), ProgramTree::Other);
 }
 

@@ -108,7 +108,8 @@ std::string_view Trimmed(std::string_view text)
 
 // Calls `visit(key, value)` for each key line of `group` in `text`, values as written,
 // until it returns true.
-template <typename Visit> void VisitGroupKeys(std::string_view text, std::string_view group, Visit visit)
+template <typename Visit>
+void VisitGroupKeys(std::string_view text, std::string_view group, Visit visit)
 {
     bool inGroup = false;
     while (!text.empty()) {
