@@ -36,7 +36,7 @@ if(TAVRIK_GUI)
   add_custom_target(package_files ALL DEPENDS ${compressed_files})
 
   # Everything the installed tree holds, and nothing of the tests: what scripts/run.sh
-  # and the release preset build.
+  # (the program preset) builds.
   add_custom_target(program)
   add_dependencies(program tavrik tvx welkin tavrik-crash-report tavrik-call-library tolk runel sample_macros
     package_files)
