@@ -1,5 +1,6 @@
 # The user guide (HTML pages: English in help/, each translation in help/<language>/ with
-# the same file names) and the manual pages of each language.
+# the same file names); the manual pages of each language are installed with the package's
+# compressed files (install.cmake).
 
 # The guide lies beside the programs in the build folder too, so that help works from
 # there as it does from an installed tree.
@@ -11,8 +12,6 @@ endforeach()
 
 if(TAVRIK_GUI)
   install(DIRECTORY ${TAVRIK_HELP_SOURCE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrik/help)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/de/tavrik.1 ${PROJECT_SOURCE_DIR}/docs/man/de/tvx.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 
   # Both languages complete, every link of the guide leading somewhere, and the installed
   # tree holding the guide and the manual pages; needs the built programs to install.

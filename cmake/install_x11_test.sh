@@ -3,7 +3,8 @@
 # person would: the commands on the PATH answer, the man pages open, the desktop entry
 # starts Tavrik through the desktop's own launcher, F1 opens the installed user guide, and
 # without a systemd user instance the Schedule button's question opens the guide's page on
-# scheduling.
+# scheduling. Started from there, Tavrik writes no desktop entry or file type of its own
+# into the user's folders: the installed ones serve.
 # Usage: install_x11_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -17,7 +18,9 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || fail
 for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/tavrik-crash-report \
   lib/tavrik/tavrik-call-library lib/tavrik/libtolk.so lib/tavrik/librunel.so "lib/tavrik/Sample Macros.tvx" \
   share/applications/tavrik.desktop share/mime/packages/tavrik.xml share/icons/hicolor/scalable/apps/tavrik.svg \
-  share/man/man1/tavrik.1 share/man/man1/tvx.1 share/tavrik/help/index.html; do
+  share/man/man1/tavrik.1.gz share/man/man1/tvx.1.gz share/tavrik/help/index.html lib/tavrik/tavrik.svg \
+  share/bash-completion/completions/tavrik share/bash-completion/completions/tvx \
+  share/metainfo/example.quorvane.tavrik.metainfo.xml share/doc/tavrik/copyright share/doc/tavrik/changelog.gz; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 [ "$(readlink "$prefix/bin/tavrik")" = ../lib/tavrik/tavrik ] || fail "bin/tavrik is not a link into lib/tavrik"
@@ -60,6 +63,8 @@ xdotool windowactivate --sync "$window" key F1
 for _ in $(seq 100); do [ -s "$scratch/opened" ] && break; sleep 0.1; done
 grep -qx "file://$prefix/share/tavrik/help/index.html" "$scratch/opened" ||
   fail "F1 opened: $(cat "$scratch/opened" 2>/dev/null)"
+[ ! -e "$XDG_DATA_HOME/applications/tavrik.desktop" ] || fail "a user-level entry shadows the installed one"
+[ ! -e "$XDG_DATA_HOME/mime/packages/tavrik.xml" ] || fail "a user-level mime package repeats the installed one"
 
 # From the list, six Tabs go along Add, Edit, Delete, Disable and Run to Schedule. Without
 # a user instance it asks about Calyx; Yes (the default button) opens the page that says

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace tavrik::macros {
 
 using platform::posix::DesktopEntryText;
@@ -19,8 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *kMimePackage = "tavrik.xml";
-constexpr const char *kApplicationEntry = "tavrik.desktop";
+constexpr const char *kInstalledMimePackage = "tavrik.xml";
+constexpr const char *kInstalledEntry = "tavrik.desktop";
 constexpr const char *kAutoStartEntry = "tavrik.desktop";
 
 std::string ReadText(const fs::path &path)
@@ -90,6 +92,49 @@ bool IsFolder(const fs::path &path)
     return fs::is_directory(path, error);
 }
 
+bool Exists(const fs::path &path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool RemoveFile(const fs::path &path)
+{
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
+// The entry older versions wrote into the user's folder under the installed id: named
+// Tavrik, handling the macro type, and without an icon (a copy the user made of the
+// installed entry has one, and is left alone).
+bool IsOldUserEntry(const std::string &text)
+{
+    return DesktopEntryValue(text, "Name") == "Tavrik" && DesktopEntryValue(text, "Icon").empty() &&
+        DesktopEntryValue(text, "MimeType") == std::string(kMacroMimeType) + ";";
+}
+
+// What changed in the user's folders, so that only those caches are rebuilt.
+struct Changes {
+    bool applications = false;
+    bool mime = false;
+};
+
+void RemoveStaleRegistrations(const ShellFolders &folders, Changes &changes)
+{
+    const fs::path applications = folders.dataHome / "applications";
+    const fs::path mimePackages = folders.dataHome / "mime" / "packages";
+    if (const fs::path old = applications / kInstalledEntry; IsOldUserEntry(ReadText(old)))
+        changes.applications |= RemoveFile(old);
+    if (const fs::path old = mimePackages / kInstalledMimePackage; ReadText(old) == MimePackageText())
+        changes.mime |= RemoveFile(old);
+    const fs::path build = applications / kBuildEntryName;
+    const std::string program = DesktopEntryValue(ReadText(build), "TryExec");
+    if (Exists(build) && (program.empty() || access(program.c_str(), X_OK) != 0)) {
+        changes.applications |= RemoveFile(build);
+        changes.mime |= RemoveFile(mimePackages / kBuildMimePackageName);
+    }
+}
+
 } // namespace
 
 ShellFolders ShellFoldersFromEnvironment()
@@ -101,29 +146,57 @@ ShellFolders ShellFoldersFromEnvironment()
     return folders;
 }
 
-bool RegisterFileType(const ShellFolders &folders, const std::string &programPath)
+ProgramTree ProgramTreeOf(const std::string &programFolder)
 {
-    const fs::path mimeFolder = folders.dataHome / "mime";
-    bool mimeChanged = false;
-    const bool mimeWritten = WriteIfChanged(mimeFolder / "packages" / kMimePackage, MimePackageText(), mimeChanged);
-    if (mimeWritten && (mimeChanged || !fs::exists(mimeFolder / "mime.cache")))
-        RunIfPresent("update-mime-database", mimeFolder);
+    const fs::path folder(programFolder);
+    if (Exists(folder / ".." / ".." / "share" / "applications" / kInstalledEntry))
+        return ProgramTree::Installed;
+    if (Exists(folder / kInstalledEntry))
+        return ProgramTree::Build;
+    return ProgramTree::Other;
+}
 
-    const fs::path applications = folders.dataHome / "applications";
-    const std::string entry = DesktopEntryText({
-        {"Type", "Application"},
-        {"Name", "Tavrik"},
-        {"Comment", "Record and play keyboard and mouse macros"},
-        {"Exec", QuoteExecArgument(programPath) + " %f"},
-        {"MimeType", std::string(kMacroMimeType) + ";"},
-        {"Terminal", "false"},
-        {"Categories", "Utility;"},
-    });
-    bool entryChanged = false;
-    const bool entryWritten = WriteIfChanged(applications / kApplicationEntry, entry, entryChanged);
-    if (entryWritten && entryChanged)
-        RunIfPresent("update-desktop-database", applications);
-    return mimeWritten && entryWritten;
+std::string BuildEntryText(
+    std::string_view modelEntry, const std::string &programFolder, const std::string &programPath)
+{
+    platform::posix::DesktopKeys keys;
+    for (auto &[key, value] : platform::posix::DesktopEntryKeys(modelEntry)) {
+        if (key == "Name")
+            value = "Tavrik (build)";
+        else if (key == "Exec")
+            value = QuoteExecArgument(programPath) + " %f";
+        else if (key == "Icon")
+            value = (fs::path(programFolder) / "tavrik.svg").string();
+        else if (key == "TryExec")
+            continue;
+        keys.emplace_back(std::move(key), std::move(value));
+        if (keys.back().first == "Exec")
+            keys.emplace_back("TryExec", programPath);
+    }
+    return DesktopEntryText(keys);
+}
+
+bool RegisterFileType(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
+{
+    Changes changes;
+    RemoveStaleRegistrations(folders, changes);
+    bool written = true;
+    if (ProgramTreeOf(programFolder) == ProgramTree::Build) {
+        bool changed = false;
+        const std::string model = ReadText(fs::path(programFolder) / kInstalledEntry);
+        written = WriteIfChanged(folders.dataHome / "applications" / kBuildEntryName,
+            BuildEntryText(model, programFolder, programPath), changed);
+        changes.applications |= changed;
+        const fs::path mimePackage = folders.dataHome / "mime" / "packages" / kBuildMimePackageName;
+        const bool mimeWritten = WriteIfChanged(mimePackage, MimePackageText(), changed);
+        changes.mime |= changed || !Exists(folders.dataHome / "mime" / "mime.cache");
+        written = written && mimeWritten;
+    }
+    if (changes.mime)
+        RunIfPresent("update-mime-database", folders.dataHome / "mime");
+    if (changes.applications)
+        RunIfPresent("update-desktop-database", folders.dataHome / "applications");
+    return written;
 }
 
 fs::path AutoStartEntryPath(const ShellFolders &folders)
@@ -165,7 +238,7 @@ void RefreshAutoStart(const ShellFolders &folders, const std::string &programFol
 
 void RegisterWithDesktop(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath)
 {
-    (void)RegisterFileType(folders, programPath);
+    (void)RegisterFileType(folders, programFolder, programPath);
     RefreshAutoStart(folders, programFolder, programPath);
 }
 

@@ -24,10 +24,34 @@ ShellFolders ShellFoldersFromEnvironment();
 inline constexpr std::string_view kMacroMimeType = "application/x-tavrik-macros";
 inline constexpr std::string_view kLauncherName = "welkin";
 
-// Registers "*.tvx" as the macro file type and the program as its handler, rewriting the
-// files only when they changed, and refreshes the desktop's caches when their tools
-// exist. False when a file could not be written.
-bool RegisterFileType(const ShellFolders &folders, const std::string &programPath);
+// Where the program runs from decides what it registers for the user. An installed tree
+// (the programs in <prefix>/lib/tavrik, the desktop entry in
+// <prefix>/share/applications/tavrik.desktop) has its entry, icon and file type in the
+// system's folders, and the user gets none: an entry of the same id in the user's folder
+// would shadow the system's, and outlive the package. A build folder lays that entry
+// beside the programs (tavrik.desktop) as the model of the user's one. Anything else is
+// neither and registers nothing.
+enum class ProgramTree { Installed, Build, Other };
+ProgramTree ProgramTreeOf(const std::string &programFolder);
+
+// The user's entry and mime package of a build folder; ids of their own, so that they
+// never stand in for the installed ones.
+inline constexpr std::string_view kBuildEntryName = "tavrik-build.desktop";
+inline constexpr std::string_view kBuildMimePackageName = "tavrik-build.xml";
+
+// The user's entry of a build folder: the model entry with the build's program (also as
+// TryExec, so that desktops ignore the entry once the program is gone), its icon beside
+// the program, and a name that tells it from the installed one.
+std::string BuildEntryText(
+    std::string_view modelEntry, const std::string &programFolder, const std::string &programPath);
+
+// Registers "*.tvx" as the macro file type and the program as its handler for the user,
+// as ProgramTreeOf says, rewriting the files only when they changed. Before that it
+// removes what is stale: the entry and mime package that earlier versions wrote under the
+// installed ids, and a build folder's ones whose program is gone. Refreshes the desktop's
+// caches when something changed and their tools exist. False when a file could not be
+// written.
+bool RegisterFileType(const ShellFolders &folders, const std::string &programFolder, const std::string &programPath);
 
 std::filesystem::path AutoStartEntryPath(const ShellFolders &folders);
 // The logon entry exists, runs something and is not switched off (Hidden=true).

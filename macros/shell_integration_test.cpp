@@ -242,43 +242,144 @@ TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
     EXPECT_FALSE(IsAutoStartSet(m_folders));
 }
 
-TEST_F(TemporaryHome, FileTypeIsRegisteredForTheUser)
+// A program folder of the given kind under the home folder: a build folder with the model
+// entry, the program and its icon, or an installed tree with its system entry.
+fs::path MakeProgramFolder(const fs::path &root, ProgramTree tree)
 {
-    ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
-    const std::string entry = ReadFileText(m_home / "data/applications/tavrik.desktop");
-    EXPECT_NE(entry.find("\nExec=\"/opt/Tavrik 5/tavrik\" %f\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("\nMimeType=application/x-tavrik-macros;\n"), std::string::npos);
-    const std::string package = ReadFileText(m_home / "data/mime/packages/tavrik.xml");
+    const fs::path folder = tree == ProgramTree::Installed ? root / "lib/tavrik" : root / "bin";
+    fs::create_directories(folder);
+    WriteFileText(folder / "tavrik", "#!/bin/sh\n");
+    fs::permissions(folder / "tavrik", fs::perms::owner_all);
+    if (tree == ProgramTree::Build) {
+        fs::copy_file(TAVRIK_DESKTOP_ENTRY, folder / "tavrik.desktop");
+        WriteFileText(folder / "tavrik.svg", "<svg/>");
+    }
+    if (tree == ProgramTree::Installed) {
+        fs::create_directories(root / "share/applications");
+        fs::copy_file(TAVRIK_DESKTOP_ENTRY, root / "share/applications/tavrik.desktop");
+    }
+    return folder;
+}
+
+std::string Program(const fs::path &folder)
+{
+    return (folder / "tavrik").string();
+}
+
+TEST(ProgramTreeTest, TheTreeIsToldByTheEntriesBesideThePrograms)
+{
+    const platform::testing::TemporaryFolder temporary("tavrik-tree");
+    EXPECT_EQ(ProgramTreeOf(MakeProgramFolder(temporary.path() / "usr", ProgramTree::Installed).string()),
+        ProgramTree::Installed);
+    EXPECT_EQ(
+        ProgramTreeOf(MakeProgramFolder(temporary.path() / "build", ProgramTree::Build).string()), ProgramTree::Build);
+    EXPECT_EQ(
+        ProgramTreeOf(MakeProgramFolder(temporary.path() / "copy", ProgramTree::Other).string()), ProgramTree::Other);
+    EXPECT_EQ(ProgramTreeOf("/nonexistent/lib/tavrik"), ProgramTree::Other);
+}
+
+TEST(ProgramTreeTest, TheBuildEntryIsTheInstalledOneWithTheBuildsProgramAndIcon)
+{
+    const std::string model = ReadFileText(TAVRIK_DESKTOP_ENTRY);
+    const std::string entry = BuildEntryText(model, "/src/build/My bin", "/src/build/My bin/tavrik");
+    EXPECT_EQ(DesktopEntryValue(entry, "Name"), "Tavrik (build)");
+    EXPECT_EQ(DesktopEntryValue(entry, "Exec"), "\"/src/build/My bin/tavrik\" %f");
+    EXPECT_EQ(DesktopEntryValue(entry, "TryExec"), "/src/build/My bin/tavrik");
+    EXPECT_EQ(DesktopEntryValue(entry, "Icon"), "/src/build/My bin/tavrik.svg");
+    for (const char *key : {"Type", "GenericName", "Comment", "MimeType", "Terminal", "Categories", "Keywords"}) {
+        EXPECT_FALSE(DesktopEntryValue(entry, key).empty()) << key;
+        EXPECT_EQ(DesktopEntryValue(entry, key), DesktopEntryValue(model, key)) << key;
+    }
+    // Made again from its own text, the entry stays as it is: one TryExec, no other change.
+    EXPECT_EQ(BuildEntryText(entry, "/src/build/My bin", "/src/build/My bin/tavrik"), entry);
+}
+
+TEST_F(TemporaryHome, BuildFolderRegistersAnEntryOfItsOwnAndReplacesIt)
+{
+    const fs::path first = MakeProgramFolder(m_home / "first", ProgramTree::Build);
+    ASSERT_TRUE(RegisterFileType(m_folders, first.string(), Program(first)));
+    const fs::path entryPath = m_home / "data/applications" / kBuildEntryName;
+    const std::string entry = ReadFileText(entryPath);
+    EXPECT_EQ(entry, BuildEntryText(ReadFileText(first / "tavrik.desktop"), first.string(), Program(first)));
+    EXPECT_FALSE(fs::exists(m_home / "data/applications/tavrik.desktop"));
+    EXPECT_FALSE(fs::exists(m_home / "data/mime/packages/tavrik.xml"));
+    const std::string package = ReadFileText(m_home / "data/mime/packages" / kBuildMimePackageName);
     EXPECT_NE(package.find("<glob pattern=\"*.tvx\"/>"), std::string::npos);
     if (!OnPath("update-mime-database").empty()) {
         EXPECT_NE(
             ReadFileText(m_home / "data/mime/globs2").find("application/x-tavrik-macros:*.tvx"), std::string::npos);
         // Unchanged files are left alone, and the cache is not rebuilt.
         const auto built = fs::last_write_time(m_home / "data/mime/globs2");
-        ASSERT_TRUE(RegisterFileType(m_folders, "/opt/Tavrik 5/tavrik"));
+        ASSERT_TRUE(RegisterFileType(m_folders, first.string(), Program(first)));
         EXPECT_EQ(fs::last_write_time(m_home / "data/mime/globs2"), built);
     }
-    // A new program location rewrites the handler.
-    ASSERT_TRUE(RegisterFileType(m_folders, "/usr/bin/tavrik"));
-    EXPECT_NE(ReadFileText(m_home / "data/applications/tavrik.desktop").find("\nExec=\"/usr/bin/tavrik\" %f\n"),
-        std::string::npos);
+
+    // Another build folder replaces the entry.
+    const fs::path second = MakeProgramFolder(m_home / "second", ProgramTree::Build);
+    ASSERT_TRUE(RegisterFileType(m_folders, second.string(), Program(second)));
+    EXPECT_EQ(DesktopEntryValue(ReadFileText(entryPath), "TryExec"), Program(second));
+}
+
+TEST_F(TemporaryHome, InstalledTreeWritesNothingAndRemovesWhatIsStale)
+{
+    // What an older version wrote under the installed ids, a copy of the installed entry
+    // that the user made, and the entries of a build folder that is gone.
+    const std::string oldEntry = DesktopEntryText({{"Type", "Application"}, {"Name", "Tavrik"},
+        {"Exec", "\"/opt/tavrik/tavrik\" %f"}, {"MimeType", "application/x-tavrik-macros;"}});
+    const fs::path build = MakeProgramFolder(m_home / "build", ProgramTree::Build);
+    ASSERT_TRUE(RegisterFileType(m_folders, build.string(), Program(build)));
+    fs::remove_all(build);
+    const fs::path applications = m_home / "data/applications";
+    const fs::path packages = m_home / "data/mime/packages";
+    WriteFileText(applications / "tavrik.desktop", oldEntry);
+    WriteFileText(packages / "tavrik.xml", ReadFileText(packages / kBuildMimePackageName));
+
+    const fs::path installed = MakeProgramFolder(m_home / "usr", ProgramTree::Installed);
+    ASSERT_TRUE(RegisterFileType(m_folders, installed.string(), Program(installed)));
+    EXPECT_FALSE(fs::exists(applications / "tavrik.desktop"));
+    EXPECT_FALSE(fs::exists(packages / "tavrik.xml"));
+    EXPECT_FALSE(fs::exists(applications / kBuildEntryName));
+    EXPECT_FALSE(fs::exists(packages / kBuildMimePackageName));
+
+    // The user's own entry of that id, and the entry of a build folder that is still
+    // there, are theirs to keep.
+    const std::string ownEntry = ReadFileText(m_home / "usr/share/applications/tavrik.desktop");
+    WriteFileText(applications / "tavrik.desktop", ownEntry);
+    const fs::path kept = MakeProgramFolder(m_home / "kept", ProgramTree::Build);
+    ASSERT_TRUE(RegisterFileType(m_folders, kept.string(), Program(kept)));
+    ASSERT_TRUE(RegisterFileType(m_folders, installed.string(), Program(installed)));
+    EXPECT_EQ(ReadFileText(applications / "tavrik.desktop"), ownEntry);
+    EXPECT_TRUE(fs::exists(applications / kBuildEntryName));
+    EXPECT_TRUE(fs::exists(packages / kBuildMimePackageName));
+}
+
+TEST_F(TemporaryHome, ProgramOutsideAnyTreeRegistersNothing)
+{
+    const fs::path copy = MakeProgramFolder(m_home / "copy", ProgramTree::Other);
+    ASSERT_TRUE(RegisterFileType(m_folders, copy.string(), Program(copy)));
+    EXPECT_FALSE(fs::exists(m_home / "data/applications"));
+    EXPECT_FALSE(fs::exists(m_home / "data/mime"));
 }
 
 TEST_F(TemporaryHome, StartUpRegistersTheTypeAndMovesAnExistingLogonEntry)
 {
-    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
-    EXPECT_TRUE(fs::exists(m_home / "data/applications/tavrik.desktop"));
+    const fs::path folder = MakeProgramFolder(m_home / "new/place", ProgramTree::Build);
+    RegisterWithDesktop(m_folders, folder.string(), Program(folder));
+    EXPECT_TRUE(fs::exists(m_home / "data/applications" / kBuildEntryName));
     EXPECT_FALSE(IsAutoStartSet(m_folders));
     ASSERT_TRUE(SetAutoStart(m_folders, "/old/place", "/old/place/tavrik"));
-    RegisterWithDesktop(m_folders, "/new/place", "/new/place/tavrik");
-    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders)).find("\nExec=\"/new/place/welkin\" \"/new/place/tavrik\"\n"),
+    RegisterWithDesktop(m_folders, folder.string(), Program(folder));
+    EXPECT_NE(ReadFileText(AutoStartEntryPath(m_folders))
+                  .find("\nExec=" + EscapeDesktopValue(QuoteExecArgument((folder / "welkin").string())) + " " +
+                      EscapeDesktopValue(QuoteExecArgument(Program(folder))) + "\n"),
         std::string::npos);
 }
 
 TEST_F(TemporaryHome, FolderThatCannotBeWrittenLeavesTheLinksAbsent)
 {
+    const fs::path build = MakeProgramFolder(m_home / "build", ProgramTree::Build);
     WriteFileText(m_home / "data", "a file where the folder should be");
-    EXPECT_FALSE(RegisterFileType(m_folders, "/opt/tavrik"));
+    EXPECT_FALSE(RegisterFileType(m_folders, build.string(), Program(build)));
     WriteFileText(m_home / "config", "a file where the folder should be");
     EXPECT_FALSE(SetAutoStart(m_folders, "/opt", "/opt/tavrik"));
     EXPECT_FALSE(IsAutoStartSet(m_folders));

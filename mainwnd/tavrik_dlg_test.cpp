@@ -456,11 +456,14 @@ TEST_F(TavrikDlgTest, TrayMenuOffersEnableAllWhenNoMacroIsEnabled)
 
 TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortcuts)
 {
+    // A build folder: the user gets an entry and a mime package of its own ids.
+    fs::copy_file(fs::path(TAVRIK_SAMPLE_MACROS).parent_path() / "tavrik.desktop", folder / "program/tavrik.desktop");
     auto window = makeWindow();
     boxes.answers = {platform::MessageAnswer::Cancel};
     ASSERT_EQ(window->startUp(), StartUp::Running);
-    EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
-    EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik.xml"));
+    EXPECT_TRUE(fs::exists(folder / "home/data/applications/tavrik-build.desktop"));
+    EXPECT_TRUE(fs::exists(folder / "home/data/mime/packages/tavrik-build.xml"));
+    EXPECT_FALSE(fs::exists(folder / "home/data/applications/tavrik.desktop"));
 
     QAction *autoStart = action(*window, Id::AutoStart);
     ASSERT_NE(autoStart, nullptr);

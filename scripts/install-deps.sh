@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing.
+# Installs the Debian packages that are missing: with --run those that building and
+# running need (scripts/packages-run.txt), else those and the ones the tests need too
+# (scripts/packages.txt).
+# Usage: install-deps.sh [--run]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
+lists=("$here/packages-run.txt")
+tests=yes
+if [ "${1:-}" = --run ]; then
+  tests=no
+else
+  lists+=("$here/packages.txt")
+fi
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | grep -v '^\s*$')
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -12,6 +22,7 @@ sudo_cmd=()
 
 # The date tests run once under a locale with other month names; it is generated once.
 ensure_test_locale() {
+  [ "$tests" = yes ] || return 0
   if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     return 0
   fi

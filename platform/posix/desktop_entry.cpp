@@ -106,9 +106,10 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-} // namespace
-
-std::optional<std::string> KeyFileValue(std::string_view text, std::string_view group, std::string_view key)
+// Calls `visit(key, value)` for each key line of `group` in `text`, values as written,
+// until it returns true.
+template <typename Visit>
+void VisitGroupKeys(std::string_view text, std::string_view group, Visit visit)
 {
     bool inGroup = false;
     while (!text.empty()) {
@@ -124,11 +125,33 @@ std::optional<std::string> KeyFileValue(std::string_view text, std::string_view 
             continue;
         }
         const size_t equals = line.find('=');
-        if (!inGroup || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key)
-            continue;
-        return std::string(WithoutLeadingBlanks(line.substr(equals + 1)));
+        if (inGroup && equals != std::string_view::npos && !line.starts_with('#') &&
+            visit(Trimmed(line.substr(0, equals)), WithoutLeadingBlanks(line.substr(equals + 1))))
+            return;
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> KeyFileValue(std::string_view text, std::string_view group, std::string_view key)
+{
+    std::optional<std::string> found;
+    VisitGroupKeys(text, group, [&](std::string_view name, std::string_view value) {
+        if (name == key)
+            found = std::string(value);
+        return found.has_value();
+    });
+    return found;
+}
+
+DesktopKeys DesktopEntryKeys(std::string_view text)
+{
+    DesktopKeys keys;
+    VisitGroupKeys(text, "Desktop Entry", [&](std::string_view name, std::string_view value) {
+        keys.emplace_back(std::string(name), UnescapeDesktopValue(value));
+        return false;
+    });
+    return keys;
 }
 
 std::string DesktopEntryValue(std::string_view text, std::string_view key)

@@ -35,6 +35,10 @@ std::optional<std::string> KeyFileValue(std::string_view text, std::string_view 
 // The unescaped value of `key` in the [Desktop Entry] group of `text`, or empty.
 std::string DesktopEntryValue(std::string_view text, std::string_view key);
 
+// Every key of the [Desktop Entry] group of `text` in the file's order, values unescaped:
+// DesktopEntryText of the result writes the same entry again.
+DesktopKeys DesktopEntryKeys(std::string_view text);
+
 // The argument list of an (unescaped) Exec value that opens `file`: arguments split at
 // blanks, double-quoted ones with their backslash escapes undone; %f, %F, %u and %U become
 // `file`, %% a percent sign, and the other field codes are dropped. Nothing when the line

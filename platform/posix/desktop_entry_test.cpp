@@ -35,6 +35,18 @@ TEST(KeyFileTest, DesktopEntryValuesAreUnescaped)
     EXPECT_EQ(DesktopEntryValue("[Other]\nName=x\n", "Name"), "");
 }
 
+TEST(KeyFileTest, DesktopEntryKeysComeInOrderUnescapedAndWriteTheSameEntry)
+{
+    const std::string text = "# made by hand\n[Desktop Entry]\nType=Application\n# a comment\n\n  Name = \\sTavrik\r\n"
+                             "Name[de]=Tavrik\nKeywords=macro;record;\n[Desktop Action New]\nName=New\n";
+    const DesktopKeys keys = DesktopEntryKeys(text);
+    const DesktopKeys expected = {
+        {"Type", "Application"}, {"Name", " Tavrik"}, {"Name[de]", "Tavrik"}, {"Keywords", "macro;record;"}};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(DesktopEntryKeys(DesktopEntryText(keys)), keys);
+    EXPECT_TRUE(DesktopEntryKeys("[Other]\nName=x\n").empty());
+}
+
 TEST(ExecLineTest, SplitsQuotesAndFillsInTheFile)
 {
     using Arguments = std::optional<std::vector<std::string>>;
