@@ -231,7 +231,8 @@ StartUp CTavrikDlg::startUp()
     placeWindow(saved);
 
     const std::string startFile = named.value_or(m_document.settings().lastFileName);
-    (void)m_document.openAtStartUp(startFile, loadProgress(startFile).get());
+    (void)m_document.openAtStartUp(startFile, loadProgress(startFile).get(), named.has_value());
+    m_news = m_document.startUpNotice(); // in the status line until the user has seen it
     refreshList();
 
     if (m_document.commandLine().runTrigger) {

@@ -18,6 +18,7 @@ RunMode RunModeFromExecutable(std::string_view argv0);
 
 struct CommandLine {
     bool startHidden = false; // "/m" or "-m", exactly
+    bool verbose = false; // "--verbose": the activity log keeps the details too
     // The rest of the first "-r..." or "/r...", or the argument after a bare "-r" or "/r".
     std::optional<std::string> runTrigger;
     std::optional<std::string> fileName; // the first argument beginning with neither '-' nor '/'

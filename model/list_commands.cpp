@@ -398,6 +398,12 @@ void MacroListCommands::saveAsExitDoes(bool releaseEvents)
             return;
         m_s.list.setFileName(*chosen);
     }
+    // A new list under a name given at start-up: the file is made only once there is
+    // something to keep in it, so that a mistyped name leaves nothing behind.
+    std::error_code error;
+    if (m_s.list.empty() &&
+        !std::filesystem::exists(macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder), error))
+        return;
     (void)saveTo(releaseEvents);
 }
 
