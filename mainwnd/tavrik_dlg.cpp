@@ -257,6 +257,9 @@ void CTavrikDlg::showIntroduction()
         "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
         std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
     platform::ShowUnlessSuppressed(m_suppressible, m_document.profile(), "IntroMsg", platform::kProductName, text);
+    if (!m_services.sessionNotice.empty())
+        platform::ShowUnlessSuppressed(
+            m_suppressible, m_document.profile(), "SessionMsg", platform::kProductName, m_services.sessionNotice);
     if (m_document.list().fileName() == macros::kSampleMacrosName)
         QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
 }

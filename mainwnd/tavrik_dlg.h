@@ -57,6 +57,9 @@ struct MainWindowServices {
     std::function<bool(QWidget *owner)> askRunSamples;
     // The desktop's notifications, for news while no window shows; none when null.
     platform::DesktopNotifications *notifications = nullptr;
+    // What the user is to know about the desktop session (what works on Wayland), told
+    // after the introduction with a "do not show again" box; empty for nothing.
+    std::string sessionNotice;
 };
 
 // How the window's start-up ended.

@@ -58,7 +58,7 @@ void TavrikDocument::bindCommands(
     m_heldBoxes = std::make_unique<HeldMessageBoxes>(boxes, m_holds);
     m_boxes = m_heldBoxes.get();
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
-        m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText});
+        m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText, &log()});
     // A program that runs one macro saves nothing, whether or not its macro is found.
     m_commands->setCloseAfterRun(runsOneMacro());
     m_commands->setScheduler(m_scheduler, m_s.programPath);
@@ -168,8 +168,11 @@ macros::LoadResult TavrikDocument::openAtStartUp(
         m_list.clear();
         m_list.setFileName(fileName);
         m_startUpNotice = NewListText(loaded.path);
+        log().note("started a new list \"" + loaded.path + "\" (no such file yet)");
         return loaded;
     }
+    if (loaded.ok())
+        log().note("loaded \"" + loaded.path + "\": " + std::to_string(m_list.size()) + " macros");
     // A list that was never saved is remembered as "Untitled": there is no file to miss.
     // A run of one macro says only that it found no macro to run.
     const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;

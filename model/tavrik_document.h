@@ -10,6 +10,7 @@
 #include "model/command_line.h"
 #include "model/document_holds.h"
 #include "model/settings.h"
+#include "platform/activity_log.h"
 #include "platform/message_boxes.h"
 #include "platform/password_protector.h"
 #include "platform/posix/single_instance.h"
@@ -31,6 +32,8 @@ struct DocumentServices {
     CommandLine commandLine;
     std::string programFolder;
     std::string programPath;
+    // Where the loads and saves are logged; nowhere when null.
+    platform::ActivityLog *log = nullptr;
 };
 
 // What became of a file handed over by a second instance.
@@ -107,6 +110,7 @@ public:
     // What the start-up has to tell without a box (a new list for a missing file); empty
     // when nothing.
     [[nodiscard]] const std::string &startUpNotice() const { return m_startUpNotice; }
+    [[nodiscard]] platform::ActivityLog &log() { return m_s.log != nullptr ? *m_s.log : m_noLog; }
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
     // recording, the main window's menus and dialogs, and every dialog and message of the
@@ -168,6 +172,7 @@ private:
     std::optional<std::string> m_pendingHandOver;
     bool m_toldPasswordsKept = false;
     std::string m_startUpNotice;
+    platform::NoActivityLog m_noLog;
 };
 
 } // namespace tavrik::model
