@@ -114,6 +114,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.show = [&window] { window.restore(); };
     links.toggleAll = [&window] { window.onDisableAll(); };
     links.tellWithoutFocus = [&window](const std::string &text) { window.tellWithoutFocus(text); };
+    links.tellWhileHidden = [&window](const std::string &text) { window.tellWhileHidden(text); };
     links.showMenu = [&window](const macros::MenuMacro &menu) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));

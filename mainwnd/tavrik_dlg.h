@@ -59,7 +59,7 @@ struct MainWindowServices {
     platform::DesktopNotifications *notifications = nullptr;
     // What the user is to know about the desktop session (what works on Wayland), told
     // after the introduction with a "do not show again" box; empty for nothing.
-    std::string sessionNotice;
+    std::string sessionNotice = {};
 };
 
 // How the window's start-up ended.
@@ -110,6 +110,11 @@ public:
     // status line, where it stays while the window is hidden, so that the user finds it
     // when the window comes back.
     void tellWithoutFocus(const std::string &text);
+    // News that the window would show by itself: a desktop notification while the window
+    // is hidden or minimised, nothing otherwise.
+    void tellWhileHidden(const std::string &text);
+    // Why a run of one macro plays nothing: a notification, else the error box.
+    void tellRunFailure(const std::string &text);
 
     model::TavrikDocument &document() { return m_document; }
     platform::MessageBoxes &boxes() { return m_boxes; }
@@ -242,6 +247,7 @@ private:
     model::DocumentHold m_recordingHold;
     bool m_inTray = false; // hidden, with the tray icon as the way back
     bool m_toldNoTray = false;
+    bool m_toldInTray = false;
     bool m_blinkPhase = false;
     bool m_shutDown = false;
     std::string m_startUpProblem;

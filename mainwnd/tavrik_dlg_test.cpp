@@ -108,7 +108,7 @@ protected:
                 ++samplesOffered;
                 return runSamples;
             },
-            &notifications});
+            &notifications, sessionNotice});
         window->attachEngine(triggers);
         window->attachSampleDemo(demo);
         return window;
@@ -127,6 +127,7 @@ protected:
     ScriptedMessageBoxes boxes;
     RecordedNotifications notifications;
     SilentIntro intro;
+    std::string sessionNotice;
     int samplesOffered = 0;
     bool runSamples = false;
     platform::testing::FakeProgramLauncher launcher;
@@ -344,12 +345,39 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     EXPECT_TRUE(intro.shown.empty());
     EXPECT_FALSE(fs::exists(folder / "run" / "Tavrik is Running")); // no single-instance check
 
-    line.runTrigger = "Ctrl + F12";
-    auto missing = makeWindow(line);
-    ASSERT_EQ(missing->startUp(), StartUp::Running);
-    ProcessEventsFor(400);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
+    // Nothing to play is told by a notification (a run has no window, and its user is
+    // busy elsewhere), or without the service in an error box; a file that could not be
+    // read is named.
+    const std::string gone = (folder / "gone.tvx").string();
+    const struct {
+        std::optional<std::string> file;
+        bool service;
+        std::string text;
+    } cases[] = {
+        {std::nullopt, true, "Unable to locate the hotkey (Ctrl + F12)"},
+        {std::nullopt, false, "Unable to locate the hotkey (Ctrl + F12)"},
+        {gone, true,
+            "Tavrik could not play the macro \"Ctrl + F12\": its macro file \"" + gone + "\" could not be read."},
+        {gone, false,
+            "Tavrik could not play the macro \"Ctrl + F12\": its macro file \"" + gone + "\" could not be read."},
+    };
+    for (const auto &c : cases) {
+        boxes.shown.clear();
+        notifications.shown.clear();
+        notifications.answers = c.service;
+        line.runTrigger = "Ctrl + F12";
+        line.fileName = c.file;
+        auto missing = makeWindow(line);
+        ASSERT_EQ(missing->startUp(), StartUp::Running);
+        ProcessEventsFor(400);
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{c.text}) << c.service;
+        if (c.service) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+    }
 }
 
 TEST_F(TavrikDlgTest, ATaskWhoseMacroIsGoneRemovesItselfAndSaysSo)
@@ -415,6 +443,59 @@ TEST_F(TavrikDlgTest, AHotKeyRefusedAtArmingIsToldWithoutABox)
     EXPECT_EQ(notifications.shown, std::vector<std::string>{refused});
     EXPECT_NE(status->text().toStdString(), refused);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// What works on the session is said once after the introduction, and no more once the
+// user has asked not to see it again.
+TEST_F(TavrikDlgTest, TheSessionNoticeIsShownUntilTheUserDeclinesIt)
+{
+    sessionNotice = "This is a Wayland session.";
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    ASSERT_EQ(intro.shown.size(), 2u);
+    EXPECT_EQ(intro.shown[1], sessionNotice);
+    EXPECT_EQ(profile.values.at("SessionMsg").number, 0);
+    window.reset();
+    documents.clear();
+    instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
+
+    auto again = makeWindow();
+    ASSERT_EQ(again->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    EXPECT_EQ(intro.shown.size(), 2u);
+}
+
+// Hidden without a tray the window is minimised: the user is told once how to bring it
+// back, by a notification, or without the service in the status line, which keeps the
+// text until the window is back.
+TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBackOnce)
+{
+    const std::string hint = "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back "
+                             "from the task bar or the window list.";
+    for (const bool service : {true, false}) {
+        notifications.answers = service;
+        notifications.shown.clear();
+        auto window = makeWindow();
+        ASSERT_EQ(window->startUp(), StartUp::Running);
+        ProcessEventsFor(300);
+        auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+        ASSERT_NE(status, nullptr);
+        window->close();
+        ProcessEventsFor(50);
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{hint}) << service;
+        EXPECT_EQ(status->text().toStdString() == hint, !service);
+        window->restore();
+        ProcessEventsFor(50);
+        EXPECT_EQ(status->text().toStdString() == hint, !service);
+        window->close();
+        ProcessEventsFor(50);
+        EXPECT_EQ(notifications.shown.size(), 1u) << "told again";
+        EXPECT_TRUE(boxes.shown.empty());
+        window.reset();
+        documents.clear();
+        instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
+    }
 }
 
 QAction *FindAction(QWidget &window, int id)

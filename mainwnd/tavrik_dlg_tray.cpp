@@ -3,6 +3,7 @@
 #include "tavrik_dlg.h"
 
 #include "platform/posix/program_data.h"
+#include "platform/qt_text.h"
 
 #include "main_window_ids.h"
 #include "widgets/control_ids.h"
@@ -252,11 +253,21 @@ void CTavrikDlg::hideWindow()
     m_inTray = m_tray != nullptr;
     if (m_inTray) {
         hide();
+        if (!m_toldInTray) {
+            m_toldInTray = true;
+            // Only a notification: the icon in the tray is the way back, and says it.
+            if (m_services.notifications != nullptr)
+                (void)m_services.notifications->notify(std::string(platform::kProductName),
+                    platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+                        "Tavrik is in the system tray with its hot keys active. Click its icon to bring the "
+                        "window back.")));
+        }
     } else {
         if (!m_toldNoTray) {
             m_toldNoTray = true;
-            m_status->setText(QStringLiteral("There is no system tray: Tavrik is minimised with its hot keys "
-                                             "active. Bring it back from the task bar or the window list."));
+            tellWithoutFocus(platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+                "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task "
+                "bar or the window list.")));
         }
         if (!isMinimized())
             showMinimized();

@@ -62,6 +62,12 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     return line;
 }
 
+std::string RunFileFailureText(std::string_view trigger, std::string_view file)
+{
+    return "Tavrik could not play the macro \"" + std::string(trigger) + "\": its macro file \"" + std::string(file) +
+        "\" could not be read.";
+}
+
 bool RuntimeHasWork(size_t argumentCountWithProgram)
 {
     return argumentCountWithProgram > 2;

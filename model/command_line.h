@@ -33,6 +33,9 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 // The task id of the environment variable's value: a positive number, else 0.
 int32_t ScheduledTaskFromText(const char *value);
 
+// What a run of one macro (-r) tells when its macro file could not be read.
+std::string RunFileFailureText(std::string_view trigger, std::string_view file);
+
 // The runtime player needs a trigger and a file: more than two arguments in all
 // (program name included).
 bool RuntimeHasWork(size_t argumentCountWithProgram);

@@ -117,6 +117,8 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
         addRow(header);
     if (result.outcome == CheckOutcome::HaveMail) {
         setWindowTitle(QStringLiteral("You have mail"));
+        if (m_mailFound)
+            m_mailFound(MessageCountText(static_cast<long>(result.headers.size())));
         return;
     }
     m_messageBoxes.show(
