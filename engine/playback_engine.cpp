@@ -221,7 +221,7 @@ void PlaybackEngine::startPass(std::optional<size_t> start)
         m_passBuilt = true;
     }
     ++m_runCounter;
-    log().detail("pass " + std::to_string(m_runCounter) + ": " + std::to_string(m_pass.size()) + " events");
+    log().detail("round " + std::to_string(m_runCounter) + " of the run: " + std::to_string(m_pass.size()) + " events");
     if (events->showProgress == 1) {
         if (!m_s.host.progressOpen()) {
             const EngineSettings settings = m_s.host.settings();
