@@ -41,9 +41,6 @@ using model::RuntimeHasWork;
 
 namespace {
 
-// The activity log's file is moved aside to ".1" at this size.
-constexpr std::uintmax_t kLogBytes = std::uintmax_t{1} << 20;
-
 // Qt aborts with a long text when it cannot reach the display; say it in one line instead.
 // Another platform chosen through QT_QPA_PLATFORM (offscreen in tests) needs no display.
 bool DisplayReachable()
@@ -129,7 +126,7 @@ int CTavrikApp::run(int argc, char **argv)
     model::CommandLine commandLine = model::ParseCommandLine(arguments);
     // A log that cannot be written is said once here; the program goes on without it.
     platform::posix::FileActivityLog log(
-        {platform::posix::DefaultActivityLogPath(), kLogBytes, commandLine.verbose, {}});
+        {platform::posix::DefaultActivityLogPath(), platform::posix::kActivityLogBytes, commandLine.verbose, {}});
     log.note(StartEntry(arguments));
     if (!log.problem().empty())
         (void)std::fprintf(stderr, "tavrik: no log is kept: %s\n", log.problem().c_str());

@@ -15,9 +15,12 @@
 
 namespace tavrik::platform::posix {
 
+// The size at which the program's log is moved aside.
+inline constexpr std::uintmax_t kActivityLogBytes = std::uintmax_t{1} << 20;
+
 struct LogFileOptions {
     std::filesystem::path file;
-    std::uintmax_t maxBytes = std::uintmax_t{1} << 20;
+    std::uintmax_t maxBytes = kActivityLogBytes;
     bool verbose = false;
     // The time of an entry; the system clock when empty (tests set it).
     std::function<std::time_t()> clock;
