@@ -498,6 +498,23 @@ TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBackOnce)
     }
 }
 
+// News that the window would show itself (mail found) is a notification only while the
+// window is away.
+TEST_F(TavrikDlgTest, NewsForAHiddenWindowIsANotification)
+{
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    notifications.shown.clear();
+    window->tellWhileHidden("You have 3 messages");
+    EXPECT_TRUE(notifications.shown.empty());
+    window->activateHotKeysAndHide();
+    ProcessEventsFor(50);
+    notifications.shown.clear();
+    window->tellWhileHidden("You have 3 messages");
+    EXPECT_EQ(notifications.shown, std::vector<std::string>{"You have 3 messages"});
+}
+
 QAction *FindAction(QWidget &window, int id)
 {
     for (QAction *action : window.findChildren<QAction *>(widgets::IdName(id)))

@@ -118,7 +118,7 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
     if (result.outcome == CheckOutcome::HaveMail) {
         setWindowTitle(QStringLiteral("You have mail"));
         if (m_mailFound)
-            m_mailFound(MessageCountText(static_cast<long>(result.headers.size())));
+            m_mailFound(platform::ToStdString(m_countText->text()));
         return;
     }
     m_messageBoxes.show(

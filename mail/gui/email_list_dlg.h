@@ -31,7 +31,8 @@ public:
     ~CEmailListDlg() override;
 
     [[nodiscard]] bool checking() const { return m_checking; }
-    // Told the title of a check that found mail ("You have mail"), besides the window.
+    // Told the count line of each check that finds mail ("You have 3 messages"), for the
+    // user who does not look at this window.
     void setMailFound(std::function<void(const std::string &)> found) { m_mailFound = std::move(found); }
 
 protected:
