@@ -17,8 +17,8 @@ int main(int argc, char **argv)
 {
     using tavrik::crash::kReportCaption;
     const char *text = argc > 1 ? argv[1] : "";
-    tavrik::platform::posix::FileActivityLog({tavrik::platform::posix::DefaultActivityLogPath(),
-                                                 tavrik::platform::posix::kActivityLogBytes, false, {}})
+    tavrik::platform::posix::FileActivityLog(
+        {tavrik::platform::posix::DefaultActivityLogPath(), tavrik::platform::posix::kActivityLogBytes, false, {}})
         .note(std::string("crash report: ") + text);
     if (!tavrik::platform::DisplayAvailable()) {
         (void)std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);

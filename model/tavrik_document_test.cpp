@@ -335,7 +335,8 @@ TEST_F(DocumentFixture, ANamedFileThatIsNotThereYetIsANewList)
     EXPECT_EQ(document.list().fileName(), fresh);
     EXPECT_TRUE(document.list().empty());
     EXPECT_EQ(document.startUpNotice(), NewListText(fresh));
-    EXPECT_EQ(document.startUpNotice(), "There is no file \"" + fresh +
+    EXPECT_EQ(document.startUpNotice(),
+        "There is no file \"" + fresh +
             "\" yet: this is a new, empty macro list that will be saved there when it has macros.");
     document.commands().saveAtShutDown();
     EXPECT_FALSE(fs::exists(fresh)) << "an empty new list made its file";

@@ -22,8 +22,8 @@ public:
 // Keeps nothing: where no log is wanted (tests, the programs that write none).
 class NoActivityLog final : public ActivityLog {
 public:
-    void note(std::string_view /*text*/) override {}
-    void detail(std::string_view /*text*/) override {}
+    void note(std::string_view /*text*/) override { }
+    void detail(std::string_view /*text*/) override { }
     [[nodiscard]] bool verbose() const override { return false; }
 };
 

@@ -12,7 +12,8 @@ namespace tavrik::platform {
 class LoggedMessageBoxes final : public MessageBoxes {
 public:
     LoggedMessageBoxes(MessageBoxes &shown, ActivityLog &log) : m_shown(shown), m_log(log) { }
-    MessageAnswer show(std::string_view caption, std::string_view text, MessageIcon icon, MessageButtons buttons) override;
+    MessageAnswer show(
+        std::string_view caption, std::string_view text, MessageIcon icon, MessageButtons buttons) override;
 
 private:
     MessageBoxes &m_shown;

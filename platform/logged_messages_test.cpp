@@ -61,8 +61,8 @@ TEST(LoggedMessagesTest, ErrorsAndWarningsAreLoggedOtherBoxesOnlyWhenVerbose)
         LoggedMessageBoxes logged(boxes, log);
         EXPECT_EQ(logged.show("Error", "It failed.", c.icon, MessageButtons::YesNo), MessageAnswer::No);
         EXPECT_EQ(boxes.shown, 1);
-        EXPECT_EQ(log.lines, std::string(c.logged).empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.logged})
+        EXPECT_EQ(
+            log.lines, std::string(c.logged).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged})
             << static_cast<int>(c.icon);
     }
 }

@@ -48,7 +48,7 @@ TEST(FileActivityLogTest, EntriesAreStampedLinesInAPrivateFileOfAFolderItMakes)
         texts.push_back(line.substr(20 + pid.size()));
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Tavrik 5.0 started", "loaded \"/home/u/a.tvx\""}));
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
 }
