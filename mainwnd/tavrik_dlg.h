@@ -136,6 +136,9 @@ private:
     std::unique_ptr<macros::LoadProgress> loadProgress(std::string_view fileName) override;
     // WindowActions
     void hideWindow() override;
+    // What the first hide into the tray, or a minimise for want of one, tells the user.
+    void tellInTray();
+    void tellWithoutTray();
     void setTrayPicture(TrayPicture picture) override;
     // Returns once the window has lost the activation, or after a second at most.
     void waitUntilInactive();
@@ -246,8 +249,7 @@ private:
     std::map<QObject *, model::DocumentHold> m_menuHolds;
     model::DocumentHold m_recordingHold;
     bool m_inTray = false; // hidden, with the tray icon as the way back
-    bool m_toldNoTray = false;
-    bool m_toldInTray = false;
+    bool m_toldNoTray = false; // this run
     bool m_blinkPhase = false;
     bool m_shutDown = false;
     std::string m_startUpProblem;

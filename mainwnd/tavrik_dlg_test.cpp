@@ -466,15 +466,24 @@ TEST_F(TavrikDlgTest, TheSessionNoticeIsShownUntilTheUserDeclinesIt)
     EXPECT_EQ(intro.shown.size(), 2u);
 }
 
-// Hidden without a tray the window is minimised: the user is told once how to bring it
-// back, by a notification, or without the service in the status line, which keeps the
-// text until the window is back.
-TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBackOnce)
+// Hidden without a tray the window is minimised: the user is told how to bring it back,
+// once ever by a notification, or without the service in the status line at each start,
+// which keeps the text until the window is back; never twice in one run.
+TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBack)
 {
     const std::string hint = "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back "
                              "from the task bar or the window list.";
-    for (const bool service : {true, false}) {
-        notifications.answers = service;
+    const struct {
+        bool service;
+        bool notified;
+        bool inStatusLine;
+    } starts[] = {
+        {false, false, true},
+        {true, true, false},
+        {true, false, false}, // told before
+    };
+    for (const auto &start : starts) {
+        notifications.answers = start.service;
         notifications.shown.clear();
         auto window = makeWindow();
         ASSERT_EQ(window->startUp(), StartUp::Running);
@@ -483,14 +492,16 @@ TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBackOnce)
         ASSERT_NE(status, nullptr);
         window->close();
         ProcessEventsFor(50);
-        EXPECT_EQ(notifications.shown, std::vector<std::string>{hint}) << service;
-        EXPECT_EQ(status->text().toStdString() == hint, !service);
+        const bool notified = start.service && notifications.shown == std::vector<std::string>{hint};
+        EXPECT_EQ(notified, start.notified) << start.service;
+        EXPECT_EQ(status->text().toStdString() == hint, start.inStatusLine);
         window->restore();
         ProcessEventsFor(50);
-        EXPECT_EQ(status->text().toStdString() == hint, !service);
+        EXPECT_EQ(status->text().toStdString() == hint, start.inStatusLine);
+        const size_t before = notifications.shown.size();
         window->close();
         ProcessEventsFor(50);
-        EXPECT_EQ(notifications.shown.size(), 1u) << "told again";
+        EXPECT_EQ(notifications.shown.size(), before) << "told again in the same run";
         EXPECT_TRUE(boxes.shown.empty());
         window.reset();
         documents.clear();
