@@ -478,9 +478,7 @@ TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBack)
         bool notified;
         bool inStatusLine;
     } starts[] = {
-        {false, false, true},
-        {true, true, false},
-        {true, false, false}, // told before
+        {false, false, true}, {true, true, false}, {true, false, false}, // told before
     };
     for (const auto &start : starts) {
         notifications.answers = start.service;
