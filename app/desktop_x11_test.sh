@@ -3,12 +3,16 @@
 #   - Close minimises (there is no tray to hide in) and the window comes back from the
 #     window list; a tray that starts later gets Tavrik's icon; when that tray goes away,
 #     a window hidden in it comes back to the task bar, and hiding minimises again;
-#   - the window's frame lies wholly on the screen, also at scale factor 2.
-# Usage: desktop_x11_test.sh PROGRAM_FOLDER MAKE_TEST_MACROS TRAY_MANAGER
+#   - the window's frame lies wholly on the screen, also at scale factor 2;
+#   - the desktop notifications, on a private session bus with a notification service of
+#     the test's own: the first hide into the tray, the minimise for want of a tray (once
+#     each), and a run of one macro (-r) that finds nothing to play.
+# Usage: desktop_x11_test.sh PROGRAM_FOLDER MAKE_TEST_MACROS TRAY_MANAGER NOTIFICATION_SERVER
 set -euo pipefail
 program_dir=$1
 make_macros=$2
 tray_manager=$3
+notification_server=$4
 tavrik="$program_dir/tavrik"
 
 # shellcheck source=../platform/x11/testing/x_session.sh
@@ -16,6 +20,12 @@ source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
 begin_test tavrik-desktop
 start_x_session
 use_scratch_home
+notifications="$scratch/notifications.log"
+start_notification_service "$notification_server" "$notifications"
+# Waits for a notification whose body holds $1.
+wait_notified() { wait_until 10 grep -qF -- "$1" "$notifications"; }
+no_tray_hint="There is no system tray: Tavrik is minimised with its hot keys active."
+tray_hint="Tavrik is in the system tray with its hot keys active. Click its icon to bring the window back."
 
 macros="$scratch/Desktop.tvx"
 tab=$'\t'
@@ -64,6 +74,7 @@ frame_on_screen "$window" || fail "the window's frame is not on the screen"
 xdotool windowactivate --sync "$window" key alt+F4
 wait_state "$window" Iconic || fail "Close did not minimise the window without a tray"
 kill -0 "$main" || fail "Close ended the program"
+wait_notified "$no_tray_hint" || fail "no notification said how to come back without a tray"
 xdotool windowactivate --sync "$window" || fail "the window could not be brought back"
 wait_state "$window" Normal || fail "the window did not come back"
 
@@ -77,6 +88,7 @@ grep -q '^dock ' "$scratch/tray.log" || fail "the tray that started later got no
 # Hidden in the tray when the tray goes away: the window comes back to the task bar.
 xdotool windowactivate --sync "$window" key alt+F4
 wait_gone "Desktop - Tavrik" || fail "Close did not hide the window into the tray"
+wait_notified "$tray_hint" || fail "no notification said that Tavrik is in the tray"
 kill "$tray"
 wait "$tray" 2>/dev/null || true
 wait_state "$window" Iconic || fail "the window stayed hidden when the tray went away"
@@ -86,4 +98,19 @@ wait_state "$window" Normal || fail "the window did not come back"
 # With the tray gone, Activate Hot Keys & Hide minimises instead of hiding.
 xdotool windowactivate --sync "$window" key alt+a
 wait_state "$window" Iconic || fail "Activate Hot Keys & Hide hid the window with no tray to come back from"
+[ "$(grep -cF -- "$no_tray_hint" "$notifications")" = 1 ] || fail "the minimise without a tray was told more than once"
+[ "$(grep -cF -- "$tray_hint" "$notifications")" = 1 ] || fail "the hide into the tray was told more than once"
+grep -q "^notify${tab}Tavrik${tab}Tavrik${tab}" "$notifications" || fail "the notifications are not Tavrik's"
+
+# A run of one macro that has nothing to play says so by a notification, not a box, and
+# ends with status 1: a trigger that is not in the file, and a file that is not there.
+run_status=0
+"$tavrik" -r "Ctrl + F11" "$macros" >"$scratch/run.log" 2>&1 || run_status=$?
+[ "$run_status" = 1 ] || fail "a run of a missing trigger ended with status $run_status"
+wait_notified "Unable to locate the hotkey (Ctrl + F11)" || fail "no notification named the missing trigger"
+run_status=0
+"$tavrik" -r "Ctrl + Alt + K" "$scratch/gone.tvx" >"$scratch/run.log" 2>&1 || run_status=$?
+[ "$run_status" = 1 ] || fail "a run from a missing file ended with status $run_status"
+wait_notified "its macro file \"$scratch/gone.tvx\" could not be read." || fail "no notification named the missing file"
+window_gone "Error" || fail "a run of one macro showed a box although notifications work"
 echo "PASS"

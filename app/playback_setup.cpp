@@ -6,6 +6,7 @@
 #include "mainwnd/tavrik_dlg.h"
 #include "model/tavrik_document.h"
 #include "platform/hook_libraries.h"
+#include "platform/logged_messages.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/us_key_names.h"
 #include "platform/x11/x11_hot_keys.h"
@@ -76,6 +77,7 @@ struct PlaybackSetup::Parts {
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
     platform::posix::DesktopLauncher launcher;
     widgets::QtMessageBoxes qtBoxes;
+    platform::LoggedMessageBoxes loggedBoxes;
     // The engine's messages (a failed step) hold the list while they are up, also outside
     // a playback.
     model::HeldMessageBoxes boxes;
@@ -86,15 +88,16 @@ struct PlaybackSetup::Parts {
     bool keyboardHooked = false;
     bool typedKeysPaused = false;
 
-    Parts(model::DocumentHolds &holds, const std::string &folder, const std::string &programPath)
+    Parts(model::DocumentHolds &holds, const std::string &folder, const std::string &programPath,
+        platform::ActivityLog &log)
         : hooks(folder), display(platform::x11::OpenDisplay()), x11HotKeys(platform::x11::X11HotKeys::open()),
-          boxes(qtBoxes, holds), session(programPath)
+          loggedBoxes(qtBoxes, log), boxes(loggedBoxes, holds), session(programPath)
     { }
 };
 
 PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window,
-    const std::string &programFolder, const std::string &programPath)
-    : m_parts(std::make_unique<Parts>(document.holds(), programFolder, programPath))
+    const std::string &programFolder, const std::string &programPath, platform::ActivityLog &log)
+    : m_parts(std::make_unique<Parts>(document.holds(), programFolder, programPath, log))
 {
     Parts &p = *m_parts;
     if (p.display)
@@ -111,6 +114,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     links.show = [&window] { window.restore(); };
     links.toggleAll = [&window] { window.onDisableAll(); };
     links.tellWithoutFocus = [&window](const std::string &text) { window.tellWithoutFocus(text); };
+    links.tellWhileHidden = [&window](const std::string &text) { window.tellWhileHidden(text); };
     links.showMenu = [&window](const macros::MenuMacro &menu) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));
@@ -118,7 +122,7 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     p.host = std::make_unique<engine::gui::QtEngineHost>(std::move(links), p.boxes, *p.windows);
     platform::HotKeys &hotKeys = p.x11HotKeys ? static_cast<platform::HotKeys &>(*p.x11HotKeys) : p.noHotKeys;
     p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{
-        document.list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}});
+        document.list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}, &log});
     p.host->setEngine(p.engine.get());
     if (p.x11HotKeys) {
         engine::gui::QtEngineHost *host = p.host.get();

@@ -19,6 +19,7 @@ namespace tavrik::engine {
 class PlaybackEngine;
 }
 namespace tavrik::platform {
+class ActivityLog;
 class JournalHooks;
 class MessageBoxes;
 class ProgramLauncher;
@@ -29,8 +30,9 @@ namespace tavrik::app {
 
 class PlaybackSetup {
 public:
+    // The engine logs to `log`, its boxes too.
     PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, const std::string &programFolder,
-        const std::string &programPath);
+        const std::string &programPath, platform::ActivityLog &log);
     ~PlaybackSetup();
     PlaybackSetup(const PlaybackSetup &) = delete;
     PlaybackSetup &operator=(const PlaybackSetup &) = delete;

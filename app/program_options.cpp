@@ -11,15 +11,19 @@ constexpr const char *kUsage = "Usage: tavrik [-m] [FILE.tvx]\n"
                                "  -m, /m           start hidden, with every trigger armed\n"
                                "  -r TRIGGER       play the macro with this trigger from FILE.tvx, then end\n"
                                "                   (also written -rTRIGGER, for example -r \"Ctrl + Alt + K\")\n"
+                               "      --verbose    write more to the log: each hot key fired, each round of a\n"
+                               "                   macro played\n"
                                "      --help       print this text and end\n"
                                "      --version    print the version and end\n"
                                "\n"
                                "The stop key (Pause unless changed in Preferences) stops a macro that plays.\n"
+                               "What Tavrik does is logged in $XDG_STATE_HOME/tavrik/tavrik.log\n"
+                               "(~/.local/state/tavrik/tavrik.log unless set), for bug reports.\n"
                                "The user guide opens with F1 in the program; see also tavrik(1) and tvx(1).\n";
 
 bool IsRunSwitch(const std::string &argument)
 {
-    return argument == "-m" || argument.starts_with("-r");
+    return argument == "-m" || argument == "--verbose" || argument.starts_with("-r");
 }
 
 } // namespace

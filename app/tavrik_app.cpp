@@ -11,9 +11,12 @@
 #include "mainwnd/tavrik_dlg.h"
 #include "model/command_line.h"
 #include "model/tavrik_document.h"
+#include "platform/display.h"
 #include "platform/hook_libraries.h"
+#include "platform/logged_messages.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/ending_signals.h"
+#include "platform/posix/file_activity_log.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/us_key_names.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +58,33 @@ bool DisplayReachable()
     return false;
 }
 
+// Tavrik works through XWayland on a Wayland session: Qt is kept from looking for its
+// Wayland plug-in (QT_QPA_PLATFORM naming it, as some sessions set it for every program),
+// and the full program says what works there. Another choice of platform (offscreen in
+// tests) is left alone.
+void UseXWaylandOnWayland(RunMode mode)
+{
+    if (!platform::WaylandSession())
+        return;
+    const char *platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName == nullptr || *platformName == '\0' ||
+        std::string_view(platformName).find("wayland") != std::string_view::npos)
+        (void)::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (mode == RunMode::Full)
+        (void)std::fprintf(stderr, "tavrik: %s\n", platform::kWaylandSessionText.data());
+}
+
+std::string StartEntry(const std::vector<std::string> &arguments)
+{
+    std::string entry = std::string("Tavrik ") + kProgramVersion + " started:";
+    entry += " tavrik";
+    for (const std::string &argument : arguments)
+        entry += " " + argument;
+    entry += platform::WaylandSession() ? "; Wayland session, through XWayland" : "; X11 session";
+    entry += std::string("; Qt ") + qVersion();
+    return entry;
+}
+
 } // namespace
 
 int CTavrikApp::run(int argc, char **argv)
@@ -80,6 +111,7 @@ int CTavrikApp::run(int argc, char **argv)
             return answer->exitStatus;
         }
     }
+    UseXWaylandOnWayland(mode);
     if (!DisplayReachable())
         return 1;
 
@@ -90,6 +122,21 @@ int CTavrikApp::run(int argc, char **argv)
 
     if (mode == RunMode::Exported)
         return RunExportedMode();
+
+    model::CommandLine commandLine = model::ParseCommandLine(arguments);
+    // A log that cannot be written is said once here; the program goes on without it.
+    platform::posix::FileActivityLog log(
+        {platform::posix::DefaultActivityLogPath(), platform::posix::kActivityLogBytes, commandLine.verbose, {}});
+    log.note(StartEntry(arguments));
+    if (!log.problem().empty())
+        (void)std::fprintf(stderr, "tavrik: no log is kept: %s\n", log.problem().c_str());
+    const int status = runFull(mode, std::move(commandLine), log);
+    log.note("Tavrik ended with status " + std::to_string(status));
+    return status;
+}
+
+int CTavrikApp::runFull(RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log)
+{
 
     const std::string programFolder = platform::ProgramFolder();
     QSettingsBackend preferences(PreferencesFilePath(), {});
@@ -108,14 +155,13 @@ int CTavrikApp::run(int argc, char **argv)
     const std::unique_ptr<schedule::Scheduler> scheduler =
         player ? nullptr : schedule::SystemdTimerScheduler::connect(scheduleAsker);
 
-    model::CommandLine commandLine = model::ParseCommandLine(arguments);
     commandLine.scheduledTask = model::ScheduledTaskFromText(std::getenv(schedule::kTaskVariable.data()));
     const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     // The document first; the window and the engine take references to it.
     model::TavrikDocument document({player ? playerPreferences : static_cast<platform::SettingsBackend &>(preferences),
         player ? playerProfile : static_cast<platform::SettingsBackend &>(profile),
         player ? playerProtector : static_cast<platform::PasswordProtector &>(protector), instance, commandLine,
-        programFolder, programPath});
+        programFolder, programPath, &log});
     document.setScheduler(scheduler.get());
     const macros::ShellFolders userFolders = macros::ShellFoldersFromEnvironment();
     // The samples are the user's to change: their copy lives in the user's data folder,
@@ -123,11 +169,16 @@ int CTavrikApp::run(int argc, char **argv)
     // nothing of the user's.
     if (!player)
         document.setSampleFolder((userFolders.dataHome / "Quorvane" / "Tavrik").string());
-    widgets::DBusNotifications notifications;
-    mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), nullptr, nullptr,
-        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications});
+    widgets::DBusNotifications desktopNotifications;
+    platform::LoggedNotifications notifications(desktopNotifications, log);
+    widgets::QtMessageBoxes windowBoxes;
+    platform::LoggedMessageBoxes boxes(windowBoxes, log);
+    mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), &boxes, nullptr,
+        player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications,
+        platform::WaylandSession() ? std::string(platform::kWaylandSessionText) : std::string()});
+    windowBoxes.setOwner(&window);
     scheduleAsker.setParent(&window);
-    PlaybackSetup playback(document, window, programFolder, programPath);
+    PlaybackSetup playback(document, window, programFolder, programPath, log);
     window.attachEngine(playback.triggers());
     model::SampleDemo sampleDemo(
         {playback.launcher(), playback.windows(), userFolders.dataHome / "Quorvane" / "Tavrik"});
@@ -150,6 +201,8 @@ int CTavrikApp::run(int argc, char **argv)
     });
     switch (window.startUp()) {
     case mainwnd::StartUp::Running:
+        if (!document.startUpNotice().empty())
+            (void)std::fprintf(stderr, "tavrik: %s\n", document.startUpNotice().c_str());
         break;
     case mainwnd::StartUp::HandedOver:
         return 0;

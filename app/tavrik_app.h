@@ -3,6 +3,8 @@
 #pragma once
 
 #include "crash/exception_handler.h"
+#include "model/command_line.h"
+#include "platform/activity_log.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ public:
     int run(int argc, char **argv);
 
 private:
+    // The full program or the runtime player, once the application object exists.
+    static int runFull(model::RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log);
+
     // Constructed before anything else runs, so that every fault after it is reported.
     crash::CExceptionHandler m_exceptionHandler;
 };

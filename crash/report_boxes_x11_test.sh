@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two small programs that only ever show one box, under Xvfb with openbox: a program
 # that faults waits while tavrik-crash-report shows "An Exception Has Occured" and ends
-# once it is closed; welkin shows "Quorvane" for a program that is not there.
+# once it is closed, and whose text is kept in the activity log; welkin shows "Quorvane"
+# for a program that is not there.
 # Usage: report_boxes_x11_test.sh CRASH_PROBE CRASH_REPORT WELKIN
 set -euo pipefail
 probe=$1
@@ -12,7 +13,7 @@ welkin=$3
 source "$(dirname "$0")/../platform/x11/testing/x_session.sh"
 begin_test tavrik-boxes
 start_x_session
-export XDG_RUNTIME_DIR="$scratch/run"
+export XDG_RUNTIME_DIR="$scratch/run" XDG_STATE_HOME="$scratch/state"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Presses Return in window $1 (its default button is OK).
@@ -37,6 +38,7 @@ kill -0 "$probe_pid" 2>/dev/null || fail "the faulting program did not wait for 
 press_ok "$box"
 wait_end "$probe_pid"
 [ "$status" = 139 ] || fail "the faulting program ended with $status, not 139"
+grep -qF "] crash report: " "$XDG_STATE_HOME/tavrik/tavrik.log" || fail "the crash report is not in the log"
 
 "$welkin" "$scratch/no such program" >"$scratch/welkin.log" 2>&1 &
 welkin_pid=$!

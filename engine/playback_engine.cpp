@@ -140,6 +140,7 @@ void PlaybackEngine::runRequest(size_t row)
     m_current = row;
     m_playing = true;
     m_runCounter = 0;
+    log().note("playing " + loggedName(row));
     if (!takeRunMacro(row)) {
         m_playing = false;
         m_s.host.post(PlaybackEnded{});
@@ -149,6 +150,12 @@ void PlaybackEngine::runRequest(size_t row)
     m_startTime = m_s.host.now();
     m_repeatSpan = int64_t{events.repeatHours} * 3600 + int64_t{events.repeatMinutes} * 60 + events.repeatSeconds;
     playMacro(std::nullopt);
+}
+
+std::string PlaybackEngine::loggedName(size_t row) const
+{
+    const macros::MacroRow &macro = m_s.list.row(row);
+    return "\"" + macro.record->trigger + "\"" + (macro.description.empty() ? "" : " (" + macro.description + ")");
 }
 
 bool PlaybackEngine::takeRunMacro(size_t row)
@@ -214,6 +221,7 @@ void PlaybackEngine::startPass(std::optional<size_t> start)
         m_passBuilt = true;
     }
     ++m_runCounter;
+    log().detail("round " + std::to_string(m_runCounter) + " of the run: " + std::to_string(m_pass.size()) + " events");
     if (events->showProgress == 1) {
         if (!m_s.host.progressOpen()) {
             const EngineSettings settings = m_s.host.settings();
@@ -290,6 +298,8 @@ bool PlaybackEngine::repeatWanted()
 
 void PlaybackEngine::finishRun()
 {
+    if (m_run)
+        log().note("finished \"" + m_run->trigger + "\" after " + std::to_string(m_runCounter) + " passes");
     m_run.reset();
     if (m_s.host.progressOpen())
         m_s.host.closeProgress();
@@ -360,12 +370,14 @@ void PlaybackEngine::emailEvent(const playback::Email &mail)
     // The pass ends when the mail has gone; the list the library read goes now.
     endPassList();
     m_mailing = true;
+    log().note("sending mail to " + mail.to);
     m_s.host.startEmail({mail.to, mail.from, mail.subject, mail.body}, ++m_mailNumber);
 }
 
 void PlaybackEngine::getEmailEvent(bool wasPlaying)
 {
     m_inEmailList = true;
+    log().note("checking for mail");
     m_s.host.showEmailList();
     m_inEmailList = false;
     endOfPass(wasPlaying);
@@ -377,6 +389,8 @@ void PlaybackEngine::mailDone(unsigned number)
     if (!m_mailing || number != m_mailNumber)
         return;
     m_mailing = false;
+    log().note(outcome.sent ? std::string("the mail was sent")
+                            : "the mail was not sent" + (outcome.failure.empty() ? "" : ": " + outcome.failure));
     if (!outcome.failure.empty())
         m_s.host.showNotice("Error", outcome.failure, platform::MessageIcon::Error);
     endOfPass(true);
@@ -406,6 +420,8 @@ void PlaybackEngine::makeRepeatFail()
 
 void PlaybackEngine::stop()
 {
+    if (m_run)
+        log().note("stopped \"" + m_run->trigger + "\" with the stop key");
     makeRepeatFail();
     if (m_mailing) {
         // The mail is abandoned: the run ends now, and the dialogue's late result is

@@ -13,6 +13,7 @@
 #include "trigger_matching.h"
 
 #include "macros/macro_list.h"
+#include "platform/activity_log.h"
 #include "platform/hook_libraries.h"
 #include "platform/hot_keys.h"
 #include "platform/key_names.h"
@@ -45,6 +46,9 @@ public:
         SessionControl &session;
         // The folder the Include files' relative names are read from (empty: current).
         std::string includeFolder;
+        // Where the triggers armed and the macros played and stopped are logged;
+        // nowhere when null.
+        platform::ActivityLog *log = nullptr;
     };
 
     explicit PlaybackEngine(Services services);
@@ -91,6 +95,10 @@ public:
     TypedKeyMatcher &typedKeys() { return m_typedKeys; }
 
 private:
+    platform::ActivityLog &log() { return m_s.log != nullptr ? *m_s.log : m_noLog; }
+    // How the log names the macro of a row: its trigger and description.
+    [[nodiscard]] std::string loggedName(size_t row) const;
+
     // Registering and releasing the triggers for a run, which leaves the owner's wish
     // (ArmTriggers, DisarmTriggers) as it is: the end of a run arms them again only when
     // they are still wanted.
@@ -146,6 +154,7 @@ private:
     [[nodiscard]] bool runInProgress() const;
 
     Services m_s;
+    platform::NoActivityLog m_noLog;
     TkMessageSink m_sink;
 
     bool m_playing = false;

@@ -116,6 +116,8 @@ void PlaybackEngine::armTriggers()
     registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
     m_s.host.startWindowTimer();
     m_typedKeysArmed = true;
+    log().note("armed the triggers: " + std::to_string(m_registeredKeys.size()) + " hot keys of " +
+        std::to_string(m_s.list.size()) + " macros");
 }
 
 void PlaybackEngine::releaseTriggers()
@@ -132,6 +134,7 @@ void PlaybackEngine::releaseTriggers()
     m_registeredKeys.clear();
     m_triggersArmed = false;
     m_s.host.stopWindowTimer();
+    log().detail("disarmed the triggers");
 }
 
 void PlaybackEngine::PlayRow(size_t row)
@@ -165,6 +168,7 @@ void PlaybackEngine::dispatch(int id)
         return;
     }
     case FixedHotKey::Stop:
+        log().detail("the stop key was pressed");
         if (m_playing || m_mailing)
             stop();
         else if (m_inEmailList)
@@ -179,6 +183,7 @@ void PlaybackEngine::dispatch(int id)
     // while a run goes on, as its hot key would.
     if (id < 0 || static_cast<size_t>(id) >= m_s.list.size() || runInProgress())
         return;
+    log().detail("trigger fired: " + loggedName(static_cast<size_t>(id)));
     const platform::WindowId foreground = m_s.windows.foregroundWindow();
     const std::optional<size_t> chosen = ChooseRowForWindow(m_s.list, m_s.keys, static_cast<size_t>(id),
         foreground != 0 ? m_s.windows.windowTitle(foreground) : std::string());
@@ -189,6 +194,7 @@ void PlaybackEngine::dispatch(int id)
     const macros::MacroRow &row = m_s.list.row(m_current);
     switch (row.kind()) {
     case macros::MacroKind::Program:
+        log().note("starting the programs of " + loggedName(m_current));
         if (row.record->programs)
             RunProgramList(m_s.launcher, m_s.boxes, *row.record->programs);
         if (m_s.host.closeAfterRun())

@@ -231,7 +231,8 @@ StartUp CTavrikDlg::startUp()
     placeWindow(saved);
 
     const std::string startFile = named.value_or(m_document.settings().lastFileName);
-    (void)m_document.openAtStartUp(startFile, loadProgress(startFile).get());
+    (void)m_document.openAtStartUp(startFile, loadProgress(startFile).get(), named.has_value());
+    m_news = m_document.startUpNotice(); // in the status line until the user has seen it
     refreshList();
 
     if (m_document.commandLine().runTrigger) {
@@ -256,6 +257,9 @@ void CTavrikDlg::showIntroduction()
         "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
         std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
     platform::ShowUnlessSuppressed(m_suppressible, m_document.profile(), "IntroMsg", platform::kProductName, text);
+    if (!m_services.sessionNotice.empty())
+        platform::ShowUnlessSuppressed(
+            m_suppressible, m_document.profile(), "SessionMsg", platform::kProductName, m_services.sessionNotice);
     if (m_document.list().fileName() == macros::kSampleMacrosName)
         QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
 }
@@ -321,12 +325,24 @@ void CTavrikDlg::runCommandLineMacro()
         // No window is there to say it: a task runs while the user does something else.
         const std::string text = model::RemoveTaskOfMissingMacro(
             m_document.scheduler(), task, trigger, m_document.commandLine().fileName.value_or(std::string()));
-        if (m_services.notifications == nullptr || !m_services.notifications->notify("Tavrik", text))
-            platform::ShowErrorBox(m_boxes, text);
+        tellRunFailure(text);
         return exitProgramWith(kNothingToPlay);
     }
-    platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
+    // Without its file the run names the file, which is what the user has to look at.
+    const std::optional<std::string> &file = m_document.commandLine().fileName;
+    if (file && m_document.list().fileName() == macros::kUntitledName)
+        tellRunFailure(model::RunFileFailureText(trigger, *file));
+    else
+        tellRunFailure(platform::ErrorBoxText("Unable to locate the hotkey", trigger));
     exitProgramWith(kNothingToPlay);
+}
+
+void CTavrikDlg::tellRunFailure(const std::string &text)
+{
+    // A run of one macro has no window: it is started by a task, a shortcut or a script
+    // while the user does something else.
+    if (m_services.notifications == nullptr || !m_services.notifications->notify("Tavrik", text))
+        platform::ShowErrorBox(m_boxes, text);
 }
 
 void CTavrikDlg::tellWithoutFocus(const std::string &text)
@@ -335,6 +351,12 @@ void CTavrikDlg::tellWithoutFocus(const std::string &text)
         return;
     m_news = text;
     m_status->setText(ToQString(text));
+}
+
+void CTavrikDlg::tellWhileHidden(const std::string &text)
+{
+    if ((!isVisible() || isMinimized()) && m_services.notifications != nullptr)
+        (void)m_services.notifications->notify(std::string(platform::kProductName), text);
 }
 
 void CTavrikDlg::checkHandOver()

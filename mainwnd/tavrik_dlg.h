@@ -58,6 +58,9 @@ struct MainWindowServices {
     std::function<bool(QWidget *owner)> askRunSamples;
     // The desktop's notifications, for news while no window shows; none when null.
     platform::DesktopNotifications *notifications = nullptr;
+    // What the user is to know about the desktop session (what works on Wayland), told
+    // after the introduction with a "do not show again" box; empty for nothing.
+    std::string sessionNotice = {};
 };
 
 // How the window's start-up ended.
@@ -108,6 +111,11 @@ public:
     // status line, where it stays while the window is hidden, so that the user finds it
     // when the window comes back.
     void tellWithoutFocus(const std::string &text);
+    // News that the window would show by itself: a desktop notification while the window
+    // is hidden or minimised, nothing otherwise.
+    void tellWhileHidden(const std::string &text);
+    // Why a run of one macro plays nothing: a notification, else the error box.
+    void tellRunFailure(const std::string &text);
 
     model::TavrikDocument &document() { return m_document; }
     platform::MessageBoxes &boxes() { return m_boxes; }
@@ -129,6 +137,9 @@ private:
     std::unique_ptr<macros::LoadProgress> loadProgress(std::string_view fileName) override;
     // WindowActions
     void hideWindow() override;
+    // What the first hide into the tray, or a minimise for want of one, tells the user.
+    void tellInTray();
+    void tellWithoutTray();
     void setTrayPicture(TrayPicture picture) override;
     // Returns once the window has lost the activation, or after a second at most.
     void waitUntilInactive();
@@ -241,7 +252,7 @@ private:
     std::map<QObject *, model::DocumentHold> m_menuHolds;
     model::DocumentHold m_recordingHold;
     bool m_inTray = false; // hidden, with the tray icon as the way back
-    bool m_toldNoTray = false;
+    bool m_toldNoTray = false; // this run
     bool m_blinkPhase = false;
     bool m_shutDown = false;
     std::string m_startUpProblem;

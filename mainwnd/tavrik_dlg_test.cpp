@@ -108,7 +108,7 @@ protected:
                 ++samplesOffered;
                 return runSamples;
             },
-            &notifications});
+            &notifications, sessionNotice});
         window->attachEngine(triggers);
         window->attachSampleDemo(demo);
         return window;
@@ -127,6 +127,7 @@ protected:
     ScriptedMessageBoxes boxes;
     RecordedNotifications notifications;
     SilentIntro intro;
+    std::string sessionNotice;
     int samplesOffered = 0;
     bool runSamples = false;
     platform::testing::FakeProgramLauncher launcher;
@@ -344,12 +345,39 @@ TEST_F(TavrikDlgTest, CommandLineRunFindsTheMacroOrSaysItCannot)
     EXPECT_TRUE(intro.shown.empty());
     EXPECT_FALSE(fs::exists(folder / "run" / "Tavrik is Running")); // no single-instance check
 
-    line.runTrigger = "Ctrl + F12";
-    auto missing = makeWindow(line);
-    ASSERT_EQ(missing->startUp(), StartUp::Running);
-    ProcessEventsFor(400);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Unable to locate the hotkey (Ctrl + F12)");
+    // Nothing to play is told by a notification (a run has no window, and its user is
+    // busy elsewhere), or without the service in an error box; a file that could not be
+    // read is named.
+    const std::string gone = (folder / "gone.tvx").string();
+    const struct {
+        std::optional<std::string> file;
+        bool service;
+        std::string text;
+    } cases[] = {
+        {std::nullopt, true, "Unable to locate the hotkey (Ctrl + F12)"},
+        {std::nullopt, false, "Unable to locate the hotkey (Ctrl + F12)"},
+        {gone, true,
+            "Tavrik could not play the macro \"Ctrl + F12\": its macro file \"" + gone + "\" could not be read."},
+        {gone, false,
+            "Tavrik could not play the macro \"Ctrl + F12\": its macro file \"" + gone + "\" could not be read."},
+    };
+    for (const auto &c : cases) {
+        boxes.shown.clear();
+        notifications.shown.clear();
+        notifications.answers = c.service;
+        line.runTrigger = "Ctrl + F12";
+        line.fileName = c.file;
+        auto missing = makeWindow(line);
+        ASSERT_EQ(missing->startUp(), StartUp::Running);
+        ProcessEventsFor(400);
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{c.text}) << c.service;
+        if (c.service) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+    }
 }
 
 TEST_F(TavrikDlgTest, ATaskWhoseMacroIsGoneRemovesItselfAndSaysSo)
@@ -415,6 +443,85 @@ TEST_F(TavrikDlgTest, AHotKeyRefusedAtArmingIsToldWithoutABox)
     EXPECT_EQ(notifications.shown, std::vector<std::string>{refused});
     EXPECT_NE(status->text().toStdString(), refused);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// What works on the session is said once after the introduction, and no more once the
+// user has asked not to see it again.
+TEST_F(TavrikDlgTest, TheSessionNoticeIsShownUntilTheUserDeclinesIt)
+{
+    sessionNotice = "This is a Wayland session.";
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    ASSERT_EQ(intro.shown.size(), 2u);
+    EXPECT_EQ(intro.shown[1], sessionNotice);
+    EXPECT_EQ(profile.values.at("SessionMsg").number, 0);
+    window.reset();
+    documents.clear();
+    instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
+
+    auto again = makeWindow();
+    ASSERT_EQ(again->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    EXPECT_EQ(intro.shown.size(), 2u);
+}
+
+// Hidden without a tray the window is minimised: the user is told how to bring it back,
+// once ever by a notification, or without the service in the status line at each start,
+// which keeps the text until the window is back; never twice in one run.
+TEST_F(TavrikDlgTest, MinimisedForWantOfATraySaysHowToComeBack)
+{
+    const std::string hint = "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back "
+                             "from the task bar or the window list.";
+    const struct {
+        bool service;
+        bool notified;
+        bool inStatusLine;
+    } starts[] = {
+        {false, false, true}, {true, true, false}, {true, false, false}, // told before
+    };
+    for (const auto &start : starts) {
+        notifications.answers = start.service;
+        notifications.shown.clear();
+        auto window = makeWindow();
+        ASSERT_EQ(window->startUp(), StartUp::Running);
+        ProcessEventsFor(300);
+        auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+        ASSERT_NE(status, nullptr);
+        window->close();
+        ProcessEventsFor(50);
+        const bool notified = start.service && notifications.shown == std::vector<std::string>{hint};
+        EXPECT_EQ(notified, start.notified) << start.service;
+        EXPECT_EQ(status->text().toStdString() == hint, start.inStatusLine);
+        window->restore();
+        ProcessEventsFor(50);
+        EXPECT_EQ(status->text().toStdString() == hint, start.inStatusLine);
+        const size_t before = notifications.shown.size();
+        window->close();
+        ProcessEventsFor(50);
+        EXPECT_EQ(notifications.shown.size(), before) << "told again in the same run";
+        EXPECT_TRUE(boxes.shown.empty());
+        window.reset();
+        documents.clear();
+        instance = std::make_unique<platform::posix::SingleInstance>((folder / "run").string());
+    }
+}
+
+// News that the window would show itself (mail found) is a notification only while the
+// window is away.
+TEST_F(TavrikDlgTest, NewsForAHiddenWindowIsANotification)
+{
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    ProcessEventsFor(300);
+    notifications.shown.clear();
+    window->tellWhileHidden("You have 3 messages");
+    EXPECT_TRUE(notifications.shown.empty());
+    window->activateHotKeysAndHide();
+    ProcessEventsFor(50);
+    notifications.shown.clear();
+    window->tellWhileHidden("You have 3 messages");
+    EXPECT_EQ(notifications.shown, std::vector<std::string>{"You have 3 messages"});
 }
 
 QAction *FindAction(QWidget &window, int id)

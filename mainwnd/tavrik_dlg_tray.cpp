@@ -3,6 +3,7 @@
 #include "tavrik_dlg.h"
 
 #include "platform/posix/program_data.h"
+#include "platform/qt_text.h"
 
 #include "main_window_ids.h"
 #include "widgets/control_ids.h"
@@ -262,17 +263,44 @@ void CTavrikDlg::hideWindow()
     m_inTray = m_tray != nullptr;
     if (m_inTray) {
         hide();
+        tellInTray();
     } else {
-        if (!m_toldNoTray) {
-            m_toldNoTray = true;
-            m_status->setText(QStringLiteral("There is no system tray: Tavrik is minimised with its hot keys "
-                                             "active. Bring it back from the task bar or the window list."));
-        }
+        tellWithoutTray();
         if (!isMinimized())
             showMinimized();
     }
     waitUntilInactive();
     m_hiding = false;
+}
+
+void CTavrikDlg::tellInTray()
+{
+    // Only a notification, and only the first time: the icon in the tray is the way back,
+    // and says it.
+    if (m_services.notifications != nullptr)
+        (void)platform::NotifyOnce(*m_services.notifications, m_document.profile(), "TrayNotice",
+            std::string(platform::kProductName),
+            platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+                "Tavrik is in the system tray with its hot keys active. Click its icon to bring the window back.")));
+}
+
+void CTavrikDlg::tellWithoutTray()
+{
+    if (std::exchange(m_toldNoTray, true))
+        return;
+    const std::string hint = platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+        "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task bar or "
+        "the window list."));
+    // Once by a notification; without that service in the status line, at each start,
+    // where it stays until the window is back.
+    const platform::OnceNotification told = m_services.notifications == nullptr
+        ? platform::OnceNotification::NoService
+        : platform::NotifyOnce(*m_services.notifications, m_document.profile(), "NoTrayNotice",
+              std::string(platform::kProductName), hint);
+    if (told == platform::OnceNotification::NoService) {
+        m_news = hint;
+        m_status->setText(platform::ToQString(hint));
+    }
 }
 
 void CTavrikDlg::waitUntilInactive()

@@ -46,6 +46,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         const std::string &argument = arguments[i];
         if (argument == "/m" || argument == "-m") {
             line.startHidden = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (!line.runTrigger && (argument == "-r" || argument == "/r")) {
             // Desktop launchers split `-r "Ctrl + K"` into two arguments: the next one is
             // the trigger, whatever it looks like.
@@ -58,6 +60,12 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         }
     }
     return line;
+}
+
+std::string RunFileFailureText(std::string_view trigger, std::string_view file)
+{
+    return "Tavrik could not play the macro \"" + std::string(trigger) + "\": its macro file \"" + std::string(file) +
+        "\" could not be read.";
 }
 
 bool RuntimeHasWork(size_t argumentCountWithProgram)

@@ -18,6 +18,7 @@ RunMode RunModeFromExecutable(std::string_view argv0);
 
 struct CommandLine {
     bool startHidden = false; // "/m" or "-m", exactly
+    bool verbose = false; // "--verbose": the activity log keeps the details too
     // The rest of the first "-r..." or "/r...", or the argument after a bare "-r" or "/r".
     std::optional<std::string> runTrigger;
     std::optional<std::string> fileName; // the first argument beginning with neither '-' nor '/'
@@ -31,6 +32,9 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
 // The task id of the environment variable's value: a positive number, else 0.
 int32_t ScheduledTaskFromText(const char *value);
+
+// What a run of one macro (-r) tells when its macro file could not be read.
+std::string RunFileFailureText(std::string_view trigger, std::string_view file);
 
 // The runtime player needs a trigger and a file: more than two arguments in all
 // (program name included).

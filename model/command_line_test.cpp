@@ -43,6 +43,12 @@ TEST(CommandLineTest, SwitchesAndTheFileArgument)
 
     EXPECT_EQ(ParseCommandLine({"/rF5"}).runTrigger, "F5");
     EXPECT_FALSE(ParseCommandLine({"-x"}).fileName);
+
+    line = ParseCommandLine({"--verbose", "work.tvx"});
+    EXPECT_TRUE(line.verbose);
+    EXPECT_EQ(line.fileName, "work.tvx");
+    EXPECT_FALSE(line.runTrigger);
+    EXPECT_FALSE(ParseCommandLine({"work.tvx"}).verbose);
 }
 
 TEST(CommandLineTest, TheTriggerJoinedToTheSwitchOrAsTheNextArgument)

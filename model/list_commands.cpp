@@ -214,6 +214,7 @@ bool MacroListCommands::openByName(const std::string &fileName)
     leaveHotKeyMode();
     opened.setFileName(fileName);
     m_s.list = std::move(opened);
+    logNote("loaded \"" + loaded.path + "\": " + std::to_string(m_s.list.size()) + " macros");
     return true;
 }
 
@@ -235,14 +236,22 @@ void MacroListCommands::open()
         openByName(*chosen);
 }
 
+void MacroListCommands::logNote(const std::string &text)
+{
+    if (m_s.log != nullptr)
+        m_s.log->note(text);
+}
+
 bool MacroListCommands::saveTo(bool releaseEvents)
 {
     if (m_closeAfterRun)
         return false;
     const std::string path = macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder);
     const macros::SaveResult saved = macros::SaveMacroFile(m_s.list, path, {releaseEvents});
-    if (saved)
+    if (saved) {
+        logNote("saved \"" + path + "\": " + std::to_string(m_s.list.size()) + " macros");
         return true;
+    }
     // The previous file is still whole; say so rather than let the user think it is saved.
     platform::ShowErrorBox(m_s.boxes, "Tavrik was not able to save your macros.", path + ": " + saved.reason);
     return false;
@@ -398,6 +407,12 @@ void MacroListCommands::saveAsExitDoes(bool releaseEvents)
             return;
         m_s.list.setFileName(*chosen);
     }
+    // A new list under a name given at start-up: the file is made only once there is
+    // something to keep in it, so that a mistyped name leaves nothing behind.
+    std::error_code error;
+    if (m_s.list.empty() &&
+        !std::filesystem::exists(macros::ResolveMacroFilePath(m_s.list.fileName(), m_s.sampleFolder), error))
+        return;
     (void)saveTo(releaseEvents);
 }
 

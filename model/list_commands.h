@@ -6,6 +6,7 @@
 #include "macros/macro_file.h"
 #include "macros/macro_list.h"
 #include "model/settings.h"
+#include "platform/activity_log.h"
 #include "platform/message_boxes.h"
 #include "schedule/scheduler.h"
 
@@ -69,6 +70,8 @@ public:
         std::string sampleFolder;
         // The Date column's text of today (TodayText).
         std::function<std::string()> today;
+        // Where the loads and saves are logged; nowhere when null.
+        platform::ActivityLog *log = nullptr;
     };
 
     explicit MacroListCommands(Services services);
@@ -135,6 +138,7 @@ private:
     // Where a row is now, found by its identity; nothing once it left the list.
     [[nodiscard]] std::optional<size_t> indexOf(const macros::MacroRow *row) const;
     bool saveTo(bool releaseEvents);
+    void logNote(const std::string &text);
     void saveAsExitDoes(bool releaseEvents);
     void setAllStates(bool enable);
 

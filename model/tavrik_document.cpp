@@ -58,7 +58,7 @@ void TavrikDocument::bindCommands(
     m_heldBoxes = std::make_unique<HeldMessageBoxes>(boxes, m_holds);
     m_boxes = m_heldBoxes.get();
     m_commands = std::make_unique<MacroListCommands>(MacroListCommands::Services{
-        m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText});
+        m_list, m_settings, *m_heldBoxes, triggers, *m_heldDialogs, window, sampleFolder(), TodayText, &log()});
     // A program that runs one macro saves nothing, whether or not its macro is found.
     m_commands->setCloseAfterRun(runsOneMacro());
     m_commands->setScheduler(m_scheduler, m_s.programPath);
@@ -142,14 +142,37 @@ InstanceStart TavrikDocument::startInstance(const std::string &fileName)
         lock.problem()};
 }
 
-macros::LoadResult TavrikDocument::openAtStartUp(const std::string &fileName, macros::LoadProgress *progress)
+std::string NewListText(std::string_view path)
+{
+    return "There is no file \"" + std::string(path) +
+        "\" yet: this is a new, empty macro list that will be saved there when it has macros.";
+}
+
+macros::LoadResult TavrikDocument::openAtStartUp(
+    const std::string &fileName, macros::LoadProgress *progress, bool named)
 {
     assert(m_boxes != nullptr);
+    m_startUpNotice.clear();
     if (fileName == macros::kSampleMacrosName)
         (void)prepareSampleCopy();
     m_list.clear();
     m_list.setFileName(fileName);
     macros::LoadResult loaded = macros::LoadMacroFile(m_list, fileName, sampleFolder(), {nullptr, progress});
+    // What an editor does with a file name that is not there yet: a new document of that
+    // name. A run of one macro has nothing to play in it and says so its own way.
+    std::error_code error;
+    const bool newList = named && !runsOneMacro() && loaded.status == macros::LoadStatus::CannotOpen &&
+        loaded.openFailure == macros::OpenFailure::NotFound &&
+        fs::is_directory(fs::path(loaded.path).parent_path(), error);
+    if (newList) {
+        m_list.clear();
+        m_list.setFileName(fileName);
+        m_startUpNotice = NewListText(loaded.path);
+        log().note("started a new list \"" + loaded.path + "\" (no such file yet)");
+        return loaded;
+    }
+    if (loaded.ok())
+        log().note("loaded \"" + loaded.path + "\": " + std::to_string(m_list.size()) + " macros");
     // A list that was never saved is remembered as "Untitled": there is no file to miss.
     // A run of one macro says only that it found no macro to run.
     const bool neverSaved = loaded.status == macros::LoadStatus::CannotOpen && fileName == macros::kUntitledName;

@@ -10,6 +10,7 @@
 #include "model/command_line.h"
 #include "model/document_holds.h"
 #include "model/settings.h"
+#include "platform/activity_log.h"
 #include "platform/message_boxes.h"
 #include "platform/password_protector.h"
 #include "platform/posix/single_instance.h"
@@ -31,6 +32,8 @@ struct DocumentServices {
     CommandLine commandLine;
     std::string programFolder;
     std::string programPath;
+    // Where the loads and saves are logged; nowhere when null.
+    platform::ActivityLog *log = nullptr;
 };
 
 // What became of a file handed over by a second instance.
@@ -53,6 +56,9 @@ struct InstanceStart {
     std::string message; // when Refused, the error box's message and its detail
     std::string detail;
 };
+
+// What the user is told when the file named to start with does not exist yet.
+std::string NewListText(std::string_view path);
 
 class TavrikDocument {
 public:
@@ -96,7 +102,15 @@ public:
     // file is reported, which file and why, except in a run of one macro and for a list
     // remembered as "Untitled". A load the user cancels through `progress` leaves the same
     // empty "Untitled" list and is not reported.
-    macros::LoadResult openAtStartUp(const std::string &fileName, macros::LoadProgress *progress = nullptr);
+    // A file named on the command line (`named`) that does not exist, in a folder that does,
+    // is a new list of that name instead: the list starts empty under that name, nothing
+    // is reported as an error, and startUpNotice() says what happened.
+    macros::LoadResult openAtStartUp(
+        const std::string &fileName, macros::LoadProgress *progress = nullptr, bool named = false);
+    // What the start-up has to tell without a box (a new list for a missing file); empty
+    // when nothing.
+    [[nodiscard]] const std::string &startUpNotice() const { return m_startUpNotice; }
+    [[nodiscard]] platform::ActivityLog &log() { return m_s.log != nullptr ? *m_s.log : m_noLog; }
 
     // While a hold is alive nothing may replace the list: the wizard, the preferences, a
     // recording, the main window's menus and dialogs, and every dialog and message of the
@@ -157,6 +171,8 @@ private:
     std::string m_sampleFolder;
     std::optional<std::string> m_pendingHandOver;
     bool m_toldPasswordsKept = false;
+    std::string m_startUpNotice;
+    platform::NoActivityLog m_noLog;
 };
 
 } // namespace tavrik::model

@@ -322,6 +322,44 @@ TEST_F(DocumentFixture, StartUpNamesAMissingFileButNotAListThatWasNeverSaved)
     EXPECT_EQ(m_boxes.shown.size(), 1u);
 }
 
+// A file named on the command line that is not there yet is a new list of that name, as
+// an editor opens a new document: no error, a notice instead, and the file is made only
+// when the list has something to keep. The last file of the settings, and a name in a
+// folder that does not exist, are still errors.
+TEST_F(DocumentFixture, ANamedFileThatIsNotThereYetIsANewList)
+{
+    TavrikDocument &document = make();
+    const std::string fresh = (m_folder / "fresh.tvx").string();
+    EXPECT_EQ(document.openAtStartUp(fresh, nullptr, true).status, macros::LoadStatus::CannotOpen);
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(document.list().fileName(), fresh);
+    EXPECT_TRUE(document.list().empty());
+    EXPECT_EQ(document.startUpNotice(), NewListText(fresh));
+    EXPECT_EQ(document.startUpNotice(),
+        "There is no file \"" + fresh +
+            "\" yet: this is a new, empty macro list that will be saved there when it has macros.");
+    document.commands().saveAtShutDown();
+    EXPECT_FALSE(fs::exists(fresh)) << "an empty new list made its file";
+
+    const std::string lost = (m_folder / "no-such-folder" / "lost.tvx").string();
+    (void)document.openAtStartUp(lost, nullptr, true);
+    EXPECT_EQ(document.startUpNotice(), "");
+    EXPECT_EQ(document.list().fileName(), macros::kUntitledName);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+
+    (void)document.openAtStartUp(fresh, nullptr, false); // the settings' last file
+    EXPECT_EQ(document.startUpNotice(), "");
+    EXPECT_EQ(m_boxes.shown.size(), 2u);
+
+    CommandLine run;
+    run.runTrigger = "Ctrl + K";
+    TavrikDocument &runner = make(run);
+    (void)runner.openAtStartUp(fresh, nullptr, true);
+    EXPECT_EQ(runner.startUpNotice(), "");
+    EXPECT_EQ(runner.list().fileName(), macros::kUntitledName);
+}
+
 TEST_F(DocumentFixture, ARunOfOneMacroChangesNoSettingsAndSavesNothing)
 {
     const std::string mine = writeList("mine.tvx", {"A"});

@@ -15,4 +15,15 @@ bool DisplayAvailable()
     return false;
 }
 
+bool IsWaylandSession(const char *waylandDisplay, const char *sessionType)
+{
+    return (waylandDisplay != nullptr && *waylandDisplay != '\0') ||
+        (sessionType != nullptr && std::string_view(sessionType) == "wayland");
+}
+
+bool WaylandSession()
+{
+    return IsWaylandSession(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+}
+
 } // namespace tavrik::platform

@@ -1,10 +1,25 @@
-// Whether a window can be shown at all: the small programs that only ever show one box
-// write their text to standard error instead when there is no display.
+// Whether a window can be shown at all, and on what kind of desktop session: the small
+// programs that only ever show one box write their text to standard error instead when
+// there is no display.
 #pragma once
+
+#include <string_view>
 
 namespace tavrik::platform {
 
 // DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set.
 bool DisplayAvailable();
+
+// A Wayland session: `waylandDisplay` (WAYLAND_DISPLAY) is set, or `sessionType`
+// (XDG_SESSION_TYPE) is "wayland". Either may be null.
+bool IsWaylandSession(const char *waylandDisplay, const char *sessionType);
+// The same, of this process's environment.
+bool WaylandSession();
+
+// What Tavrik can do on a Wayland session, said at start on standard error and once in
+// the window. One line: it goes to standard error as it is.
+inline constexpr std::string_view kWaylandSessionText =
+    "This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs "
+    "only. Windows of native Wayland programs cannot be seen, activated or typed into.";
 
 } // namespace tavrik::platform

@@ -36,4 +36,17 @@ bool ShowUnlessSuppressed(DoNotShowAgainBox &box, SettingsBackend &profile, std:
     return true;
 }
 
+OnceNotification NotifyOnce(DesktopNotifications &notifications, SettingsBackend &profile, std::string_view key,
+    const std::string &summary, const std::string &body)
+{
+    if (StoredFlag(profile, key) == 0)
+        return OnceNotification::ShownBefore;
+    if (!notifications.notify(summary, body))
+        return OnceNotification::NoService;
+    profile.ensureKey();
+    profile.write(key, StoredValue::Number(0));
+    profile.flush();
+    return OnceNotification::Shown;
+}
+
 } // namespace tavrik::platform

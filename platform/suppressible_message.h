@@ -2,6 +2,7 @@
 // under an integer key of the profile section "Settings": 1 (or absent) shows it, 0 not.
 #pragma once
 
+#include "desktop_notifications.h"
 #include "settings_backend.h"
 
 #include <string_view>
@@ -20,5 +21,16 @@ public:
 // True when the message was shown.
 bool ShowUnlessSuppressed(DoNotShowAgainBox &box, SettingsBackend &profile, std::string_view key,
     std::string_view caption, std::string_view text);
+
+enum class OnceNotification {
+    Shown, // shown now; the key is 0 from now on
+    ShownBefore, // the key is 0: nothing was done
+    NoService, // the desktop has no notification service; the key is left as it was
+};
+
+// A notification that the user sees once, not at every start: like a message that the
+// user asked never to see again, under the same kind of key.
+OnceNotification NotifyOnce(DesktopNotifications &notifications, SettingsBackend &profile, std::string_view key,
+    const std::string &summary, const std::string &body);
 
 } // namespace tavrik::platform

@@ -207,6 +207,7 @@ void QtEngineHost::showEmailList()
 {
     const mail::MailSettings settings = m_links.mailSettings ? m_links.mailSettings() : mail::MailSettings{};
     mail::CEmailListDlg dialog(settings, m_boxes, m_links.mailFolders, nullptr);
+    dialog.setMailFound(m_links.tellWhileHidden);
     dialog.exec();
 }
 

@@ -31,6 +31,8 @@ struct MainWindowLinks {
     std::function<void()> toggleAll;
     // Tells the user something without a box (EngineHost::tellWithoutFocus).
     std::function<void(const std::string &)> tellWithoutFocus;
+    // News that matters only while the main window is hidden (mail found by a check).
+    std::function<void(const std::string &)> tellWhileHidden;
     std::function<std::optional<size_t>(const macros::MenuMacro &)> showMenu;
     // Where the email list looks for the user's mail program.
     mail::XdgFolders mailFolders;

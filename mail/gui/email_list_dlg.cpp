@@ -117,6 +117,8 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
         addRow(header);
     if (result.outcome == CheckOutcome::HaveMail) {
         setWindowTitle(QStringLiteral("You have mail"));
+        if (m_mailFound)
+            m_mailFound(platform::ToStdString(m_countText->text()));
         return;
     }
     m_messageBoxes.show(

@@ -12,6 +12,9 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+#include <string>
+
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -28,6 +31,9 @@ public:
     ~CEmailListDlg() override;
 
     [[nodiscard]] bool checking() const { return m_checking; }
+    // Told the count line of each check that finds mail ("You have 3 messages"), for the
+    // user who does not look at this window.
+    void setMailFound(std::function<void(const std::string &)> found) { m_mailFound = std::move(found); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,6 +46,7 @@ private:
     void showMessageCount(long count);
     void addRow(const EMAILHEADER_STRUCT &header);
 
+    std::function<void(const std::string &)> m_mailFound;
     MailSettings m_settings;
     platform::MessageBoxes &m_messageBoxes;
     ConnectionOptions m_options;

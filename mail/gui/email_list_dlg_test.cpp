@@ -83,6 +83,8 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
     Pop3TestServer server(kAccount, kMailbox);
     ASSERT_TRUE(server.start()) << server.log();
     CEmailListDlg dialog(settingsFor(server.port()), boxes, kNoDesktop);
+    std::vector<std::string> found;
+    dialog.setMailFound([&found](const std::string &count) { found.push_back(count); });
     auto *list = widgets::FindById<QTreeWidget>(dialog, Id::EmailList::List);
     auto *countText = widgets::FindById<QLabel>(dialog, Id::EmailList::Count);
     ASSERT_NE(list, nullptr);
@@ -101,6 +103,7 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
         "Carol | Minutes | Thu, 5 Mar 2026 09:04:07 +0100", "Erin | Tickets | Fri, 6 Mar 2026 18:30:00 +0100"};
     EXPECT_EQ(rowTexts(*list), expectedRows);
     EXPECT_EQ(countText->text(), "You have 3 messages");
+    EXPECT_EQ(found, std::vector<std::string>{"You have 3 messages"});
     EXPECT_GE(list->columnWidth(2), list->header()->sectionSizeHint(2));
     EXPECT_TRUE(boxes.shown.empty());
 
@@ -109,6 +112,7 @@ TEST_F(EmailListDlgTest, ChecksRightAfterOpeningAndListsTheMessagesAgainOnReques
     ASSERT_TRUE(processUntil([&] { return list->topLevelItemCount() == 2; }));
     EXPECT_EQ(rowTexts(*list), expectedRows);
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(found.size(), 2U);
 }
 
 TEST_F(EmailListDlgTest, NoMailIsSaidAndTheWindowCloses)

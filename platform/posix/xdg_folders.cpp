@@ -57,6 +57,11 @@ fs::path XdgCacheHome()
     return UnderHome("XDG_CACHE_HOME", ".cache");
 }
 
+fs::path XdgStateHome()
+{
+    return UnderHome("XDG_STATE_HOME", ".local/state");
+}
+
 std::optional<fs::path> XdgRuntimeDir()
 {
     return AbsolutePathVariable("XDG_RUNTIME_DIR");

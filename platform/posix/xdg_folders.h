@@ -19,6 +19,7 @@ std::filesystem::path HomeFolder();
 std::filesystem::path XdgConfigHome(); // $XDG_CONFIG_HOME or ~/.config
 std::filesystem::path XdgDataHome(); // $XDG_DATA_HOME or ~/.local/share
 std::filesystem::path XdgCacheHome(); // $XDG_CACHE_HOME or ~/.cache
+std::filesystem::path XdgStateHome(); // $XDG_STATE_HOME or ~/.local/state
 // $XDG_RUNTIME_DIR; nothing when it is unset or not absolute (there is no default).
 std::optional<std::filesystem::path> XdgRuntimeDir();
 

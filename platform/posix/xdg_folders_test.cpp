@@ -21,6 +21,7 @@ TEST(XdgFoldersTest, OnlyAbsoluteValuesCount)
         {"XDG_CONFIG_HOME", XdgConfigHome, "/home/u/.config"},
         {"XDG_DATA_HOME", XdgDataHome, "/home/u/.local/share"},
         {"XDG_CACHE_HOME", XdgCacheHome, "/home/u/.cache"},
+        {"XDG_STATE_HOME", XdgStateHome, "/home/u/.local/state"},
     };
     ScopedEnvironment environment;
     environment.set("HOME", "/home/u");

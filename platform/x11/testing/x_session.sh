@@ -31,7 +31,7 @@ start_x_session() {
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$scratch/display")"
   export DISPLAY
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM
   # Windows mapped before the window manager runs may stay unmanaged; wait for it.
   openbox --startup "touch $scratch/openbox-ready" >"$scratch/openbox.out" 2>&1 &
   pids+=("$!")
@@ -39,12 +39,30 @@ start_x_session() {
   [ -e "$scratch/openbox-ready" ] || fail "openbox did not start"
 }
 
-# Settings, data and runtime folders in the scratch folder; the introduction already seen.
+# Settings, data, state (the program's log) and runtime folders in the scratch folder; the
+# introduction already seen.
 use_scratch_home() {
   export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
+  export XDG_STATE_HOME="$scratch/state"
   mkdir -p "$XDG_CONFIG_HOME/Quorvane" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   printf '[Settings]\nIntroMsg=0\n' >"$XDG_CONFIG_HOME/Quorvane/Tavrik.ini"
+}
+
+# A private session bus with the notification service $1 on it, which logs each
+# notification to $2 ("notify<TAB>app<TAB>summary<TAB>body"); sets DBUS_SESSION_BUS_ADDRESS.
+start_notification_service() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus-address" >"$scratch/bus.out" 2>&1 &
+  pids+=("$!")
+  for _ in $(seq 100); do [ -s "$scratch/bus-address" ] && break; sleep 0.1; done
+  [ -s "$scratch/bus-address" ] || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  : >"$2"
+  "$1" "$2" >"$scratch/notifications.out" 2>&1 &
+  pids+=("$!")
+  for _ in $(seq 100); do grep -qx ready "$scratch/notifications.out" && break; sleep 0.1; done
+  grep -qx ready "$scratch/notifications.out" || fail "the notification service did not start"
 }
 
 # Starts the key logger $1 with a window titled $2 that logs to $3, and gives it the focus.
