@@ -15,9 +15,18 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || fail
 for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/tavrik-crash-report \
   lib/tavrik/tavrik-call-library lib/tavrik/libtolk.so lib/tavrik/librunel.so "lib/tavrik/Sample Macros.tvx" \
   share/applications/tavrik.desktop share/mime/packages/tavrik.xml share/icons/hicolor/scalable/apps/tavrik.svg \
-  share/man/man1/tavrik.1 share/man/man1/tvx.1 share/tavrik/help/index.html; do
+  share/man/man1/tavrik.1 share/man/man1/tvx.1 share/tavrik/help/index.html \
+  lib/tavrik/tavrik-inputd lib/systemd/system/tavrik-inputd.socket "lib/systemd/system/tavrik-inputd@.service" \
+  lib/udev/rules.d/70-tavrik-inputd.rules lib/sysusers.d/tavrik-inputd.conf; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
+# The input helper's service starts the installed helper, and systemd takes its units.
+grep -qx "ExecStart=$prefix/lib/tavrik/tavrik-inputd" "$prefix/lib/systemd/system/tavrik-inputd@.service" ||
+  fail "the input helper's service starts another program"
+if command -v systemd-analyze >/dev/null; then
+  (cd "$prefix/lib/systemd/system" && systemd-analyze verify ./tavrik-inputd.socket ./tavrik-inputd@1.service) ||
+    fail "systemd refuses the input helper's units"
+fi
 [ "$(readlink "$prefix/bin/tavrik")" = ../lib/tavrik/tavrik ] || fail "bin/tavrik is not a link into lib/tavrik"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tavrik.desktop" || fail "desktop entry invalid"

@@ -14,7 +14,7 @@ layers=(
   "mail/gui"
   "widgets"
   "model"
-  "engine hooks crash launcher exported schedule"
+  "engine hooks crash launcher exported schedule inputd"
   "editor playback"
   "macros mail"
   "platform/evdev"
