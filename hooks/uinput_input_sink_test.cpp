@@ -138,9 +138,10 @@ TEST(UinputInputSinkTest, CharactersTheLayoutLacksAreRefusedAndNamed)
     EXPECT_EQ(Records(played.keyboard), Keys({{KEY_A, 1}, {KEY_A, 0}, {KEY_B, 1}, {KEY_B, 0}}));
     EXPECT_EQ(played.refused, (std::set<char32_t>{U'é', U'€'}));
     EXPECT_EQ(platform::evdev::RefusalText(played.refused, "us"),
-        "The characters \xC3\xA9, \xE2\x82\xAC are not on the keyboard layout us and were not typed.");
-    EXPECT_EQ(platform::evdev::RefusalText({U'ñ'}, "de"),
-        "The character \xC3\xB1 is not on the keyboard layout de and was not typed.");
+        "The characters \xC3\xA9, \xE2\x82\xAC are not on the keyboard layout us, so the macro was not played: "
+        "through the kernel's input devices Tavrik types only what the layout has keys for.");
+    EXPECT_EQ(platform::evdev::RefusalText({U'ñ'}, "de").substr(0, 57),
+        "The character \xC3\xB1 is not on the keyboard layout de, so the");
     EXPECT_EQ(platform::evdev::RefusalText({}, "de"), "");
 }
 

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "contract/virtual_keys.h"
+#include "platform/evdev/kernel_hot_keys.h"
 #include "platform/evdev/testing/kernel_events.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace {
 
 namespace evdev = platform::evdev;
 using evdev::testing::Event;
+using evdev::testing::Join;
 using evdev::testing::KeyFrame;
 using evdev::testing::ReadEvents;
 using evdev::testing::WriteEvents;
@@ -196,6 +199,13 @@ public:
         m_thread.join();
         for (const int fd : m_fds)
             ::close(fd);
+    }
+    // The peer's end, for a client of the program's own.
+    int releasePeer()
+    {
+        const int peer = m_peer;
+        m_peer = -1;
+        return peer;
     }
     void closePeer()
     {
@@ -417,6 +427,49 @@ TEST(InputdConnectionTest, PlaybackGoesThroughPipesToTheVirtualDevicesUntilAcces
     EXPECT_EQ(log.back(), "access of uid 1000 (pid 4242, session 3) ended: session 3 is not the active session");
     for (const int fd : {keyboard, pointer, watched})
         ::close(fd);
+}
+
+// Waits until the descriptor is readable, at most two seconds.
+bool Readable(int fd)
+{
+    pollfd wait{fd, POLLIN, 0};
+    return ::poll(&wait, 1, 2000) == 1;
+}
+
+TEST(InputdConnectionTest, TheProgramsHotKeysFireFromTheHelpersKeyboards)
+{
+    namespace vk = contract::vk;
+    Served served;
+    const int keyboard = served.devices.present("/dev/input/event0", kKeyboard);
+    auto client = std::make_unique<evdev::InputdClient>(served.releasePeer());
+    ASSERT_EQ(client->request(evdev::HelloRequest{1}), std::nullopt);
+    auto watch = evdev::KernelInputWatch::start(std::move(client), false);
+    ASSERT_EQ(watch.index(), 0U) << std::get<1>(watch);
+    evdev::KernelHotKeys hotKeys(std::move(std::get<0>(watch)), evdev::Keymap::compile({"", "", "de", "", ""}));
+    std::vector<int> fired;
+    hotKeys.setHandler([&fired](int id) { fired.push_back(id); });
+    const uint32_t ctrlAlt = platform::HotKeyFlag::Ctrl | platform::HotKeyFlag::Alt;
+    EXPECT_TRUE(hotKeys.registerHotKey(1, vk::KeyA + 9, ctrlAlt).registered);
+    EXPECT_TRUE(hotKeys.registerHotKey(2, vk::Pause, platform::HotKeyFlag::AnyOtherModifiers).registered);
+    // On a German keyboard Z is the key left of X: the key that is Z, not the US key.
+    EXPECT_TRUE(hotKeys.registerHotKey(3, vk::KeyA + 25, platform::HotKeyFlag::Ctrl).registered);
+    EXPECT_EQ(hotKeys.probe(vk::KeyA + 9, ctrlAlt).reason, platform::kHotKeyAlreadyRegistered);
+    constexpr uint32_t kReservedKey = 0x0A;
+    EXPECT_EQ(hotKeys.registerHotKey(4, kReservedKey, 0).reason, platform::kHotKeyNotOnKeyboard);
+
+    ASSERT_TRUE(WriteEvents(keyboard,
+        Join({KeyFrame(KEY_LEFTCTRL, 1), KeyFrame(KEY_LEFTALT, 1), KeyFrame(KEY_J, 1), KeyFrame(KEY_J, 2),
+            KeyFrame(KEY_J, 0), KeyFrame(KEY_LEFTALT, 0), KeyFrame(KEY_Y, 1), KeyFrame(KEY_Y, 0), KeyFrame(KEY_Z, 1),
+            KeyFrame(KEY_Z, 0), KeyFrame(KEY_LEFTCTRL, 0), KeyFrame(KEY_LEFTSHIFT, 1), KeyFrame(KEY_J, 1),
+            KeyFrame(KEY_J, 0), KeyFrame(KEY_PAUSE, 1), KeyFrame(KEY_PAUSE, 0), KeyFrame(KEY_LEFTSHIFT, 0)})));
+    // A repeat fires nothing; Ctrl+Alt+J with Shift is another key; the stop key fires
+    // whatever is held.
+    for (int round = 0; round < 20 && fired.size() < 3; ++round) {
+        if (Readable(hotKeys.fd()))
+            hotKeys.processEvents();
+    }
+    EXPECT_EQ(fired, (std::vector<int>{1, 3, 2}));
+    EXPECT_FALSE(hotKeys.ended());
 }
 
 } // namespace

@@ -46,6 +46,7 @@ std::optional<FollowedKey> KeyFollower::key(uint16_t code, int32_t value)
     if (!press && !wasDown)
         return std::nullopt;
     FollowedKey followed;
+    followed.keycode = xkbCode;
     followed.press = press;
     followed.repeat = press && wasDown;
     xkb_keymap *keymap = xkb_state_get_keymap(m_state);

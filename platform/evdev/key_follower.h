@@ -16,6 +16,8 @@ struct xkb_state;
 namespace tavrik::platform::evdev {
 
 struct FollowedKey {
+    // The xkb key code (the kernel's plus 8).
+    uint8_t keycode = 0;
     // The virtual key of the key itself (its keysym without modifiers); 0 for none.
     uint32_t ownKey = 0;
     bool press = false;

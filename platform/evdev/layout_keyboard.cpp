@@ -28,7 +28,9 @@ std::string RefusalText(const std::set<char32_t> &refused, const std::string &la
     }
     const bool one = refused.size() == 1;
     return std::string(one ? "The character " : "The characters ") + list + (one ? " is" : " are") +
-        " not on the keyboard layout " + layoutNames + " and " + (one ? "was" : "were") + " not typed.";
+        " not on the keyboard layout " + layoutNames +
+        ", so the macro was not played: through the kernel's input devices Tavrik types only what the layout has "
+        "keys for.";
 }
 
 } // namespace tavrik::platform::evdev

@@ -35,8 +35,8 @@ private:
     std::set<char32_t> m_refused;
 };
 
-// "The characters é, ñ are not on the keyboard layout de and were not typed." for what
-// was refused; empty when nothing was.
+// The sentence that tells the user which characters the layout lacks and that the macro
+// was therefore not played; empty when nothing was refused.
 std::string RefusalText(const std::set<char32_t> &refused, const std::string &layoutNames);
 
 } // namespace tavrik::platform::evdev
