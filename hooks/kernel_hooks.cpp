@@ -2,6 +2,7 @@
 
 #include "contract/event_memory.h"
 #include "key_typist.h"
+#include "platform/evdev/desktop_keymap.h"
 #include "platform/evdev/kernel_input_watch.h"
 #include "platform/evdev/layout_keyboard.h"
 #include "platform/evdev/recording_translator.h"
@@ -302,6 +303,31 @@ void KernelHooks::unhookPlaybackHook()
     if (m_player != nullptr)
         m_player->stop();
     m_player.reset();
+}
+
+std::variant<KernelInput, std::string> OpenKernelInput(const std::string &layoutSetting, evdev::ScreenSize screen,
+    KernelHooks::Notice notice, const std::string &socketPath)
+{
+    const evdev::KeymapNames names = evdev::DesktopKeymapNames(layoutSetting);
+    std::unique_ptr<evdev::Keymap> keymap = evdev::Keymap::compile(names);
+    if (keymap == nullptr)
+        return "The keyboard layout \"" + names.layout + "\" is unknown, so Tavrik cannot tell what the keys type.";
+    std::variant<std::unique_ptr<evdev::InputdClient>, std::string> client = evdev::InputdClient::connect(socketPath);
+    if (auto *missing = std::get_if<std::string>(&client))
+        return *missing;
+    std::variant<std::unique_ptr<evdev::KernelInputWatch>, std::string> watch =
+        evdev::KernelInputWatch::start(std::move(std::get<0>(client)), false);
+    if (auto *refused = std::get_if<std::string>(&watch))
+        return "The input helper refused Tavrik the keyboard: " + *refused;
+    KernelInput input;
+    input.hotKeys = std::make_unique<evdev::KernelHotKeys>(std::move(std::get<0>(watch)), std::move(keymap));
+    KernelHooks::Setup setup;
+    setup.connect = [socketPath] { return evdev::InputdClient::connect(socketPath); };
+    setup.keymap = names;
+    setup.screen = screen;
+    setup.notice = std::move(notice);
+    input.hooks = std::make_unique<KernelHooks>(std::move(setup));
+    return input;
 }
 
 } // namespace tavrik::hooks

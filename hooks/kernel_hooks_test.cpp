@@ -254,6 +254,12 @@ TEST(KernelHooksTest, WithoutTheHelperTheUserIsToldHowToEnableIt)
         EXPECT_EQ(text.find("input group"), std::string::npos);
     }
     EXPECT_TRUE(messages.posted(0).empty());
+
+    const auto opened = OpenKernelInput(
+        "us", {640, 480}, [](const std::string &) {}, "/nonexistent/inputd.sock");
+    ASSERT_EQ(opened.index(), 1U);
+    EXPECT_NE(std::get<1>(opened).find("sudo systemctl enable --now tavrik-inputd.socket"), std::string::npos);
+    EXPECT_NE(std::get<1>(opened).find("/nonexistent/inputd.sock: No such file or directory"), std::string::npos);
 }
 
 } // namespace
