@@ -154,7 +154,7 @@ const evdev::Keymap *KernelHooks::keymap()
     return m_keymap.get();
 }
 
-std::unique_ptr<evdev::KernelInputWatch> KernelHooks::startWatch(bool mouse)
+std::unique_ptr<evdev::KernelInputWatch> KernelHooks::startWatch(bool mouse) const
 {
     std::variant<std::unique_ptr<evdev::InputdClient>, std::string> client = m_setup.connect();
     if (auto *missing = std::get_if<std::string>(&client)) {

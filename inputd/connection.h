@@ -46,7 +46,7 @@ private:
     bool recheck();
     void watch(bool mouse);
     void unwatch();
-    void offer(OpenedDevice device);
+    void offer(const OpenedDevice &device);
     void forward(const platform::evdev::DeviceInput &input);
     void uinput(int width, int height);
     void play(const platform::evdev::DeviceInput &input);

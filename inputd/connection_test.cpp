@@ -19,9 +19,11 @@ namespace tavrik::inputd {
 namespace {
 
 namespace evdev = platform::evdev;
+using evdev::testing::Codes;
 using evdev::testing::Event;
 using evdev::testing::Join;
 using evdev::testing::KeyFrame;
+using evdev::testing::Pipe;
 using evdev::testing::ReadEvents;
 using evdev::testing::WriteEvents;
 
@@ -49,19 +51,6 @@ public:
 private:
     std::mutex m_mutex;
     SessionFacts m_facts = ActiveLocalSession();
-};
-
-struct Pipe {
-    int read = -1;
-    int write = -1;
-    Pipe()
-    {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) == 0) {
-            read = ends[0];
-            write = ends[1];
-        }
-    }
 };
 
 // Devices are pipes: the test writes the kernel's records into their write ends. Each
@@ -261,14 +250,6 @@ private:
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
 };
-
-std::vector<uint16_t> Codes(const std::vector<input_event> &events)
-{
-    std::vector<uint16_t> codes;
-    for (const input_event &event : events)
-        codes.push_back(event.code);
-    return codes;
-}
 
 TEST(InputdConnectionTest, OnlyTheUserOfTheActiveLocalSessionIsServed)
 {

@@ -13,24 +13,24 @@
 int main()
 {
     // A peer that closes a pipe it was given must not end the helper.
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
     if (sd_listen_fds(1) != 1) {
-        std::fputs("tavrik-inputd: start me through tavrik-inputd.socket (systemctl enable --now "
-                   "tavrik-inputd.socket)\n",
+        (void)std::fputs("tavrik-inputd: start me through tavrik-inputd.socket (systemctl enable --now "
+                         "tavrik-inputd.socket)\n",
             stderr);
         return 1;
     }
     const int socket = SD_LISTEN_FDS_START;
     const std::optional<tavrik::inputd::PeerCredentials> peer = tavrik::inputd::PeerCredentialsOf(socket);
     if (!peer) {
-        std::fputs("tavrik-inputd: the connection has no peer credentials\n", stderr);
+        (void)std::fputs("tavrik-inputd: the connection has no peer credentials\n", stderr);
         return 1;
     }
     tavrik::inputd::LogindSessionLookup sessions;
     tavrik::inputd::KernelDeviceSource devices;
     tavrik::inputd::UinputDeviceMaker virtualDevices;
     tavrik::inputd::Connection connection(socket, *peer, sessions, devices, virtualDevices,
-        [](const std::string &line) { std::fprintf(stderr, "tavrik-inputd: %s\n", line.c_str()); });
+        [](const std::string &line) { (void)std::fprintf(stderr, "tavrik-inputd: %s\n", line.c_str()); });
     connection.run();
     return 0;
 }

@@ -10,40 +10,11 @@
 namespace tavrik::platform::evdev {
 namespace {
 
+using testing::Codes;
 using testing::Event;
 using testing::KeyFrame;
+using testing::Pipe;
 using testing::WriteEvents;
-
-struct Pipe {
-    int read = -1;
-    int write = -1;
-    Pipe()
-    {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) == 0) {
-            read = ends[0];
-            write = ends[1];
-        }
-    }
-    void closeWrite()
-    {
-        ::close(write);
-        write = -1;
-    }
-    ~Pipe()
-    {
-        if (write >= 0)
-            ::close(write);
-    }
-};
-
-std::vector<uint16_t> Codes(const std::vector<input_event> &events)
-{
-    std::vector<uint16_t> codes;
-    for (const input_event &event : events)
-        codes.push_back(event.code);
-    return codes;
-}
 
 // Polls every device once (the pipes are filled beforehand) and reads what is there.
 std::vector<DeviceInput> PollOnce(DeviceStreams &streams)
@@ -76,7 +47,7 @@ TEST(DeviceStreamsTest, DevicesComeAndGoWhileTheOthersGoOn)
 
     // The mouse is unplugged: its stream ends, and it is reported gone and forgotten.
     ASSERT_TRUE(WriteEvents(mouse.write, {Event(EV_REL, REL_X, 5), Event(EV_SYN, SYN_REPORT, 0)}));
-    mouse.closeWrite();
+    ::close(mouse.write);
     inputs = PollOnce(streams);
     ASSERT_EQ(inputs.size(), 2U);
     EXPECT_EQ(inputs[0].device, mouseId);
@@ -92,6 +63,8 @@ TEST(DeviceStreamsTest, DevicesComeAndGoWhileTheOthersGoOn)
     ASSERT_EQ(inputs.size(), 1U);
     EXPECT_EQ(inputs[0].device, keyboardId);
     EXPECT_EQ(inputs[0].events.size(), 2U);
+    ::close(keyboard.write);
+    ::close(plugged.write);
 }
 
 TEST(DeviceStreamsTest, ARecordCutByTheReadWaitsForItsRest)
@@ -109,6 +82,7 @@ TEST(DeviceStreamsTest, ARecordCutByTheReadWaitsForItsRest)
     ASSERT_EQ(input.events.size(), 1U);
     EXPECT_EQ(input.events[0].code, KEY_Q);
     EXPECT_EQ(EventMilliseconds(input.events[0]), 1234U);
+    ::close(device.write);
 }
 
 } // namespace

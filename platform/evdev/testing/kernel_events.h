@@ -8,9 +8,24 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tavrik::platform::evdev::testing {
+
+// Both ends of a pipe (-1 when none could be made); nothing is closed by itself.
+struct Pipe {
+    int read = -1;
+    int write = -1;
+    Pipe()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) == 0) {
+            read = ends[0];
+            write = ends[1];
+        }
+    }
+};
 
 inline input_event Event(uint16_t type, uint16_t code, int32_t value, uint32_t milliseconds = 0)
 {
@@ -35,6 +50,14 @@ inline std::vector<input_event> Join(std::initializer_list<std::vector<input_eve
     for (const std::vector<input_event> &frame : frames)
         all.insert(all.end(), frame.begin(), frame.end());
     return all;
+}
+
+inline std::vector<uint16_t> Codes(const std::vector<input_event> &events)
+{
+    std::vector<uint16_t> codes;
+    for (const input_event &event : events)
+        codes.push_back(event.code);
+    return codes;
 }
 
 inline bool WriteEvents(int fd, const std::vector<input_event> &events)
