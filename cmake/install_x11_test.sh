@@ -20,9 +20,18 @@ for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/ta
   share/applications/tavrik.desktop share/mime/packages/tavrik.xml share/icons/hicolor/scalable/apps/tavrik.svg \
   share/man/man1/tavrik.1.gz share/man/man1/tvx.1.gz share/tavrik/help/index.html lib/tavrik/tavrik.svg \
   share/bash-completion/completions/tavrik share/bash-completion/completions/tvx \
-  share/metainfo/example.quorvane.tavrik.metainfo.xml share/doc/tavrik/copyright share/doc/tavrik/changelog.gz; do
+  share/metainfo/example.quorvane.tavrik.metainfo.xml share/doc/tavrik/copyright share/doc/tavrik/changelog.gz \
+  lib/tavrik/tavrik-inputd lib/systemd/system/tavrik-inputd.socket "lib/systemd/system/tavrik-inputd@.service" \
+  lib/udev/rules.d/70-tavrik-inputd.rules lib/sysusers.d/tavrik-inputd.conf; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
+# The input helper's service starts the installed helper, and systemd takes its units.
+grep -qx "ExecStart=$prefix/lib/tavrik/tavrik-inputd" "$prefix/lib/systemd/system/tavrik-inputd@.service" ||
+  fail "the input helper's service starts another program"
+if command -v systemd-analyze >/dev/null; then
+  (cd "$prefix/lib/systemd/system" && systemd-analyze verify ./tavrik-inputd.socket ./tavrik-inputd@1.service) ||
+    fail "systemd refuses the input helper's units"
+fi
 [ "$(readlink "$prefix/bin/tavrik")" = ../lib/tavrik/tavrik ] || fail "bin/tavrik is not a link into lib/tavrik"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tavrik.desktop" || fail "desktop entry invalid"

@@ -46,6 +46,29 @@ std::string LibraryFolder()
     return std::filesystem::path(info.dli_fname).parent_path().string();
 }
 
+// The X display: XTEST input, its keyboard and windows.
+class X11PlaybackBackend final : public PlaybackBackend {
+public:
+    X11PlaybackBackend(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard)
+        : m_display(std::move(display)), m_keyboard(std::move(keyboard)), m_sink(m_display.get()),
+          m_windows(m_display.get())
+    { }
+    InputSink &sink() override { return m_sink; }
+    platform::x11::KeyboardAccess &keyboard() override { return *m_keyboard; }
+    void bell() override
+    {
+        XBell(m_display.get(), 0);
+        XFlush(m_display.get());
+    }
+    platform::WindowServices *windows() override { return &m_windows; }
+
+private:
+    platform::x11::DisplayPtr m_display;
+    std::unique_ptr<platform::x11::X11Keyboard> m_keyboard;
+    X11InputSink m_sink;
+    platform::x11::X11WindowServices m_windows;
+};
+
 } // namespace
 
 std::unique_ptr<Player> Player::create(
@@ -65,14 +88,19 @@ std::unique_ptr<Player> Player::create(
         return nullptr;
     // The player's own events must not wait for another client's grab of the server.
     XTestGrabControl(display.get(), True);
-    return std::unique_ptr<Player>(
-        new Player(std::move(display), std::move(keyboard), mainWindow, list, start, progress));
+    return create(std::make_unique<X11PlaybackBackend>(std::move(display), std::move(keyboard)), mainWindow, list,
+        start, progress);
 }
 
-Player::Player(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard,
-    const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress)
-    : m_display(std::move(display)), m_keyboard(std::move(keyboard)),
-      m_sink(std::make_unique<X11InputSink>(m_display.get())), m_mainWindow(mainWindow), m_list(list), m_start(start)
+std::unique_ptr<Player> Player::create(std::unique_ptr<PlaybackBackend> backend, const TkMessageSink &mainWindow,
+    const TkEventList &list, uint32_t start, const TkMessageSink *progress)
+{
+    return std::unique_ptr<Player>(new Player(std::move(backend), mainWindow, list, start, progress));
+}
+
+Player::Player(std::unique_ptr<PlaybackBackend> backend, const TkMessageSink &mainWindow, const TkEventList &list,
+    uint32_t start, const TkMessageSink *progress)
+    : m_backend(std::move(backend)), m_mainWindow(mainWindow), m_list(list), m_start(start)
 {
     if (progress != nullptr)
         m_progress = *progress;
@@ -140,14 +168,13 @@ bool Player::waitFor(int64_t milliseconds)
 
 void Player::run()
 {
-    PlaybackLoop loop(m_list, m_start, *m_sink, *m_keyboard, *this, *this);
+    m_backend->beforePlayback();
+    PlaybackLoop loop(m_list, m_start, m_backend->sink(), m_backend->keyboard(), *this, *this);
     const PlaybackOutcome outcome = loop.run();
     if (m_trace != nullptr)
         (void)std::fflush(m_trace);
     // The connection is closed as soon as playback ends, not when the next one starts.
-    m_sink.reset();
-    m_keyboard.reset();
-    m_display.reset();
+    m_backend.reset();
     // Finished before the post: the program may install the next playback as soon as the
     // message arrives.
     m_finished = true;
@@ -224,16 +251,20 @@ void Player::playSound(const playback::Sound &sound)
             }
         }
     }
-    XBell(m_display.get(), 0);
-    XFlush(m_display.get());
+    m_backend->bell();
 }
 
 void Player::activate(const playback::Activate &params)
 {
-    platform::x11::X11WindowServices windows(m_display.get());
+    platform::WindowServices *windows = m_backend->windows();
+    if (windows == nullptr) {
+        reportProblem("Activate: windows cannot be activated on this desktop");
+        waitFor(params.delaySeconds * 1000);
+        return;
+    }
     platform::posix::DesktopLauncher launcher;
     const playback::LaunchAndActivateResult outcome =
-        playback::LaunchAndActivate(windows, launcher, params.title, params.program, params.parameters, params.folder);
+        playback::LaunchAndActivate(*windows, launcher, params.title, params.program, params.parameters, params.folder);
     if (outcome.result == playback::LaunchResult::NotStarted)
         reportProblem("Activate: cannot start \"" + params.program + "\"");
     else if (outcome.result == playback::LaunchResult::NoWindow)
@@ -243,8 +274,8 @@ void Player::activate(const playback::Activate &params)
         // would go to the old window.
         const int64_t until = MonotonicNanos() + kFocusWaitMs * 1'000'000;
         while (MonotonicNanos() < until) {
-            const platform::WindowId wanted = playback::FindWindowByPartialTitle(windows, params.title);
-            if (wanted != 0 && windows.foregroundWindow() == wanted)
+            const platform::WindowId wanted = playback::FindWindowByPartialTitle(*windows, params.title);
+            if (wanted != 0 && windows->foregroundWindow() == wanted)
                 break;
             if (!waitFor(10))
                 return;
@@ -294,8 +325,8 @@ void Player::mouseClick(Click click)
         // click) must have let go of the first press before the second arrives.
         if (i > 0 && !waitFor(kClickGapMs))
             return;
-        m_sink->button(button, true);
-        m_sink->button(button, false);
+        m_backend->sink().button(button, true);
+        m_backend->sink().button(button, false);
     }
 }
 

@@ -1,15 +1,16 @@
-// Playback of an event list with XTEST, on an X connection and a thread of its own.
+// Playback of an event list on a thread of its own: with XTEST on an X connection, or into
+// another PlaybackBackend (the kernel's virtual devices on Wayland).
 //
 // The order and pace of the events, the keys by meaning on the active layout and the head
 // groups of a pass are the PlaybackLoop's (playback_loop.h); this class gives it the
-// display (XTEST input, the keyboard), the clock, and carries out the special events it
-// can do alone (delay, sound, activate, library calls, file operations, mouse clicks,
-// comments). It stops at the ones the program must handle, posting them. Keys and buttons
-// it holds down are released whenever it stops.
+// backend (input, the keyboard), the clock, and carries out the special events it can do
+// alone (delay, sound, activate, library calls, file operations, mouse clicks, comments).
+// It stops at the ones the program must handle, posting them. Keys and buttons it holds
+// down are released whenever it stops.
 #pragma once
 
 #include "contract/tavrik_hooks.h"
-#include "platform/x11/x11_connection.h"
+#include "platform/window_services.h"
 #include "playback_loop.h"
 
 #include <atomic>
@@ -22,19 +23,31 @@
 #include <thread>
 #include <vector>
 
-namespace tavrik::platform::x11 {
-class X11Keyboard;
-}
-
 namespace tavrik::hooks {
 
-class X11InputSink;
+// Where a playback's input goes, and the desktop it plays on.
+class PlaybackBackend {
+public:
+    virtual ~PlaybackBackend() = default;
+    virtual InputSink &sink() = 0;
+    virtual platform::x11::KeyboardAccess &keyboard() = 0;
+    // The Sound event's fallback, and its "Beep".
+    virtual void bell() = 0;
+    // The desktop's windows for Activate; null where a program cannot list or activate
+    // them.
+    virtual platform::WindowServices *windows() = 0;
+    // On the playback's thread, before the first event.
+    virtual void beforePlayback() { }
+};
 
 class Player final : private PlaybackClock, private PlaybackActions {
 public:
-    // Null when the display cannot be opened or has no XTEST or keyboard extension.
+    // On the X display; null when it cannot be opened or has no XTEST or keyboard
+    // extension.
     static std::unique_ptr<Player> create(
         const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress);
+    static std::unique_ptr<Player> create(std::unique_ptr<PlaybackBackend> backend, const TkMessageSink &mainWindow,
+        const TkEventList &list, uint32_t start, const TkMessageSink *progress);
     ~Player() override;
     Player(const Player &) = delete;
     Player &operator=(const Player &) = delete;
@@ -45,8 +58,8 @@ public:
     [[nodiscard]] bool finished() const { return m_finished.load(); }
 
 private:
-    Player(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard,
-        const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress);
+    Player(std::unique_ptr<PlaybackBackend> backend, const TkMessageSink &mainWindow, const TkEventList &list,
+        uint32_t start, const TkMessageSink *progress);
     void run();
 
     // PlaybackClock
@@ -72,9 +85,7 @@ private:
     void reportProblem(const std::string &text);
     void post(const TkMessageSink &sink, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-    platform::x11::DisplayPtr m_display;
-    std::unique_ptr<platform::x11::X11Keyboard> m_keyboard;
-    std::unique_ptr<X11InputSink> m_sink;
+    std::unique_ptr<PlaybackBackend> m_backend;
     TkMessageSink m_mainWindow;
     std::optional<TkMessageSink> m_progress;
     const TkEventList &m_list;

@@ -18,6 +18,10 @@ struct HotKeyResult {
     std::string reason;
 };
 
+// The reasons every implementation gives for the same refusals.
+inline constexpr const char *kHotKeyNotOnKeyboard = "This key does not exist on this keyboard.";
+inline constexpr const char *kHotKeyAlreadyRegistered = "Hot key is already registered.";
+
 class HotKeys {
 public:
     using Handler = std::function<void(int id)>;

@@ -2,11 +2,45 @@
 
 #include "contract/key_messages.h"
 #include "contract/virtual_keys.h"
+#include "platform/us_key_names.h"
 
 namespace tavrik::platform::x11 {
 
 namespace {
 namespace vk = contract::vk;
+
+// Windows' lParam of a key message: repeat count 1, scan code in bits 16-23, the extended
+// flag in bit 24, Alt held in bit 29, the previous state in bit 30, the transition in 31.
+uint32_t KeyMessageFlags(uint32_t scanCode, bool extended, bool altHeld, bool wasDown, bool release)
+{
+    uint32_t flags = 1U | ((scanCode & 0xFFU) << 16);
+    if (extended)
+        flags |= 1U << 24;
+    if (altHeld)
+        flags |= 1U << 29;
+    if (wasDown)
+        flags |= 1U << 30;
+    if (release)
+        flags |= 1U << 31;
+    return flags;
+}
+} // namespace
+
+RecordedKey RecordedKeyOf(const UsKeyEvent &event, bool extended, bool wasDown)
+{
+    const uint32_t key = event.paramL & 0xFFU;
+    const bool press = event.message == TK_WM_KEYDOWN || event.message == TK_WM_SYSKEYDOWN;
+    // Bit 29: Alt is held (after this event) without Ctrl, as the system messages say.
+    const bool altHeld =
+        (event.message == TK_WM_SYSKEYDOWN || event.message == TK_WM_SYSKEYUP) && !(key == vk::Menu && !press);
+    uint32_t paramL = event.paramL;
+    uint32_t scanCode = 0;
+    if (key != vk::Packet) {
+        const std::optional<ScanCode> scan = UsEnglishKeyNames().scanCodeOf(key);
+        scanCode = scan ? scan->code & 0xFFU : 0U;
+        paramL = key | (scanCode << 8);
+    }
+    return {event.message, paramL, KeyMessageFlags(scanCode, extended, altHeld, wasDown, !press)};
 }
 
 void UsKeyTranslator::emit(bool press, uint32_t paramL, std::vector<UsKeyEvent> &out)

@@ -23,6 +23,19 @@ struct UsKeyEvent {
     bool operator==(const UsKeyEvent &) const = default;
 };
 
+// A US key event as a recorded key message: paramL holds the virtual key with the US set-1
+// scan code above it (the packet key keeps its code point), paramH is Windows' lParam of
+// the key message.
+struct RecordedKey {
+    uint32_t message = 0;
+    uint32_t paramL = 0;
+    uint32_t paramH = 0;
+    bool operator==(const RecordedKey &) const = default;
+};
+// `extended` is the key's extended flag; `wasDown` is its previous state (true for a
+// repeat and for every release).
+RecordedKey RecordedKeyOf(const UsKeyEvent &event, bool extended, bool wasDown);
+
 class UsKeyTranslator {
 public:
     // A key went down (`keysym` is what it typed with the levels in effect) or up.

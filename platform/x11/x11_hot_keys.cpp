@@ -13,8 +13,6 @@ namespace tavrik::platform::x11 {
 
 namespace {
 
-constexpr const char *kNotOnKeyboard = "This key does not exist on this keyboard.";
-constexpr const char *kAlreadyRegistered = "Hot key is already registered.";
 constexpr const char *kHeldElsewhere = "Another program already uses this key as its shortcut.";
 
 unsigned int MaskOfKeysym(Display *display, XModifierKeymap *map, KeySym keysym)
@@ -184,9 +182,9 @@ HotKeyResult X11HotKeys::probe(uint32_t virtualKey, uint32_t flags)
 {
     std::optional<Grab> grab = grabFor(virtualKey, flags);
     if (!grab)
-        return {false, kNotOnKeyboard};
+        return {false, kHotKeyNotOnKeyboard};
     if (holds(*grab))
-        return {false, kAlreadyRegistered};
+        return {false, kHotKeyAlreadyRegistered};
     if (!grabAll(*grab))
         return {false, kHeldElsewhere};
     ungrab(*grab);
@@ -199,9 +197,9 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
     unregisterHotKey(id);
     std::optional<Grab> grab = grabFor(virtualKey, flags);
     if (!grab)
-        return {false, kNotOnKeyboard};
+        return {false, kHotKeyNotOnKeyboard};
     if (holds(*grab))
-        return {false, kAlreadyRegistered};
+        return {false, kHotKeyAlreadyRegistered};
     if (!grabAll(*grab)) {
         // Another program holds the key. A key that is watched raw still works; it just
         // also reaches that program.
