@@ -33,7 +33,7 @@ if(TAVRIK_GUI)
   # Everything the installed tree holds, and nothing of the tests: what scripts/run.sh
   # (the program preset) builds.
   add_custom_target(program)
-  add_dependencies(program tavrik tvx welkin tavrik-crash-report tavrik-call-library tolk runel sample_macros
+  add_dependencies(program tavrik tvx welkin tavrik-crash-report tavrik-call-library tavrik-inputd tolk runel sample_macros
     package_files)
 
   set(TAVRIK_INSTALL_PROGRAM_DIR lib/tavrik)
@@ -72,7 +72,7 @@ if(TAVRIK_GUI)
 
   # Read by cpack: the Depends line.
   set(TAVRIK_PACKAGE_BINARIES)
-  foreach(target tavrik tvx welkin tavrik-crash-report tavrik-call-library tolk runel)
+  foreach(target tavrik tvx welkin tavrik-crash-report tavrik-call-library tavrik-inputd tolk runel)
     list(APPEND TAVRIK_PACKAGE_BINARIES $<TARGET_FILE:${target}>)
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/cpack_project_config.cmake
