@@ -246,7 +246,7 @@ TEST_F(TemporaryHome, AutoStartEntryRunsTheLauncherWithTheQuotedProgram)
 // entry, the program and its icon, or an installed tree with its system entry.
 fs::path MakeProgramFolder(const fs::path &root, ProgramTree tree)
 {
-    const fs::path folder = tree == ProgramTree::Installed ? root / "lib/tavrik" : root / "bin";
+    fs::path folder = tree == ProgramTree::Installed ? root / "lib/tavrik" : root / "bin";
     fs::create_directories(folder);
     WriteFileText(folder / "tavrik", "#!/bin/sh\n");
     fs::permissions(folder / "tavrik", fs::perms::owner_all);
