@@ -1,0 +1,68 @@
+#include "screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace tavrik::widgets {
+namespace {
+
+// Asks for the page's whole size: QScrollArea's own hint is cut to a few dozen lines,
+// which would give a scroll bar on a screen that has room for the page.
+class PageScrollArea final : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (widget() == nullptr)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
+
+} // namespace
+
+QSize WindowRoom(const QScreen *screen)
+{
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    return screen->availableGeometry().size() - kWindowFrameAllowance;
+}
+
+QScrollArea *Scrolling(QWidget *page)
+{
+    auto *area = new PageScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(page);
+    // The page's own background, not the scroll area's darker one.
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+QScrollArea *ScrollingSideways(QWidget *row)
+{
+    QScrollArea *area = Scrolling(row);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumHeight(row->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    return area;
+}
+
+void FitToScreen(QWidget &window, QSize wanted)
+{
+    const QSize room = WindowRoom(window.screen());
+    if (room.isEmpty())
+        return;
+    if (wanted.isEmpty())
+        wanted = window.sizeHint();
+    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
+} // namespace tavrik::widgets
