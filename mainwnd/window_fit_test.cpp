@@ -151,6 +151,47 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     EXPECT_EQ(Misfits(*window, window->findChildren<QAbstractButton *>()), "");
 }
 
+// The window's rectangle is kept in device-independent pixels: a rectangle too large for
+// this screen opens within it, and is written back as it was read while the user leaves
+// the size alone (it fits again at another scale or on a larger screen); a size the user
+// gives the window is written back as it is.
+TEST_F(WindowFitTest, ASavedRectangleOpensWithinTheScreenAndIsKeptUntilTheUserResizes)
+{
+    expectConfiguredScreen();
+    struct Case {
+        const char *name;
+        QSize resizedTo; // empty: left alone
+        QSize stored;
+    };
+    const Case cases[] = {
+        {"left alone", {}, {1200, 760}},
+        {"resized by the user", {500, 300}, {500, 300}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        document.reset();
+        instance.reset();
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        preferencesStore.values.clear();
+        preferencesStore.values["Playback Speed"] = platform::StoredValue::Number(5);
+        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, int32_t>>{
+                 {"Left", 10}, {"Top", 10}, {"Right", 1210}, {"Bottom", 770}})
+            preferencesStore.values[name] = platform::StoredValue::Number(value);
+        openMainWindow();
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_EQ(Misfits(*window), "");
+        if (!c.resizedTo.isEmpty()) {
+            window->resize(c.resizedTo);
+            QCoreApplication::processEvents();
+        }
+        window->exitProgram();
+        const auto stored = [this](const char *name) { return preferencesStore.values.at(name).number; };
+        EXPECT_EQ(QSize(stored("Right") - stored("Left"), stored("Bottom") - stored("Top")), c.stored);
+    }
+}
+
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
 {
     expectConfiguredScreen();
@@ -215,8 +256,8 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         {"send email", [&] { return std::make_unique<editor::gui::CEmailDlg>(nullptr, services, ""); }},
         {"repeat",
             [&] {
-                return std::make_unique<wizard::CRepeatDlg>(
-                    nullptr, wizard::CRepeatDlg::Services{quiet, suppressible, profile, "Pause"}, wizard::RepeatValues{});
+                return std::make_unique<wizard::CRepeatDlg>(nullptr,
+                    wizard::CRepeatDlg::Services{quiet, suppressible, profile, "Pause"}, wizard::RepeatValues{});
             }},
         {"program", [&] { return std::make_unique<wizard::CProgramDlg>(nullptr, quiet, "", macros::CCmd{}); }},
         {"progress", [&] { return std::make_unique<engine::gui::CMacroProgressDlg>(nullptr, 0, 0); }},
@@ -231,7 +272,9 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
                 return std::make_unique<mail::CEmailListDlg>(unreachable, quiet, mail::XdgFolders{});
             }},
         {"schedule",
-            [&] { return std::make_unique<CScheduleDlg>(nullptr, schedule::TaskSchedule{}, QStringLiteral("Backup")); }},
+            [&] {
+                return std::make_unique<CScheduleDlg>(nullptr, schedule::TaskSchedule{}, QStringLiteral("Backup"));
+            }},
         {"input line",
             [&] {
                 return std::make_unique<widgets::CInputLineDlg>(

@@ -1,9 +1,10 @@
 #include "screen_fit.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace tavrik::widgets {
@@ -63,6 +64,33 @@ void FitToScreen(QWidget &window, QSize wanted)
     if (wanted.isEmpty())
         wanted = window.sizeHint();
     window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
+QString WithoutMnemonic(const QString &text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        plain += text[i];
+    }
+    return plain;
+}
+
+void ShowButtonName(QAbstractButton &button, const QString &text, const QString &description, bool pictureOnly)
+{
+    const QString name = WithoutMnemonic(text);
+    button.setAccessibleName(name);
+    if (!pictureOnly) {
+        button.setText(text); // which makes the letter its shortcut
+        button.setToolTip(description);
+        return;
+    }
+    button.setText(QString());
+    const QKeySequence letter = QKeySequence::mnemonic(text);
+    button.setShortcut(letter);
+    button.setToolTip(QStringLiteral("%1 (%2)\n%3").arg(name, letter.toString(QKeySequence::NativeText), description));
 }
 
 } // namespace tavrik::widgets

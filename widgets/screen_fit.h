@@ -5,7 +5,9 @@
 #include <QScrollArea>
 #include <QSize>
 
+class QAbstractButton;
 class QScreen;
+class QString;
 class QWidget;
 
 namespace tavrik::widgets {
@@ -31,5 +33,15 @@ QScrollArea *ScrollingSideways(QWidget *row);
 // small). Called before the first show, it also keeps Qt from opening the window at two
 // thirds of the screen.
 void FitToScreen(QWidget &window, QSize wanted = {});
+
+// `text` without its mnemonic marks: "&Activate Hot Keys && Hide" is "Activate Hot
+// Keys & Hide".
+QString WithoutMnemonic(const QString &text);
+
+// Shows `button` with its name `text` (its letter marked with &) or, on a window too
+// narrow for the names, with its picture only. Either way Alt and the letter press it,
+// its accessible name is the name, and its tool tip says `description`; with the picture
+// only the tool tip starts with the name and the keys.
+void ShowButtonName(QAbstractButton &button, const QString &text, const QString &description, bool pictureOnly);
 
 } // namespace tavrik::widgets
