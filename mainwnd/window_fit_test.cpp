@@ -6,6 +6,8 @@
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 
+#include "mainwnd/main_window_ids.h"
+
 #include "editor/gui/choice_dlgs.h"
 #include "editor/gui/edit_macro_dlg.h"
 #include "editor/gui/file_command_dlgs.h"
@@ -17,6 +19,7 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/us_key_names.h"
 #include "preferences/preferences_sheet.h"
+#include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/screen_fit.h"
@@ -28,9 +31,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -151,47 +156,6 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     EXPECT_EQ(Misfits(*window, window->findChildren<QAbstractButton *>()), "");
 }
 
-// The window's rectangle is kept in device-independent pixels: a rectangle too large for
-// this screen opens within it, and is written back as it was read while the user leaves
-// the size alone (it fits again at another scale or on a larger screen); a size the user
-// gives the window is written back as it is.
-TEST_F(WindowFitTest, ASavedRectangleOpensWithinTheScreenAndIsKeptUntilTheUserResizes)
-{
-    expectConfiguredScreen();
-    struct Case {
-        const char *name;
-        QSize resizedTo; // empty: left alone
-        QSize stored;
-    };
-    const Case cases[] = {
-        {"left alone", {}, {1200, 760}},
-        {"resized by the user", {500, 300}, {500, 300}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        window.reset();
-        document.reset();
-        instance.reset();
-        fs::remove_all(folder.path());
-        fs::create_directories(folder.path());
-        preferencesStore.values.clear();
-        preferencesStore.values["Playback Speed"] = platform::StoredValue::Number(5);
-        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, int32_t>>{
-                 {"Left", 10}, {"Top", 10}, {"Right", 1210}, {"Bottom", 770}})
-            preferencesStore.values[name] = platform::StoredValue::Number(value);
-        openMainWindow();
-        ASSERT_FALSE(testing::Test::HasFatalFailure());
-        EXPECT_EQ(Misfits(*window), "");
-        if (!c.resizedTo.isEmpty()) {
-            window->resize(c.resizedTo);
-            QCoreApplication::processEvents();
-        }
-        window->exitProgram();
-        const auto stored = [this](const char *name) { return preferencesStore.values.at(name).number; };
-        EXPECT_EQ(QSize(stored("Right") - stored("Left"), stored("Bottom") - stored("Top")), c.stored);
-    }
-}
-
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
 {
     expectConfiguredScreen();
@@ -294,6 +258,66 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         const std::unique_ptr<QWidget> shown = make();
         ShowAndSettle(*shown);
         EXPECT_EQ(Misfits(*shown), "") << name;
+    }
+}
+
+// The "Schedule a Macro" question, which its function makes and runs: all four choices
+// are buttons the user cannot do without.
+TEST_F(WindowFitTest, TheScheduleQuestionFitsWithItsChoices)
+{
+    expectConfiguredScreen();
+    std::string misfits = "not shown";
+    QTimer::singleShot(0, [&misfits] {
+        for (QWidget *question : QApplication::topLevelWidgets()) {
+            if (question->objectName() != widgets::IdName(Id::ScheduleQuestion) || !question->isVisible())
+                continue;
+            misfits = Misfits(*question, question->findChildren<QAbstractButton *>());
+            question->close();
+        }
+    });
+    const model::ScheduleAction answer = AskScheduleAction(nullptr);
+    EXPECT_EQ(misfits, "") << static_cast<int>(answer);
+}
+
+// The window's rectangle is kept in device-independent pixels: a rectangle too large for
+// this screen opens within it, and is written back as it was read while the user leaves
+// the size alone (it fits again at another scale or on a larger screen); a size the user
+// gives the window is written back as it is. Last of the tests: Exit ends the event
+// loops of the application, and every later one at once.
+TEST_F(WindowFitTest, ASavedRectangleOpensWithinTheScreenAndIsKeptUntilTheUserResizes)
+{
+    expectConfiguredScreen();
+    struct Case {
+        const char *name;
+        QSize resizedTo; // empty: left alone
+        QSize stored;
+    };
+    const Case cases[] = {
+        {"left alone", {}, {1200, 760}},
+        {"resized by the user", {500, 300}, {500, 300}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        document.reset();
+        instance.reset();
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        preferencesStore.values.clear();
+        preferencesStore.values["Playback Speed"] = platform::StoredValue::Number(5);
+        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, int32_t>>{
+                 {"Left", 10}, {"Top", 10}, {"Right", 1210}, {"Bottom", 770}})
+            preferencesStore.values[name] = platform::StoredValue::Number(value);
+        openMainWindow();
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_EQ(Misfits(*window), "");
+        if (!c.resizedTo.isEmpty()) {
+            window->resize(c.resizedTo);
+            QCoreApplication::processEvents();
+        }
+        window->exitProgram();
+        const auto stored = [this](const char *name) { return preferencesStore.values.at(name).number; };
+        EXPECT_EQ(QSize(stored("Right") - stored("Left"), stored("Bottom") - stored("Top")), c.stored);
     }
 }
 

@@ -42,6 +42,9 @@ QScrollArea *Scrolling(QWidget *page)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidget(page);
+    // No stop of its own for Tab: the focus goes from field to field, and the area
+    // scrolls to the one that takes it.
+    area->setFocusPolicy(Qt::NoFocus);
     // The page's own background, not the scroll area's darker one.
     area->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);

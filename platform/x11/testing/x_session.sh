@@ -23,9 +23,11 @@ fail() {
 }
 
 # Xvfb on a display it picks itself and reports, so parallel tests never share one, then
-# openbox; sets DISPLAY.
+# openbox; sets DISPLAY. $1 is the screen's size (default 1024x768); a test may start a
+# second session on another size, which then takes over DISPLAY.
 start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
+  rm -f "$scratch/display" "$scratch/openbox-ready"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
   pids+=("$!")
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
