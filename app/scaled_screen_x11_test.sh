@@ -29,12 +29,13 @@ geometry() {
 check_on_screen() {
   local x y w h
   read -r x y w h < <(geometry "$1")
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$3" ] && [ $((y + h)) -le "$4" ] ||
+  if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$3" ] || [ $((y + h)) -gt "$4" ]; then
     fail "$2 is ${w}x$h at $x,$y on a screen of $3x$4"
+  fi
 }
 stored() { sed -n "s/^$1=//p" "$conf"; }
 # Opens Preferences from the menu, checks it is on a screen of $1 by $2 pixels, takes
-# screenshot $3 (and $3-recording of its second page) and cancels it.
+# screenshot $3 (and $3-recording and so on of the other pages) and cancels it.
 check_preferences() {
   key alt+f p
   local sheet
@@ -42,8 +43,10 @@ check_preferences() {
   sleep 0.5
   check_on_screen "$sheet" Preferences "$1" "$2"
   shot "$3"
-  key ctrl+Tab
-  shot "$3-recording"
+  for page in recording program colors; do
+    key ctrl+Tab
+    shot "$3-$page"
+  done
   key Escape
   wait_gone Preferences || fail "Escape did not close Preferences"
 }
@@ -61,7 +64,7 @@ exit_program() {
   wait_exit "$tavrik_pid" || fail "File > Exit did not end the program"
 }
 
-start_x_session 1280x1024
+start_x_session_of 1280x1024
 start_scaled 2
 check_on_screen "$main" "the main window" 1280 1024
 shot main-window-scale2
@@ -80,7 +83,7 @@ exit_program
 [ "$(($(stored Right) - $(stored Left)))x$(($(stored Bottom) - $(stored Top)))" = 500x350 ] ||
   fail "stored $(grep -E '^(Left|Top|Right|Bottom)=' "$conf" | tr '\n' ' ')for a window of 1000x700 pixels at scale 2"
 
-start_x_session 1280x800
+start_x_session_of 1280x800
 start_scaled 1
 read -r _ _ width height < <(geometry "$main")
 [ "${width}x$height" = 500x350 ] || fail "the main window came back ${width}x$height at scale 1, not 500x350"

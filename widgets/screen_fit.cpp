@@ -23,6 +23,22 @@ public:
     }
 };
 
+// A frameless scroll area around `page`, which keeps its own background and takes no
+// stop of its own for Tab: the focus goes from field to field, and the area scrolls to
+// the one that takes it.
+QScrollArea *PlainScrollArea(QWidget *page)
+{
+    auto *area = new PageScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
 } // namespace
 
 QSize WindowRoom(const QScreen *screen)
@@ -36,24 +52,15 @@ QSize WindowRoom(const QScreen *screen)
 
 QScrollArea *Scrolling(QWidget *page)
 {
-    auto *area = new PageScrollArea;
-    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setWidget(page);
-    // No stop of its own for Tab: the focus goes from field to field, and the area
-    // scrolls to the one that takes it.
-    area->setFocusPolicy(Qt::NoFocus);
-    // The page's own background, not the scroll area's darker one.
-    area->viewport()->setAutoFillBackground(false);
-    page->setAutoFillBackground(false);
+    QScrollArea *area = PlainScrollArea(page);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumWidth(page->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     return area;
 }
 
 QScrollArea *ScrollingSideways(QWidget *row)
 {
-    QScrollArea *area = Scrolling(row);
+    QScrollArea *area = PlainScrollArea(row);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setMinimumHeight(row->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     return area;

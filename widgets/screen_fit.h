@@ -19,9 +19,9 @@ inline constexpr QSize kWindowFrameAllowance(24, 48);
 // frame's allowance taken off; an empty size when there is no screen.
 QSize WindowRoom(const QScreen *screen);
 
-// `page` in a frameless scroll area that scrolls only when the window is made smaller
-// than the page wants, so that a tall page never pushes a dialog's buttons off a small
-// screen.
+// `page` in a frameless scroll area that scrolls up and down only when the window is
+// made lower than the page wants, so that a tall page never pushes a dialog's buttons off
+// a small screen; the page keeps its least width.
 QScrollArea *Scrolling(QWidget *page);
 
 // `row` in a frameless scroll area that keeps the row's whole height and scrolls it
