@@ -618,7 +618,8 @@ void CTavrikDlg::placeWindow(const model::WindowRect &saved)
         return;
     const QRect available = screen->availableGeometry();
     const bool hasSaved = saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top;
-    m_wantedSize = hasSaved ? QSize(saved.right - saved.left, saved.bottom - saved.top) : m_wantedSize;
+    if (hasSaved)
+        m_wantedSize = QSize(saved.right - saved.left, saved.bottom - saved.top);
     const QSize frame = widgets::kWindowFrameAllowance;
     const QSize size =
         m_wantedSize.boundedTo(widgets::WindowRoom(screen)).expandedTo(minimumSizeHint().boundedTo(available.size()));
