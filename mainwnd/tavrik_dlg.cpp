@@ -6,6 +6,7 @@
 #include "widgets/control_ids.h"
 #include "widgets/load_progress_dlg.h"
 #include "widgets/msg_box_dlg.h"
+#include "widgets/screen_fit.h"
 #include "widgets/small_dialogs.h"
 
 #include "macros/macro_file.h"
@@ -129,7 +130,8 @@ void CTavrikDlg::buildWindow()
         button->setFocusPolicy(Qt::TabFocus);
         // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
         button->setAutoDefault(true);
-        button->setToolTip(QString::fromUtf8(b.toolTip));
+        m_buttonToolTips[b.id] = QString::fromUtf8(b.toolTip);
+        widgets::ShowButtonName(*button, button->text(), m_buttonToolTips[b.id], false);
         button->setMinimumWidth(button->iconSize().width() + 16);
         m_buttonTexts[b.id] = button->text();
         m_buttonFullWidths[b.id] = button->sizeHint().width();
@@ -200,7 +202,7 @@ void CTavrikDlg::buildWindow()
     layout->addWidget(m_status);
     setCentralWidget(central);
 
-    resize(820, 440); // room for every button's name at the usual scale
+    resize(m_wantedSize);
 }
 
 StartUp CTavrikDlg::startUp()
@@ -620,8 +622,13 @@ model::WindowRect CTavrikDlg::currentRect() const
 {
     // The frame's top-left corner (where the title bar starts) with the client's size, as
     // placeWindow() gives them back: a window never creeps by its frame from start to start.
+    // Like every widget geometry these are device-independent pixels, so a rectangle kept
+    // at one scale factor comes back the same size at another. A size the screen forced
+    // on the window is no choice of the user's: until the window is resized, the size
+    // wanted is kept, and comes back whole on a larger screen.
     const QPoint corner = frameGeometry().topLeft();
-    return {corner.x(), corner.y(), corner.x() + width(), corner.y() + height()};
+    const QSize kept = size() == m_placedSize ? m_wantedSize : size();
+    return {corner.x(), corner.y(), corner.x() + kept.width(), corner.y() + kept.height()};
 }
 
 void CTavrikDlg::placeWindow(const model::WindowRect &saved)
@@ -633,16 +640,17 @@ void CTavrikDlg::placeWindow(const model::WindowRect &saved)
         return;
     const QRect available = screen->availableGeometry();
     const bool hasSaved = saved.bottom != -1 && saved.right > saved.left && saved.bottom > saved.top;
-    QSize size = hasSaved ? QSize(saved.right - saved.left, saved.bottom - saved.top) : this->size();
-    // Room for a title bar and borders that the window manager adds around the client.
-    constexpr int kFrameAllowance = 48;
-    size = size.boundedTo(available.size() - QSize(kFrameAllowance / 2, kFrameAllowance))
-               .expandedTo(minimumSizeHint().boundedTo(available.size()));
+    if (hasSaved)
+        m_wantedSize = QSize(saved.right - saved.left, saved.bottom - saved.top);
+    const QSize frame = widgets::kWindowFrameAllowance;
+    const QSize size =
+        m_wantedSize.boundedTo(widgets::WindowRoom(screen)).expandedTo(minimumSizeHint().boundedTo(available.size()));
     resize(size);
+    m_placedSize = size;
     QPoint corner = hasSaved ? QPoint(saved.left, saved.top)
-                             : available.center() - QPoint(size.width() / 2, (size.height() + kFrameAllowance) / 2);
-    const int rightMost = available.right() - size.width() - kFrameAllowance / 2;
-    const int bottomMost = available.bottom() - size.height() - kFrameAllowance;
+                             : available.center() - QPoint(size.width() / 2, (size.height() + frame.height()) / 2);
+    const int rightMost = available.right() - size.width() - frame.width();
+    const int bottomMost = available.bottom() - size.height() - frame.height();
     corner.setX(std::clamp(corner.x(), available.left(), std::max(available.left(), rightMost)));
     corner.setY(std::clamp(corner.y(), available.top(), std::max(available.top(), bottomMost)));
     move(corner); // a top-level window's position is its frame's
@@ -657,13 +665,14 @@ void CTavrikDlg::resizeEvent(QResizeEvent *event)
 void CTavrikDlg::fitButtonRow()
 {
     // On a narrow window (or at a large scale factor) the buttons show their pictures
-    // only; their names stay in the tool tips, and the menus keep every command.
+    // only; their names go to the tool tips, they keep their letters, and the menus keep
+    // every command.
     constexpr int kRowAllowance = 40; // the row's margins and spacing
     int wanted = kRowAllowance;
     for (const auto &[id, width] : m_buttonFullWidths)
         wanted += width + 6;
     const bool iconsOnly = wanted > width();
     for (const auto &[id, button] : m_buttons)
-        button->setText(iconsOnly ? QString() : m_buttonTexts.at(id));
+        widgets::ShowButtonName(*button, m_buttonTexts.at(id), m_buttonToolTips.at(id), iconsOnly);
 }
 } // namespace tavrik::mainwnd

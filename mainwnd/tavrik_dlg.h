@@ -232,6 +232,11 @@ private:
     QLabel *m_banner = nullptr;
     std::map<int, QPushButton *> m_buttons;
     std::map<int, QString> m_buttonTexts; // the names, also while only pictures show
+    std::map<int, QString> m_buttonToolTips; // what each button does
+    // The size the window should have (at first the room for every button's name at the
+    // usual scale), and the size placeWindow() gave it on the screen it opened on.
+    QSize m_wantedSize{820, 440};
+    QSize m_placedSize;
     std::map<int, int> m_buttonFullWidths; // each button's width with its name
     QAction *m_viewSecureAction = nullptr;
     QAction *m_autoStartAction = nullptr;

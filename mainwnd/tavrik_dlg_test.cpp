@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -32,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::MemorySettingsBackend;
 using platform::testing::ProcessEventsFor;
+using platform::testing::ProcessEventsUntil;
 using platform::testing::ScriptedMessageBoxes;
 
 class CountingTriggers final : public engine::TriggerControl {
@@ -593,6 +595,77 @@ TEST_F(TavrikDlgTest, DesktopCommandsRegisterTheTypeSwitchAutoStartAndMakeShortc
     const fs::path expected = folder / "home/Desktop" / (row.description + "(" + row.record->trigger + ").desktop");
     shortcut->trigger();
     EXPECT_TRUE(fs::exists(expected)) << expected;
+}
+
+// A window too narrow for the buttons' names shows their pictures only: Alt and each
+// button's letter still presses it (or, for a letter two buttons share, goes to one of
+// them, as with the names), the names are in the tool tips and the accessible names.
+TEST_F(TavrikDlgTest, ButtonsShowingTheirPicturesOnlyKeepTheirLetters)
+{
+    auto window = makeWindow();
+    ASSERT_EQ(window->startUp(), StartUp::Running);
+    window->show();
+    window->activateWindow();
+    ProcessEventsFor(200);
+    QTreeView *list = tree(*window);
+    ASSERT_TRUE(list->hasFocus());
+    std::map<int, QPushButton *> buttons;
+    std::map<int, QString> pressedBy;
+    for (const int id : {Id::Add, Id::Edit, Id::Delete, Id::Disable, Id::Run, Id::Schedule, Id::ActivateAndHide}) {
+        buttons[id] = widgets::FindById<QPushButton>(*window, id);
+        ASSERT_NE(buttons[id], nullptr);
+        // Only which button a key presses counts here; the commands are tested above.
+        QObject::disconnect(buttons[id], &QPushButton::clicked, window.get(), nullptr);
+    }
+    struct Case {
+        Qt::Key letter;
+        int pressed; // 0: none, the focus goes to `focused`
+        int focused;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, Id::Add, 0}, {Qt::Key_E, Id::Edit, 0}, {Qt::Key_L, Id::Delete, 0}, {Qt::Key_R, Id::Run, 0},
+        {Qt::Key_A, Id::ActivateAndHide, 0}, {Qt::Key_S, 0, Id::Disable}, // "Di&sable" and "&Schedule"
+    };
+    // Which button the key pressed, or which one it gave the focus to.
+    const auto outcome = [&](Qt::Key letter) {
+        list->setFocus(Qt::OtherFocusReason);
+        ProcessEventsFor(20);
+        int clicked = 0;
+        std::vector<QMetaObject::Connection> watches;
+        for (const auto &[id, button] : buttons)
+            watches.push_back(QObject::connect(button, &QPushButton::clicked, [&clicked, id = id] { clicked = id; }));
+        QTest::keyClick(window.get(), letter, Qt::AltModifier);
+        ProcessEventsUntil([&] { return clicked != 0; }, 400);
+        for (const QMetaObject::Connection &watch : watches)
+            QObject::disconnect(watch);
+        int focused = 0;
+        for (const auto &[id, button] : buttons)
+            if (button->hasFocus())
+                focused = id;
+        return std::pair{clicked, clicked != 0 ? 0 : focused};
+    };
+
+    window->resize(900, 440);
+    ProcessEventsFor(50);
+    ASSERT_EQ(buttons[Id::Add]->text(), "A&dd");
+    std::map<Qt::Key, std::pair<int, int>> withNames;
+    for (const Case &c : cases)
+        withNames[c.letter] = outcome(c.letter);
+
+    window->resize(300, 440);
+    ProcessEventsFor(50);
+    for (const auto &[id, button] : buttons) {
+        ASSERT_TRUE(button->text().isEmpty()) << id;
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << id;
+        EXPECT_TRUE(button->toolTip().startsWith(button->accessibleName())) << button->toolTip().toStdString();
+    }
+    EXPECT_EQ(buttons[Id::ActivateAndHide]->accessibleName(), "Activate Hot Keys & Hide");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.letter);
+        const std::pair<int, int> pictureOnly = outcome(c.letter);
+        EXPECT_EQ(pictureOnly, (std::pair{c.pressed, c.focused}));
+        EXPECT_EQ(pictureOnly, withNames[c.letter]);
+    }
 }
 
 } // namespace

@@ -73,7 +73,10 @@ CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWi
     for (const ColorRow &c : kColorRows) {
         auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(c.button), this), c.buttonId);
         grid->addWidget(button, row, 0);
-        grid->addWidget(new QLabel(QString::fromUtf8(c.explanation), this), row, 1);
+        // Wraps on a narrow (or scaled) screen rather than widen the sheet.
+        auto *explanation = new QLabel(QString::fromUtf8(c.explanation), this);
+        explanation->setWordWrap(true);
+        grid->addWidget(explanation, row, 1);
         m_colors.push_back({button, c.color});
         const ColorButton &added = m_colors.back();
         connect(button, &QPushButton::clicked, this, [this, added] { chooseColor(added); });

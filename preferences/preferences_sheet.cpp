@@ -1,6 +1,7 @@
 #include "preferences_sheet.h"
 
 #include "widgets/hot_key_edit.h"
+#include "widgets/screen_fit.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -32,10 +33,11 @@ CPreferencesSheet::CPreferencesSheet(QWidget *parent, model::Settings &settings,
     m_recording = new CRecordingPage(m_pages, services.boxes, m_tabs);
     m_program = new CProgramPage(m_pages, keys, m_tabs);
     m_colors = new CColorPage(m_pages, chooser ? std::move(chooser) : ChooseColorWithDialog, m_tabs);
-    m_tabs->addTab(m_macroType, QStringLiteral("Macro Type"));
-    m_tabs->addTab(m_recording, QStringLiteral("Recording"));
-    m_tabs->addTab(m_program, QStringLiteral("Program"));
-    m_tabs->addTab(m_colors, QStringLiteral("Colors"));
+    // A page taller than a small screen scrolls, and OK, Cancel and Apply stay in view.
+    m_tabs->addTab(widgets::Scrolling(m_macroType), QStringLiteral("Macro Type"));
+    m_tabs->addTab(widgets::Scrolling(m_recording), QStringLiteral("Recording"));
+    m_tabs->addTab(widgets::Scrolling(m_program), QStringLiteral("Program"));
+    m_tabs->addTab(widgets::Scrolling(m_colors), QStringLiteral("Colors"));
     m_pageList = {m_macroType, m_recording, m_program, m_colors};
     m_pageShown.assign(m_pageList.size(), false);
     for (PreferencePage *page : m_pageList) {
@@ -58,6 +60,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget *parent, model::Settings &settings,
     layout->addWidget(m_buttons);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPreferencesSheet::pageShown);
     pageShown(m_tabs->currentIndex());
+    widgets::FitToScreen(*this);
 }
 
 void CPreferencesSheet::pageShown(int index)

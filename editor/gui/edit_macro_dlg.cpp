@@ -12,6 +12,7 @@
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 #include "widgets/run_modal.h"
+#include "widgets/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -172,16 +173,21 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     left->addWidget(label);
     m_text = widgets::WithId(new MacroTextEdit(this), Id::EditMacro::Text);
     left->addWidget(m_text, 1);
-    auto *keys = new QGridLayout;
-    addKeyButtons(keys);
-    left->addLayout(keys);
+    // The key buttons scroll sideways on a narrow screen rather than widen the window.
+    auto *keyRow = new QWidget(this);
+    auto *keys = new QGridLayout(keyRow);
+    keys->setContentsMargins(0, 0, 0, 0);
+    addKeyButtons(keys, keyRow);
+    left->addWidget(widgets::ScrollingSideways(keyRow));
 
     auto *right = new QVBoxLayout;
     layout->addLayout(right, 1);
     auto *picture = widgets::WithId(new QLabel(this), Id::EditMacro::Picture);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/program.svg")).pixmap(48, 48));
     right->addWidget(picture);
-    right->addWidget(new QLabel(QStringLiteral("Double click the command you want."), this));
+    auto *hint = new QLabel(QStringLiteral("Double click the command you want."), this);
+    hint->setWordWrap(true);
+    right->addWidget(hint);
     m_commands = widgets::WithId(new QListWidget(this), Id::EditMacro::Commands);
     right->addWidget(m_commands, 1);
     auto *buttons = widgets::WithStandardIds(
@@ -229,17 +235,17 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     m_colourTimer.setInterval(1000);
     connect(&m_colourTimer, &QTimer::timeout, this, &CEditMacroDlg::colourTick);
     m_colourTimer.start();
-    resize(900, 600);
+    widgets::FitToScreen(*this, QSize(900, 600));
 }
 
 CEditMacroDlg::~CEditMacroDlg() = default;
 
-void CEditMacroDlg::addKeyButtons(QGridLayout *grid)
+void CEditMacroDlg::addKeyButtons(QGridLayout *grid, QWidget *row)
 {
     constexpr int kColumns = 7;
     int index = 0;
     for (const KeyButton &key : kKeyButtons) {
-        auto *button = widgets::IdButton(key.id, QLatin1String(key.caption), this);
+        auto *button = widgets::IdButton(key.id, QLatin1String(key.caption), row);
         const std::string tag = key.tag;
         connect(button, &QPushButton::clicked, this, [this, tag] { replaceSelectionWithTag(tag); });
         grid->addWidget(button, index / kColumns, index % kColumns);

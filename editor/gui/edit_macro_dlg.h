@@ -109,7 +109,7 @@ public:
 private:
     enum class InsertMode { None, Insert, Append };
 
-    void addKeyButtons(QGridLayout *grid);
+    void addKeyButtons(QGridLayout *grid, QWidget *row);
     void fillCommandList();
     void startRecording(InsertMode mode);
     void insertCommandText(CommandDialog &dialog, bool asTag);

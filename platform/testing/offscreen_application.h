@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace tavrik::platform::testing {
 
@@ -17,7 +18,10 @@ inline QApplication &OffscreenApplication()
     static int argc = 1;
     static char name[] = "tavrik-widget-test";
     static char *argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A test may name options of the offscreen platform, such as a configured screen.
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || std::string_view(platform).rfind("offscreen", 0) != 0)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return *new QApplication(argc, argv);
 }
 

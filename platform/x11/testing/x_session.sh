@@ -24,8 +24,12 @@ fail() {
 
 # Xvfb on a display it picks itself and reports, so parallel tests never share one, then
 # openbox; sets DISPLAY.
-start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
+start_x_session() { start_x_session_of 1024x768; }
+# The same with a screen of $1 (WIDTHxHEIGHT) pixels; a test may start a second session
+# on another size, which then takes over DISPLAY.
+start_x_session_of() {
+  rm -f "$scratch/display" "$scratch/openbox-ready"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.out" 2>&1 &
   pids+=("$!")
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
