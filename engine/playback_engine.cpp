@@ -16,18 +16,19 @@ using macros::EventList;
 using playback::Overloaded;
 
 namespace {
-
 constexpr int kResumeDelayMs = 250;
+} // namespace
 
 // Where the libraries' messages arrive, on their threads: the one place their
 // (message, wParam, lParam) triples are read.
-void PostToHost(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam)
+void PlaybackEngine::PostToHost(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
+    auto *inbox = static_cast<LibraryInbox *>(context);
+    if (message == TK_WM_TYPED_KEY && !inbox->typedKeysArmed.load(std::memory_order_relaxed))
+        return;
     if (std::optional<EngineMessage> read = LibraryMessage(message, wParam, lParam))
-        static_cast<EngineHost *>(context)->post(*read);
+        inbox->host->post(*read);
 }
-
-} // namespace
 
 std::optional<RepeatLine> RepeatText(int32_t repeatType, unsigned runCounter, int32_t repeatCount, int64_t secondsLeft)
 {
@@ -56,7 +57,7 @@ std::optional<RepeatLine> RepeatText(int32_t repeatType, unsigned runCounter, in
 }
 
 PlaybackEngine::PlaybackEngine(Services services)
-    : m_s(std::move(services)), m_sink{PostToHost, &m_s.host}, m_typedKeys(m_s.keys)
+    : m_s(std::move(services)), m_inbox{&m_s.host}, m_sink{PostToHost, &m_inbox}, m_typedKeys(m_s.keys)
 { }
 
 PlaybackEngine::~PlaybackEngine()
@@ -122,7 +123,7 @@ void PlaybackEngine::handleMessage(const EngineMessage &message)
 
 void PlaybackEngine::typedKey(const TypedKey &key)
 {
-    if (!m_typedKeysArmed)
+    if (!m_inbox.typedKeysArmed)
         return;
     if (const std::optional<size_t> row = m_typedKeys.typed(m_s.list, key.keyboardMessage, key.virtualKey))
         m_s.host.post(HotKeyPressed{static_cast<int>(*row)});

@@ -22,6 +22,7 @@
 #include "platform/window_services.h"
 #include "playback/special_event.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,7 +86,7 @@ public:
     [[nodiscard]] const TkMessageSink &messageSink() const { return m_sink; }
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] bool triggersArmed() const { return m_triggersArmed; }
-    [[nodiscard]] bool typedKeysArmed() const { return m_typedKeysArmed; }
+    [[nodiscard]] bool typedKeysArmed() const { return m_inbox.typedKeysArmed.load(); }
     [[nodiscard]] unsigned runCounter() const { return m_runCounter; }
     [[nodiscard]] size_t currentRow() const { return m_current; }
     // The events the current pass plays (empty between passes).
@@ -155,6 +156,16 @@ private:
 
     Services m_s;
     platform::NoActivityLog m_noLog;
+    // What the libraries' threads read: where their messages go, and whether typed keys
+    // are wanted. Typed keys that are not (a macro's own keys among them, thousands a
+    // second at the fastest speed) are dropped on the library's thread instead of each
+    // waking the program's thread to be ignored there.
+    struct LibraryInbox {
+        EngineHost *host;
+        std::atomic<bool> typedKeysArmed{false};
+    };
+    static void PostToHost(void *context, uint32_t message, uintptr_t wParam, intptr_t lParam);
+    LibraryInbox m_inbox;
     TkMessageSink m_sink;
 
     bool m_playing = false;
@@ -181,7 +192,6 @@ private:
     bool m_triggersArmed = false;
     // The owner asked for the triggers (hidden in the tray) and has not taken them back.
     bool m_hotKeysWanted = false;
-    bool m_typedKeysArmed = false;
     size_t m_registeredRows = 0;
     // The macros' keys registered now (virtual key, flags), each under one row.
     std::set<std::pair<uint32_t, uint32_t>> m_registeredKeys;

@@ -115,7 +115,7 @@ void PlaybackEngine::armTriggers()
     m_registeredRows = m_s.list.size();
     registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
     m_s.host.startWindowTimer();
-    m_typedKeysArmed = true;
+    m_inbox.typedKeysArmed = true;
     log().note("armed the triggers: " + std::to_string(m_registeredKeys.size()) + " hot keys of " +
         std::to_string(m_s.list.size()) + " macros");
 }
@@ -124,7 +124,7 @@ void PlaybackEngine::releaseTriggers()
 {
     if (!m_triggersArmed)
         return;
-    m_typedKeysArmed = false;
+    m_inbox.typedKeysArmed = false;
     // Rows deleted since arming still have their keys registered: release those too.
     const size_t rows = std::max(m_s.list.size(), m_registeredRows);
     for (size_t index = 0; index < rows; ++index)

@@ -45,10 +45,10 @@ X11HotKeys::X11HotKeys(DisplayPtr display) : m_display(std::move(display))
     // the repeated presses; with it only presses repeat.
     XkbSetDetectableAutoRepeat(m_display.get(), True, nullptr);
     readModifierMasks();
-    watchRawKeys();
+    findRawKeys();
 }
 
-void X11HotKeys::watchRawKeys()
+void X11HotKeys::findRawKeys()
 {
     int event = 0;
     int error = 0;
@@ -59,14 +59,35 @@ void X11HotKeys::watchRawKeys()
     if (XQueryExtension(m_display.get(), "XInputExtension", &opcode, &event, &error) == 0 ||
         XIQueryVersion(m_display.get(), &major, &minor) != Success || (major == 2 && minor < 1))
         return;
+    m_inputOpcode = opcode;
+}
+
+// Every key event of the server comes to a client that watches raw keys, a macro's own
+// included: thousands a second at the fastest speed, each waking the thread that reads
+// them. They are asked for only while a key needs them.
+void X11HotKeys::watchRawKeys()
+{
+    const bool wanted =
+        std::any_of(m_grabs.begin(), m_grabs.end(), [](const auto &entry) { return entry.second.rawOnly; });
+    if (wanted == m_rawWatched || m_inputOpcode < 0)
+        return;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
+    if (wanted) {
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+    }
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
     ErrorTrap trap(m_display.get());
     XISelectEvents(m_display.get(), DefaultRootWindow(m_display.get()), &mask, 1);
-    if (trap.sync())
-        m_inputOpcode = opcode;
+    if (!trap.sync())
+        return;
+    m_rawWatched = wanted;
+    // The modifiers held when the watching starts count as held.
+    char keys[32] = {};
+    XQueryKeymap(m_display.get(), keys);
+    m_rawHeld.reset();
+    for (size_t key = 0; key < m_rawHeld.size(); ++key)
+        m_rawHeld.set(key, (static_cast<unsigned char>(keys[key / 8]) & (1U << (key % 8))) != 0);
 }
 
 X11HotKeys::~X11HotKeys()
@@ -86,6 +107,7 @@ void X11HotKeys::readModifierMasks()
     if (m_altMask == 0)
         m_altMask = Mod1Mask;
     m_superMask = MaskOfKeysym(m_display.get(), map, XK_Super_L);
+    m_levelThreeMask = MaskOfKeysym(m_display.get(), map, XK_ISO_Level3_Shift);
     m_modifierOfKey.fill(0);
     for (int modifier = 0; modifier < 8; ++modifier) {
         for (int i = 0; i < map->max_keypermod; ++i) {
@@ -99,15 +121,16 @@ void X11HotKeys::readModifierMasks()
 
 // The modifier masks a key is grabbed under: its own modifiers with every combination of
 // Caps Lock and Num Lock, and for a key that ignores further modifiers with every
-// combination of Shift, Ctrl, Alt and Super too.
+// combination of Shift, Ctrl, Alt, Super and AltGr too (a macro typing on a layout with a
+// third level holds AltGr around those characters).
 std::vector<unsigned int> X11HotKeys::combinations(const Grab &grab) const
 {
     std::vector<unsigned int> optional{LockMask};
     if (m_numLockMask != 0)
         optional.push_back(m_numLockMask);
     if (grab.anyOthers) {
-        for (const unsigned int mask :
-            {static_cast<unsigned int>(ShiftMask), static_cast<unsigned int>(ControlMask), m_altMask, m_superMask}) {
+        for (const unsigned int mask : {static_cast<unsigned int>(ShiftMask), static_cast<unsigned int>(ControlMask),
+                 m_altMask, m_superMask, m_levelThreeMask}) {
             if (mask != 0 && (grab.modifiers & mask) == 0 &&
                 std::find(optional.begin(), optional.end(), mask) == optional.end())
                 optional.push_back(mask);
@@ -205,8 +228,10 @@ HotKeyResult X11HotKeys::registerHotKey(int id, uint32_t virtualKey, uint32_t fl
         // also reaches that program.
         if (!grab->anyOthers || m_inputOpcode < 0)
             return {false, kHeldElsewhere};
+        grab->rawOnly = true;
     }
     m_grabs[id] = std::move(*grab);
+    watchRawKeys();
     return {true, {}};
 }
 
@@ -217,6 +242,7 @@ void X11HotKeys::unregisterHotKey(int id)
         return;
     ungrab(found->second);
     m_grabs.erase(found);
+    watchRawKeys();
     // Synced, so that the key is free for others as soon as this returns.
     XSync(m_display.get(), False);
 }
@@ -254,7 +280,7 @@ void X11HotKeys::processEvents()
         // The handler may register or unregister keys, so the search ends before it runs.
         const auto pressed = std::find_if(m_grabs.begin(), m_grabs.end(), [&](const auto &entry) {
             const Grab &grab = entry.second;
-            if (grab.keycode != event.xkey.keycode)
+            if (grab.rawOnly || grab.keycode != event.xkey.keycode)
                 return false;
             const unsigned int held = event.xkey.state & relevant;
             return grab.anyOthers ? (held & grab.modifiers) == grab.modifiers : held == grab.modifiers;
@@ -265,9 +291,6 @@ void X11HotKeys::processEvents()
         // macro plays in the meantime must reach the focused window, not this connection.
         XUngrabKeyboard(m_display.get(), event.xkey.time);
         XFlush(m_display.get());
-        // A raw-watched key is reported by its raw event, which comes as well.
-        if (pressed->second.anyOthers && m_inputOpcode >= 0)
-            continue;
         if (m_handler)
             m_handler(pressed->first);
     }
@@ -283,14 +306,14 @@ unsigned int X11HotKeys::rawModifiers() const
     return held;
 }
 
-// A raw press of a key that ignores further modifiers: it fires when the modifiers it
-// names are held (with anything else besides).
+// A raw press of a key that another client holds: it fires when the modifiers it names
+// are held (with anything else besides).
 void X11HotKeys::rawKeyPressed(uint8_t keycode)
 {
     int id = 0;
     bool found = false;
     for (const auto &[gid, grab] : m_grabs) {
-        if (!grab.anyOthers || grab.keycode != keycode)
+        if (!grab.rawOnly || grab.keycode != keycode)
             continue;
         if ((rawModifiers() & grab.modifiers) == grab.modifiers) {
             id = gid;

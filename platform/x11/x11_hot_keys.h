@@ -9,8 +9,10 @@
 // A key registered with HotKeyFlag::AnyOtherModifiers (the stop key) must work whatever
 // else is held, by the user or by a playing macro, and also while another program (a
 // second Tavrik) holds its grab. It is grabbed under every combination of the other
-// modifiers where that is possible, and its presses are taken from the raw key events
-// of the input extension, which reach every client that asks for them, grabs or not.
+// modifiers; when another client holds the key, its presses are taken from the raw key
+// events of the input extension instead, which reach every client that asks for them,
+// grabs or not. Raw keys are watched only while such a key is registered: they would
+// bring every key a macro plays to this connection.
 #pragma once
 
 #include "platform/hot_keys.h"
@@ -37,6 +39,8 @@ public:
     void setHandler(Handler handler) override { m_handler = std::move(handler); }
 
     [[nodiscard]] int connectionFd() const;
+    // Whether every key event of the server comes to this connection now.
+    [[nodiscard]] bool watchesRawKeys() const { return m_rawWatched; }
     // Handles every event that has arrived; calls the handler for each hot key pressed.
     void processEvents();
 
@@ -45,6 +49,7 @@ private:
         uint8_t keycode = 0;
         unsigned int modifiers = 0; // X modifier mask
         bool anyOthers = false; // fires with any further modifiers held
+        bool rawOnly = false; // another client holds it: its presses come from raw events
         std::vector<unsigned int> grabbed{}; // the modifier masks actually grabbed
     };
 
@@ -54,6 +59,8 @@ private:
     // Whether one of this object's grabs already takes some press that `grab` would.
     [[nodiscard]] bool holds(const Grab &grab) const;
     void readModifierMasks();
+    void findRawKeys();
+    // Raw keys watched exactly while a key needs them.
     void watchRawKeys();
     [[nodiscard]] std::vector<unsigned int> combinations(const Grab &grab) const;
     [[nodiscard]] bool grabAll(Grab &grab);
@@ -67,7 +74,9 @@ private:
     unsigned int m_numLockMask = 0;
     unsigned int m_altMask = 0;
     unsigned int m_superMask = 0;
-    int m_inputOpcode = -1; // of the input extension when raw keys are watched
+    unsigned int m_levelThreeMask = 0;
+    int m_inputOpcode = -1; // of the input extension when it has raw keys
+    bool m_rawWatched = false;
     // From the raw events: the keys held down now, and the modifier each key stands for,
     // so that a raw press is judged by the modifiers held when it happened.
     std::bitset<256> m_rawHeld;

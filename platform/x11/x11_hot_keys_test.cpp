@@ -124,6 +124,8 @@ TEST_F(X11PlatformTest, AKeyForAnyModifiersFiresWithModifiersHeldAndWhileAnother
     std::vector<int> firstPressed;
     first->setHandler([&](int id) { firstPressed.push_back(id); });
     ASSERT_TRUE(first->registerHotKey(-2, vk::Pause, HotKeyFlag::AnyOtherModifiers).registered);
+    // Its own grab brings its presses: the keys of everyone else (a macro's too) stay away.
+    EXPECT_FALSE(first->watchesRawKeys());
 
     std::unique_ptr<X11HotKeys> second = X11HotKeys::open();
     ASSERT_NE(second, nullptr);
@@ -131,6 +133,7 @@ TEST_F(X11PlatformTest, AKeyForAnyModifiersFiresWithModifiersHeldAndWhileAnother
     second->setHandler([&](int id) { pressed.push_back(id); });
     const HotKeyResult held = second->registerHotKey(-2, vk::Pause, HotKeyFlag::AnyOtherModifiers);
     EXPECT_TRUE(held.registered) << held.reason;
+    EXPECT_TRUE(second->watchesRawKeys());
     // A key with exact modifiers that another client holds is still refused.
     EXPECT_FALSE(second->registerHotKey(3, vk::Pause, 0).registered);
 
@@ -147,9 +150,12 @@ TEST_F(X11PlatformTest, AKeyForAnyModifiersFiresWithModifiersHeldAndWhileAnother
     ASSERT_TRUE(pump(2));
     ASSERT_TRUE(RunXdotool({"keydown", "ctrl", "keydown", "alt", "key", "Pause", "keyup", "alt", "keyup", "ctrl"}));
     ASSERT_TRUE(pump(3));
+    // AltGr, as a macro typing a third-level character holds it.
+    ASSERT_TRUE(RunXdotool({"keydown", "ISO_Level3_Shift", "key", "Pause", "keyup", "ISO_Level3_Shift"}));
+    ASSERT_TRUE(pump(4));
     // One report per press, in both processes.
-    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2}));
-    EXPECT_EQ(firstPressed, (std::vector<int>{-2, -2, -2}));
+    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2, -2}));
+    EXPECT_EQ(firstPressed, (std::vector<int>{-2, -2, -2, -2}));
 
     // Modifiers that are part of such a key must be held; others may be held besides.
     ASSERT_TRUE(second->registerHotKey(9, kKeyJ, HotKeyFlag::Ctrl | HotKeyFlag::AnyOtherModifiers).registered);
@@ -157,14 +163,25 @@ TEST_F(X11PlatformTest, AKeyForAnyModifiersFiresWithModifiersHeldAndWhileAnother
     ASSERT_TRUE(RunXdotool({"key", "ctrl+shift+j"}));
     ASSERT_TRUE(WaitUntil([&] {
         second->processEvents();
-        return pressed.size() >= 4;
+        return pressed.size() >= 5;
     }));
     ASSERT_TRUE(RunXdotool({"key", "Pause"})); // a marker: nothing else came in between
     ASSERT_TRUE(WaitUntil([&] {
         second->processEvents();
-        return pressed.size() >= 5;
+        return pressed.size() >= 6;
     }));
-    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2, 9, -2}));
+    EXPECT_EQ(pressed, (std::vector<int>{-2, -2, -2, -2, 9, -2}));
+
+    // Without the key that another client holds, the raw keys are left; the grabbed key
+    // still fires with further modifiers.
+    second->unregisterHotKey(-2);
+    EXPECT_FALSE(second->watchesRawKeys());
+    ASSERT_TRUE(RunXdotool({"key", "ctrl+shift+j"}));
+    ASSERT_TRUE(WaitUntil([&] {
+        second->processEvents();
+        return pressed.size() >= 7;
+    }));
+    EXPECT_EQ(pressed.back(), 9);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ public:
     };
     [[nodiscard]] TypedTimes typedUtf8WithTimes() const;
     [[nodiscard]] std::string typedUtf8() const { return typedUtf8WithTimes().text; }
+    // The file the window logs to.
+    [[nodiscard]] const std::string &logPath() const { return m_log; }
 
 private:
     pid_t m_pid = 0;
