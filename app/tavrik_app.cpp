@@ -14,6 +14,7 @@
 #include "platform/hook_libraries.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/ending_signals.h"
+#include "platform/posix/qt_translations.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/us_key_names.h"
@@ -73,7 +74,10 @@ int CTavrikApp::run(int argc, char **argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    if (mode == RunMode::Full) {
+    if (mode == RunMode::Full && AnswerInformationSwitches(arguments)) {
+        // The answer in the user's language: Qt's translator needs an application object.
+        const QCoreApplication translating(argc, argv);
+        platform::posix::LoadProgramTranslations();
         if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
             (void)std::fputs(answer->standardOutput.c_str(), stdout);
             (void)std::fputs(answer->standardError.c_str(), stderr);
@@ -87,6 +91,7 @@ int CTavrikApp::run(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::posix::LoadProgramTranslations();
 
     if (mode == RunMode::Exported)
         return RunExportedMode();

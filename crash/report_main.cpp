@@ -5,6 +5,7 @@
 #include "report_box.h"
 
 #include "platform/display.h"
+#include "platform/posix/qt_translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         return 0;
     }
     QApplication application(argc, argv);
+    tavrik::platform::posix::LoadProgramTranslations();
     tavrik::crash::MakeReportBox(QString::fromLocal8Bit(text))->exec();
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/message_boxes.h"
+#include "platform/translation.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ inline constexpr std::string_view kWelkinCaption = "Quorvane";
 
 // What the launcher says when the shell cannot find the program (codes 2, 3 and 27).
 inline constexpr std::string_view kProgramNotFoundText =
-    "It seems that your default Web browser is not properly set up.";
+    TAVRIK_TRANSLATABLE("welkin", "It seems that your default Web browser is not properly set up.");
 
 // Everything after the launcher's own name, as one file name: the arguments joined by
 // spaces, without the double quotes around the whole when a shell left them on.

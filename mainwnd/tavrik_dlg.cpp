@@ -12,8 +12,10 @@
 #include "model/schedule_command.h"
 #include "platform/qt_text.h"
 #include "platform/suppressible_message.h"
+#include "platform/translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -40,7 +42,6 @@
 namespace tavrik::mainwnd {
 
 using model::kColumnCount;
-using model::kColumnHeadings;
 using platform::ToQString;
 using widgets::CNewHotKeyDlg;
 using widgets::CPasswordDlg;
@@ -57,7 +58,7 @@ constexpr int kMeasuredRows = 200; // the rows whose texts set the column widths
 QString FileFilter()
 {
     // "Tavrik Files|*.tvx;*.dat|"
-    return QStringLiteral("Tavrik Files (*.tvx *.dat)");
+    return QCoreApplication::translate("mainwnd", "Tavrik Files (*.tvx *.dat)");
 }
 
 } // namespace
@@ -114,22 +115,30 @@ void CTavrikDlg::buildWindow()
         void (CTavrikDlg::*handler)();
         const char *toolTip;
     } buttons[] = {
-        {Id::Add, "A&dd", "add", &CTavrikDlg::onAdd, "Make a new macro with the Macro Wizard"},
-        {Id::Edit, "&Edit", "edit", &CTavrikDlg::onEdit, "Change the selected macro"},
-        {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete, "Delete the selected macro"},
-        {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle, "Switch the selected macro's trigger off or on"},
-        {Id::Run, "&Run", "run", &CTavrikDlg::onRun, "Play the selected macro (Enter in the list)"},
-        {Id::Schedule, "&Schedule", "schedule", &CTavrikDlg::onSchedule, "Play the selected macro at set times"},
-        {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide,
-            "Arm every trigger and hide Tavrik; the stop key stops a macro"},
+        {Id::Add, QT_TRANSLATE_NOOP("mainwnd", "A&dd"), "add", &CTavrikDlg::onAdd,
+            QT_TRANSLATE_NOOP("mainwnd", "Make a new macro with the Macro Wizard")},
+        {Id::Edit, QT_TRANSLATE_NOOP("mainwnd", "&Edit"), "edit", &CTavrikDlg::onEdit,
+            QT_TRANSLATE_NOOP("mainwnd", "Change the selected macro")},
+        {Id::Delete, QT_TRANSLATE_NOOP("mainwnd", "De&lete"), "delete", &CTavrikDlg::onDelete,
+            QT_TRANSLATE_NOOP("mainwnd", "Delete the selected macro")},
+        {Id::Disable, QT_TRANSLATE_NOOP("mainwnd", "Di&sable"), "disable", &CTavrikDlg::onToggle,
+            QT_TRANSLATE_NOOP("mainwnd", "Switch the selected macro's trigger off or on")},
+        {Id::Run, QT_TRANSLATE_NOOP("mainwnd", "&Run"), "run", &CTavrikDlg::onRun,
+            QT_TRANSLATE_NOOP("mainwnd", "Play the selected macro (Enter in the list)")},
+        {Id::Schedule, QT_TRANSLATE_NOOP("mainwnd", "&Schedule"), "schedule", &CTavrikDlg::onSchedule,
+            QT_TRANSLATE_NOOP("mainwnd", "Play the selected macro at set times")},
+        {Id::ActivateAndHide, QT_TRANSLATE_NOOP("mainwnd", "&Activate Hot Keys && Hide"), "activate_a",
+            &CTavrikDlg::activateHotKeysAndHide,
+            QT_TRANSLATE_NOOP("mainwnd", "Arm every trigger and hide Tavrik; the stop key stops a macro")},
     };
     for (const auto &b : buttons) {
-        auto *button = widgets::WithId(new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central), b.id);
+        auto *button = widgets::WithId(
+            new QPushButton(Picture(b.picture), QCoreApplication::translate("mainwnd", b.text), central), b.id);
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
         // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
         button->setAutoDefault(true);
-        button->setToolTip(QString::fromUtf8(b.toolTip));
+        button->setToolTip(QCoreApplication::translate("mainwnd", b.toolTip));
         button->setMinimumWidth(button->iconSize().width() + 16);
         m_buttonTexts[b.id] = button->text();
         m_buttonFullWidths[b.id] = button->sizeHint().width();
@@ -164,7 +173,7 @@ void CTavrikDlg::buildWindow()
     m_tree->installEventFilter(this);
     const QFontMetrics metrics = m_tree->header()->fontMetrics();
     for (size_t column = 0; column < kColumnCount; ++column) {
-        m_columnWidths[column] = metrics.horizontalAdvance(ToQString(kColumnHeadings.at(column))) + kColumnPadding;
+        m_columnWidths[column] = metrics.horizontalAdvance(ToQString(model::ColumnHeading(column))) + kColumnPadding;
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
     }
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -251,10 +260,12 @@ StartUp CTavrikDlg::startUp()
 void CTavrikDlg::showIntroduction()
 {
     const model::DocumentHold hold = m_document.hold();
-    const std::string text = std::string(platform::kProductName) +
-        " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
-        "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
-        std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
+    const std::string text = platform::FillIn(
+        platform::Translate("mainwnd",
+            "%1 is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, "
+            "word processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope "
+            "you enjoy %1.  Please visit our web site at %2"),
+        {platform::kProductName, kWebSite});
     platform::ShowUnlessSuppressed(m_suppressible, m_document.profile(), "IntroMsg", platform::kProductName, text);
     if (m_document.list().fileName() == macros::kSampleMacrosName)
         QTimer::singleShot(250, this, &CTavrikDlg::offerSampleMacros); // timer 5
@@ -325,7 +336,7 @@ void CTavrikDlg::runCommandLineMacro()
             platform::ShowErrorBox(m_boxes, text);
         return exitProgramWith(kNothingToPlay);
     }
-    platform::ShowErrorBox(m_boxes, "Unable to locate the hotkey", trigger);
+    platform::ShowErrorBox(m_boxes, platform::Translate("mainwnd", "Unable to locate the hotkey"), trigger);
     exitProgramWith(kNothingToPlay);
 }
 
@@ -435,7 +446,8 @@ void CTavrikDlg::updateButtons()
         m_buttons.at(id)->setEnabled(enabled);
     const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
-    m_buttonTexts[Id::Disable] = disabled ? QStringLiteral("Ena&ble") : QStringLiteral("Di&sable");
+    m_buttonTexts[Id::Disable] = disabled ? QCoreApplication::translate("mainwnd", "Ena&ble")
+                                          : QCoreApplication::translate("mainwnd", "Di&sable");
     fitButtonRow();
 }
 
@@ -564,7 +576,7 @@ std::optional<std::string> CTavrikDlg::chooseFileToOpen(std::string_view title)
 
 std::optional<std::string> CTavrikDlg::chooseFileToSaveAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save As"), QString(), FileFilter());
+    QFileDialog dialog(this, QCoreApplication::translate("mainwnd", "Save As"), QString(), FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tvx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -36,7 +36,6 @@ class MacroListModel;
 
 using model::CommandDialogs;
 using model::kColumnCount;
-using model::kColumnHeadings;
 using model::MacroListCommands;
 using model::TrayPicture;
 using model::WindowActions;

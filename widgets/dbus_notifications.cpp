@@ -1,5 +1,6 @@
 #include "dbus_notifications.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
