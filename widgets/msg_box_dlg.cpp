@@ -31,7 +31,7 @@ CMsgBoxDlg::CMsgBoxDlg(QWidget *parent, const QString &text, const QString &capt
     : QDialog(parent), m_offerDoNotShow(offerDoNotShow)
 {
     setObjectName(IdName(Id::MsgBox::Dialog));
-    setWindowTitle(caption.isEmpty() ? QCoreApplication::translate("widgets", "Tavrik") : caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("Tavrik") : caption);
     auto *layout = new QVBoxLayout(this);
     QLabel *message = MessageLabel(this, text, Id::MsgBox::Message);
     QFont bold = message->font();
