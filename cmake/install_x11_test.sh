@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a package would lay it out, and uses it as a
 # person would: the commands on the PATH answer, the man pages open, the desktop entry
-# starts Tavrik through the desktop's own launcher, and F1 opens the installed user guide.
+# starts Tavrik through the desktop's own launcher, F1 opens the installed user guide, and the
+# installed translations speak German and French.
 # Usage: install_x11_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -15,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || fail
 for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/tavrik-crash-report \
   lib/tavrik/tavrik-call-library lib/tavrik/libtolk.so lib/tavrik/librunel.so "lib/tavrik/Sample Macros.tvx" \
   share/applications/tavrik.desktop share/mime/packages/tavrik.xml share/icons/hicolor/scalable/apps/tavrik.svg \
-  share/man/man1/tavrik.1 share/man/man1/tvx.1 share/tavrik/help/index.html; do
+  share/man/man1/tavrik.1 share/man/man1/tvx.1 share/tavrik/help/index.html share/tavrik/translations/tavrik_de.qm \
+  share/tavrik/translations/tavrik_fr.qm; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 [ "$(readlink "$prefix/bin/tavrik")" = ../lib/tavrik/tavrik ] || fail "bin/tavrik is not a link into lib/tavrik"
@@ -25,6 +27,9 @@ fi
 
 "$prefix/bin/tavrik" --version | grep -qx "Tavrik 5.0" || fail "tavrik --version"
 "$prefix/bin/tvx" dump "$prefix/lib/tavrik/Sample Macros.tvx" | grep -q '"version"' || fail "tvx dump"
+# The installed translations are found from the installed programs.
+LANGUAGE=de "$prefix/bin/tavrik" --help | grep -q "^Aufruf: tavrik" || fail "tavrik --help in German"
+LANGUAGE=fr "$prefix/bin/tvx" --help | grep -qx "usage :" || fail "tvx --help in French"
 MANPATH="$prefix/share/man" MANWIDTH=80 man -P cat tavrik 2>/dev/null | grep -q "record and play keyboard and mouse macros" ||
   fail "man tavrik"
 MANPATH="$prefix/share/man" man -P cat tvx 2>/dev/null | grep -q "convert" || fail "man tvx"

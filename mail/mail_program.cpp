@@ -192,8 +192,9 @@ int StartDetachedProgram(const std::vector<std::string> &arguments)
 
 std::string MailProgramFailureText(int result, std::string_view command)
 {
-    return platform::ShellResultText(
-        result, platform::Translate("mail", "The path to your email program is not found.") + "\r\n\r\n" + std::string(command));
+    return platform::ShellResultText(result,
+        platform::Translate("mail", "The path to your email program is not found.") + "\r\n\r\n" +
+            std::string(command));
 }
 
 void OpenMailProgram(const XdgFolders &folders, platform::MessageBoxes &messageBoxes)
