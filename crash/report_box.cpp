@@ -2,8 +2,6 @@
 
 #include "exception_report.h"
 
-#include "platform/qt_text.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -421,7 +421,9 @@ std::string MacroListCommands::windowTitle() const
         name.remove_prefix(slash + 1);
     if (const size_t dot = name.find_last_of('.'); dot != std::string_view::npos)
         name = name.substr(0, dot);
-    std::string title(name);
+    // "Untitled" stands for no file at all; only the title shows it in the user's language.
+    std::string title =
+        m_s.list.fileName() == macros::kUntitledName ? platform::Translate("model", "Untitled") : std::string(name);
     title += " - ";
     title += platform::kProductName;
     return title;

@@ -1619,6 +1619,10 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <source>Macro</source>
         <translation>Macro</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -1,6 +1,5 @@
 #include "dbus_notifications.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
