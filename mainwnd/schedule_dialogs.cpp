@@ -18,9 +18,17 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace tavrik::mainwnd {
 
 using schedule::TaskSchedule;
+
+// The days as the check boxes show them; in English the timer's own words
+// (schedule::kWeekdayNames), which the timer line keeps in every language.
+constexpr std::array<const char *, 7> kDayLabels = {QT_TRANSLATE_NOOP("mainwnd", "Mon"),
+    QT_TRANSLATE_NOOP("mainwnd", "Tue"), QT_TRANSLATE_NOOP("mainwnd", "Wed"), QT_TRANSLATE_NOOP("mainwnd", "Thu"),
+    QT_TRANSLATE_NOOP("mainwnd", "Fri"), QT_TRANSLATE_NOOP("mainwnd", "Sat"), QT_TRANSLATE_NOOP("mainwnd", "Sun")};
 
 model::ScheduleAction AskScheduleAction(QWidget *parent)
 {
@@ -97,9 +105,7 @@ CScheduleDlg::CScheduleDlg(QWidget *parent, const TaskSchedule &current, const Q
 
     auto *days = new QHBoxLayout;
     for (size_t day = 0; day < m_days.size(); ++day) {
-        m_days[day] = new QCheckBox(QString::fromLatin1(schedule::kWeekdayNames[day].data(),
-                                        static_cast<int>(schedule::kWeekdayNames[day].size())),
-            this);
+        m_days[day] = new QCheckBox(QCoreApplication::translate("mainwnd", kDayLabels.at(day)), this);
         m_days[day]->setObjectName(QStringLiteral("day%1").arg(day));
         m_days[day]->setChecked(current.weekdays[day]);
         connect(m_days[day], &QCheckBox::toggled, this, &CScheduleDlg::updateControls);

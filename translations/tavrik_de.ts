@@ -1368,6 +1368,34 @@ Wir wünschen Ihnen viel Freude mit %1.  Besuchen Sie unsere Website unter %2</t
         <source>Please select a macro to edit.</source>
         <translation>Bitte wählen Sie ein zu bearbeitendes Makro.</translation>
     </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

@@ -1368,6 +1368,34 @@ Nous espérons que %1 vous plaira.  Visitez notre site web : %2</translation>
         <source>Please select a macro to edit.</source>
         <translation>Veuillez sélectionner une macro à modifier.</translation>
     </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
