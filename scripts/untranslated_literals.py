@@ -2,7 +2,11 @@
 """Lists string literals in the window code that reach a user-visible text without passing
 through Qt's translation (QCoreApplication::translate, QT_TRANSLATE_NOOP) or the core's
 (platform::Translate, TAVRIK_TRANSLATABLE). Reads the file names on standard input; prints
-file:line: literal for each and exits 1 when there is any."""
+file:line: literal for each and exits 1 when there is any.
+
+tr("...") counts as not translated: the window classes have no Q_OBJECT, so tr() would look
+its text up under a Qt base class's name, not the context lupdate files it under. Window
+code writes QCoreApplication::translate("<folder>", "...") instead."""
 import re
 import sys
 
