@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,6 +51,22 @@ namespace {
 
 // The exit status of a run of one macro that found nothing to play.
 constexpr int kNothingToPlay = 1;
+
+// The banner's slogan, as resources/icons/banner.svg holds it.
+constexpr const char *kSlogan = QT_TRANSLATE_NOOP("mainwnd", "Record it once. Play it back with one key.");
+
+// The banner with its slogan in the user's language.
+QPixmap BannerPicture()
+{
+    constexpr QSize kBannerSize(640, 64);
+    QFile file(QStringLiteral(":/icons/banner.svg"));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    svg.replace(kSlogan, QCoreApplication::translate("mainwnd", kSlogan).toHtmlEscaped().toUtf8());
+    QPixmap picture;
+    if (!picture.loadFromData(svg, "SVG") || picture.size() != kBannerSize)
+        return Picture("banner").pixmap(kBannerSize);
+    return picture;
+}
 
 constexpr int kColumnPadding = 16;
 constexpr int kDescriptionColumn = 2;
@@ -101,7 +118,7 @@ void CTavrikDlg::buildWindow()
     layout->setSpacing(0);
 
     m_banner = widgets::WithId(new QLabel(central), Id::Banner);
-    m_banner->setPixmap(Picture("banner").pixmap(640, 64));
+    m_banner->setPixmap(BannerPicture());
     m_banner->setStyleSheet(QStringLiteral("background:#2f6fb5"));
     m_banner->setMinimumWidth(1);
     layout->addWidget(m_banner);
@@ -209,7 +226,9 @@ void CTavrikDlg::buildWindow()
     layout->addWidget(m_status);
     setCentralWidget(central);
 
-    resize(820, 440); // room for every button's name at the usual scale
+    // Room for every button's name at the usual scale, in the longer words of some languages too.
+    constexpr int kDefaultWidth = 820;
+    resize(std::max(kDefaultWidth, fullButtonRowWidth()), 440);
 }
 
 StartUp CTavrikDlg::startUp()
@@ -644,15 +663,20 @@ void CTavrikDlg::resizeEvent(QResizeEvent *event)
     fitButtonRow();
 }
 
-void CTavrikDlg::fitButtonRow()
+int CTavrikDlg::fullButtonRowWidth() const
 {
-    // On a narrow window (or at a large scale factor) the buttons show their pictures
-    // only; their names stay in the tool tips, and the menus keep every command.
     constexpr int kRowAllowance = 40; // the row's margins and spacing
     int wanted = kRowAllowance;
     for (const auto &[id, width] : m_buttonFullWidths)
         wanted += width + 6;
-    const bool iconsOnly = wanted > width();
+    return wanted;
+}
+
+void CTavrikDlg::fitButtonRow()
+{
+    // On a narrow window (or at a large scale factor) the buttons show their pictures
+    // only; their names stay in the tool tips, and the menus keep every command.
+    const bool iconsOnly = fullButtonRowWidth() > width();
     for (const auto &[id, button] : m_buttons)
         button->setText(iconsOnly ? QString() : m_buttonTexts.at(id));
 }

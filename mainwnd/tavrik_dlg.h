@@ -197,6 +197,7 @@ private:
     [[nodiscard]] model::WindowRect currentRect() const;
     // Puts the window at `saved` (no rectangle: centred), whole on the screen it opens on.
     void placeWindow(const model::WindowRect &saved);
+    [[nodiscard]] int fullButtonRowWidth() const;
     void fitButtonRow();
 
     wizard::MacroWizard *m_wizard = nullptr;

@@ -1396,6 +1396,10 @@ Wir wünschen Ihnen viel Freude mit %1.  Besuchen Sie unsere Website unter %2</t
         <source>Sun</source>
         <translation>So</translation>
     </message>
+    <message>
+        <source>Record it once. Play it back with one key.</source>
+        <translation>Einmal aufnehmen. Mit einer Taste abspielen.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

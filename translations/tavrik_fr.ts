@@ -1396,6 +1396,10 @@ Nous espérons que %1 vous plaira.  Visitez notre site web : %2</translation>
         <source>Sun</source>
         <translation>dim.</translation>
     </message>
+    <message>
+        <source>Record it once. Play it back with one key.</source>
+        <translation>Enregistrez une fois. Rejouez d’une touche.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
