@@ -1902,7 +1902,7 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
     </message>
     <message>
         <source>&amp;Repeat </source>
-        <translation>&amp;Wiederholen: </translation>
+        <translation>&amp;Wiederholen </translation>
     </message>
     <message>
         <source>time(s)</source>
@@ -2386,7 +2386,7 @@ Nehmen Sie Tastatur- und Mausmakros auf und spielen Sie sie mit einem Tastenkür
     </message>
     <message>
         <source>&amp;Repeat </source>
-        <translation>&amp;Wiederholen: </translation>
+        <translation>&amp;Wiederholen </translation>
     </message>
     <message>
         <source>Repeat &amp;forever until I stop it</source>
@@ -2442,7 +2442,7 @@ Nehmen Sie Tastatur- und Mausmakros auf und spielen Sie sie mit einem Tastenkür
     </message>
     <message>
         <source>For example, if you want &apos;Ctrl + B&apos; to be your hot key, place the cursor on the hot key field, then hold down the &lt;Ctrl&gt; key and the &lt;B&gt; key at the same time.</source>
-        <translation>Wenn zum Beispiel „Strg + B“ Ihr Tastenkürzel sein soll, setzen Sie den Cursor in das Feld „Tastenkürzel“ und halten Sie dann gleichzeitig die Tasten &lt;Strg&gt; und &lt;B&gt; gedrückt.</translation>
+        <translation>Wenn zum Beispiel „Ctrl + B“ Ihr Tastenkürzel sein soll, setzen Sie den Cursor in das Feld „Tastenkürzel“ und halten Sie dann gleichzeitig die Tasten &lt;Strg&gt; und &lt;B&gt; gedrückt.</translation>
     </message>
     <message>
         <source>Tavrik will suggest a hot key that is available.</source>
@@ -2522,7 +2522,7 @@ Nehmen Sie Tastatur- und Mausmakros auf und spielen Sie sie mit einem Tastenkür
     </message>
     <message>
         <source>For example, &apos;Ctrl + N&apos; can type your name or launch your favorite program(s).</source>
-        <translation>Mit „Strg + N“ können Sie zum Beispiel Ihren Namen eingeben oder Ihre Lieblingsprogramme starten.</translation>
+        <translation>Mit „Ctrl + N“ können Sie zum Beispiel Ihren Namen eingeben oder Ihre Lieblingsprogramme starten.</translation>
     </message>
     <message>
         <source>For example, in your word processor if you type &apos;jd&apos; you can have a macro that will replace &apos;jd&apos; with &apos;John Doe&apos;.  This is handy when you find yourself typing the same phrase, sentence, or paragraph in a document again and again.</source>
@@ -2534,7 +2534,7 @@ Nehmen Sie Tastatur- und Mausmakros auf und spielen Sie sie mit einem Tastenkür
     </message>
     <message>
         <source>For example, &apos;Ctrl + N&apos; can type your name.</source>
-        <translation>Mit „Strg + N“ können Sie zum Beispiel Ihren Namen eingeben.</translation>
+        <translation>Mit „Ctrl + N“ können Sie zum Beispiel Ihren Namen eingeben.</translation>
     </message>
     <message>
         <source>Enter a description</source>
