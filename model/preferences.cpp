@@ -13,7 +13,7 @@ bool HotKeyFree(const macros::MacroList &list, const std::string &text)
     return text.empty() || macros::IsHotKeyAvailable(list, text, true);
 }
 
-std::optional<std::string_view> PasswordFailure(const Settings &settings, const PreferencesPages &pages)
+std::optional<std::string> PasswordFailure(const Settings &settings, const PreferencesPages &pages)
 {
     if (pages.newPassword.empty() && !pages.oldPassword.empty())
         return platform::Translate("model", "You must supply a password.");
@@ -145,7 +145,7 @@ void ResetColors(PreferencesPages &pages)
 bool ApplyPreferences(
     Settings &settings, const PreferencesPages &pages, PagesShown shown, const ApplyServices &services)
 {
-    if (const std::optional<std::string_view> failure = PasswordFailure(settings, pages)) {
+    if (const std::optional<std::string> failure = PasswordFailure(settings, pages)) {
         platform::ShowProductErrorBox(services.boxes, *failure);
         return false;
     }
