@@ -17,6 +17,7 @@
 #include "platform/posix/child_process.h"
 #include "platform/posix/ending_signals.h"
 #include "platform/posix/file_activity_log.h"
+#include "platform/posix/qt_translations.h"
 #include "platform/posix/single_instance.h"
 #include "platform/posix/sodium_protector.h"
 #include "platform/us_key_names.h"
@@ -104,7 +105,10 @@ int CTavrikApp::run(int argc, char **argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    if (mode == RunMode::Full) {
+    if (mode == RunMode::Full && AnswerInformationSwitches(arguments)) {
+        // The answer in the user's language: Qt's translator needs an application object.
+        const QCoreApplication translating(argc, argv);
+        platform::posix::LoadProgramTranslations();
         if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
             (void)std::fputs(answer->standardOutput.c_str(), stdout);
             (void)std::fputs(answer->standardError.c_str(), stderr);
@@ -119,6 +123,7 @@ int CTavrikApp::run(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::posix::LoadProgramTranslations();
 
     if (mode == RunMode::Exported)
         return RunExportedMode();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a package would lay it out, and uses it as a
 # person would: the commands on the PATH answer, the man pages open, the desktop entry
-# starts Tavrik through the desktop's own launcher, F1 opens the installed user guide, and
+# starts Tavrik through the desktop's own launcher, F1 opens the installed user guide,
 # without a systemd user instance the Schedule button's question opens the guide's page on
-# scheduling. Started from there, Tavrik writes no desktop entry or file type of its own
-# into the user's folders: the installed ones serve.
+# scheduling, and the installed translations speak German and French. Started from there,
+# Tavrik writes no desktop entry or file type of its own into the user's folders: the
+# installed ones serve.
 # Usage: install_x11_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -22,7 +23,8 @@ for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/ta
   share/bash-completion/completions/tavrik share/bash-completion/completions/tvx \
   share/metainfo/example.quorvane.tavrik.metainfo.xml share/doc/tavrik/copyright share/doc/tavrik/changelog.gz \
   lib/tavrik/tavrik-inputd lib/systemd/system/tavrik-inputd.socket "lib/systemd/system/tavrik-inputd@.service" \
-  lib/udev/rules.d/70-tavrik-inputd.rules lib/sysusers.d/tavrik-inputd.conf; do
+  lib/udev/rules.d/70-tavrik-inputd.rules lib/sysusers.d/tavrik-inputd.conf \
+  share/tavrik/translations/tavrik_de.qm share/tavrik/translations/tavrik_fr.qm; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 # The input helper's service starts the installed helper, and systemd takes its units.
@@ -39,6 +41,9 @@ fi
 
 "$prefix/bin/tavrik" --version | grep -qx "Tavrik 5.0" || fail "tavrik --version"
 "$prefix/bin/tvx" dump "$prefix/lib/tavrik/Sample Macros.tvx" | grep -q '"version"' || fail "tvx dump"
+# The installed translations are found from the installed programs.
+LANGUAGE=de "$prefix/bin/tavrik" --help | grep -q "^Aufruf: tavrik" || fail "tavrik --help in German"
+LANGUAGE=fr "$prefix/bin/tvx" --help | grep -qx "usage :" || fail "tvx --help in French"
 MANPATH="$prefix/share/man" MANWIDTH=80 man -P cat tavrik 2>/dev/null | grep -q "record and play keyboard and mouse macros" ||
   fail "man tavrik"
 MANPATH="$prefix/share/man" man -P cat tvx 2>/dev/null | grep -q "convert" || fail "man tvx"

@@ -3,7 +3,8 @@
 # run-time libraries link; the Qt plug-ins they load at run time are added by hand,
 # since no link names them: the SVG image and icon-engine plug-ins of libqt6svg6 draw
 # every icon (the X11 platform plug-in and the other image formats come with
-# libqt6gui6, which the programs link).
+# libqt6gui6, which the programs link); qt6-translations-l10n carries Qt's own texts
+# (standard buttons, file dialogs) in the user's language.
 #
 # CPack's own dependency scan (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) would find the same
 # libraries, but it also writes ldconfig calls into the maintainer scripts whenever a
@@ -24,4 +25,4 @@ if(NOT shlibdeps_status EQUAL 0)
   message(FATAL_ERROR "dpkg-shlibdeps failed: ${shlibdeps_errors}")
 endif()
 string(REGEX MATCH "shlibs:Depends=([^\n]*)" shlibdeps_line "${shlibdeps_output}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, libqt6svg6, qt6-translations-l10n")

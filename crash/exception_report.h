@@ -4,11 +4,14 @@
 #include "exception_record.h"
 #include "report_text.h"
 
+#include "platform/translation.h"
+
 #include <string_view>
 
 namespace tavrik::crash {
 
-inline constexpr std::string_view kReportCaption = "An Exception Has Occured";
+// In English; the report box shows it translated ("crash").
+inline constexpr std::string_view kReportCaption = TAVRIK_TRANSLATABLE("crash", "An Exception Has Occured");
 
 // The whole report of an access violation in the runtime player.
 inline constexpr std::string_view kIncompatibleWindowHint =

@@ -2,9 +2,8 @@
 
 #include "exception_report.h"
 
-#include "platform/qt_text.h"
-
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -25,7 +24,7 @@ int TitleBarWidth(const QString &title)
 
 std::unique_ptr<QMessageBox> MakeReportBox(const QString &text)
 {
-    const QString caption = platform::ToQString(kReportCaption);
+    const QString caption = QCoreApplication::translate("crash", kReportCaption.data());
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     // The faulting program waits for this box; keep it where the user sees it.
     box->setWindowFlag(Qt::WindowStaysOnTopHint);

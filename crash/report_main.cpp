@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/posix/file_activity_log.h"
+#include "platform/posix/qt_translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
         return 0;
     }
     QApplication application(argc, argv);
+    tavrik::platform::posix::LoadProgramTranslations();
     tavrik::crash::MakeReportBox(QString::fromLocal8Bit(text))->exec();
     return 0;
 }

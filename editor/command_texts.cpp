@@ -2,6 +2,7 @@
 
 #include "editor_ids.h"
 #include "platform/posix/program_files.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +77,7 @@ std::optional<Refusal> CheckNoAngleBrackets(std::string_view value, int field)
 {
     if (value.find_first_of("<>") == std::string_view::npos)
         return std::nullopt;
-    return Refusal{"Tavrik", std::string(kAngleBracketMessage), field};
+    return Refusal{"Tavrik", platform::Translate("editor", kAngleBracketMessage.data()), field};
 }
 
 std::string TrimRight(std::string_view text)
@@ -107,9 +108,12 @@ CommandText ActivateCommand(const ActivateFields &fields)
     const bool usesTitle = fields.choice != ActivateChoice::Launch;
     const bool usesProgram = fields.choice != ActivateChoice::Window;
     if (usesTitle && title.empty())
-        return Refuse("Error", "Please enter a window title to look for when the macro executes.", Id::Activate::Title);
+        return Refuse(platform::Translate("editor", "Error"),
+            platform::Translate("editor", "Please enter a window title to look for when the macro executes."),
+            Id::Activate::Title);
     if (usesProgram && program.empty())
-        return Refuse("Error", "Please enter a program to launch.", Id::Activate::Program);
+        return Refuse(platform::Translate("editor", "Error"),
+            platform::Translate("editor", "Please enter a program to launch."), Id::Activate::Program);
     if (usesProgram) {
         if (folder.empty())
             folder = FolderOf(program);
@@ -149,7 +153,9 @@ CommandText SoundCommand(bool beep, std::string_view located, bool waitForEnd)
     if (beep)
         return Accept("<Sound:Beep>");
     if (located.empty())
-        return Refuse("Tavrik", "The .wav file is not found on the disk.  Please choose again.", Id::Sound::Name);
+        return Refuse("Tavrik",
+            platform::Translate("editor", "The .wav file is not found on the disk.  Please choose again."),
+            Id::Sound::Name);
     if (auto refusal = CheckNoAngleBrackets(located, Id::Sound::Name))
         return CommandText{{}, refusal};
     return Accept(std::string("<Sound:") + (waitForEnd ? "W" : "") + Fields({located}) + ">");
@@ -159,7 +165,8 @@ CommandText IncludeCommand(std::string_view fileName)
 {
     const std::string name = TrimRight(fileName);
     if (name.empty())
-        return Refuse("Error", "Please enter a filename.", Id::Include::Name);
+        return Refuse(platform::Translate("editor", "Error"), platform::Translate("editor", "Please enter a filename."),
+            Id::Include::Name);
     if (auto refusal = CheckNoAngleBrackets(name, Id::Include::Name))
         return CommandText{{}, refusal};
     return Accept("<Include:" + name + ">");
@@ -170,19 +177,22 @@ CommandText DelayCommand(const DelayFields &fields)
     constexpr long long kLargest = std::numeric_limits<int32_t>::max();
     if (fields.kind == DelayKind::Random) {
         if (fields.between < 0 || fields.between > kLargest || fields.upTo < 0 || fields.upTo > kLargest)
-            return Refuse("Error", "This is an invalid time delay.", Id::TimeDelay::Between);
+            return Refuse(platform::Translate("editor", "Error"),
+                platform::Translate("editor", "This is an invalid time delay."), Id::TimeDelay::Between);
         return Accept("Delay (" + std::to_string(fields.between) + "-" + std::to_string(fields.upTo) + ")");
     }
     const long long scale = fields.kind == DelayKind::Seconds ? 1000 : 1;
     // A delay beyond 32 bits would be written as a number the macro cannot hold.
     if (fields.amount < 1 || fields.amount > kLargest / scale)
-        return Refuse("Error", "This is an invalid time delay.", Id::TimeDelay::Amount);
+        return Refuse(platform::Translate("editor", "Error"),
+            platform::Translate("editor", "This is an invalid time delay."), Id::TimeDelay::Amount);
     return Accept("Delay (" + std::to_string(fields.amount * scale) + ")");
 }
 
 std::string WholeNumberRangeMessage(int low, int high)
 {
-    return "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
+    return platform::FillIn(platform::Translate("editor", "Enter an integer between %1 and %2."),
+        {std::to_string(low), std::to_string(high)});
 }
 
 CommandText PauseCommand(const PauseFields &fields)
@@ -219,7 +229,7 @@ CommandText CallLibraryCommand(std::string_view fileName, std::string_view funct
             "Tavrik", "'" + std::string(fileName) + "' is not a DLL.  Please enter a DLL filename.", Id::CallDll::File);
     const std::string name = Trim(function);
     if (name.empty())
-        return Refuse("Tavrik", "Please provide a function name", Id::CallDll::Function);
+        return Refuse("Tavrik", platform::Translate("editor", "Please provide a function name"), Id::CallDll::Function);
     if (auto refusal = FirstBracketField({{fileName, Id::CallDll::File}, {name, Id::CallDll::Function}}))
         return CommandText{{}, refusal};
     return Accept("CallDLL:" + Fields({fileName, name}));
@@ -234,7 +244,8 @@ CommandText RebootCommand(RebootKind kind, bool runMacro, std::string_view runCo
 {
     if (runMacro && runCommand.empty())
         return Refuse("Tavrik",
-            "You have elected to run a macro when the computer restarts.  Please choose that macro.",
+            platform::Translate(
+                "editor", "You have elected to run a macro when the computer restarts.  Please choose that macro."),
             Id::Reboot::ChooseMacro);
     if (auto refusal = CheckNoAngleBrackets(runCommand, Id::Reboot::ChooseMacro))
         return CommandText{{}, refusal};
@@ -249,21 +260,25 @@ CommandText FileCommand(FileOperation operation, std::string_view source, std::s
     switch (operation) {
     case FileOperation::Delete:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to delete", Id::FileIO::Source);
+            return Refuse(
+                "Tavrik", platform::Translate("editor", "Please provide a file to delete"), Id::FileIO::Source);
         if (auto refusal = CheckNoAngleBrackets(source, Id::FileIO::Source))
             return CommandText{{}, refusal};
         return Accept("FileIO:(Delete)" + Fields({source}));
     case FileOperation::Copy:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to copy", Id::FileIO::Source);
+            return Refuse("Tavrik", platform::Translate("editor", "Please provide a file to copy"), Id::FileIO::Source);
         if (target.empty())
-            return Refuse("Tavrik", "Please provide a filename to copy to", Id::FileIO::Target);
+            return Refuse(
+                "Tavrik", platform::Translate("editor", "Please provide a filename to copy to"), Id::FileIO::Target);
         break;
     case FileOperation::Rename:
         if (source.empty())
-            return Refuse("Tavrik", "Please provide a file to rename", Id::FileIO::Source);
+            return Refuse(
+                "Tavrik", platform::Translate("editor", "Please provide a file to rename"), Id::FileIO::Source);
         if (target.empty())
-            return Refuse("Tavrik", "Please provide the new filename", Id::FileIO::Target);
+            return Refuse(
+                "Tavrik", platform::Translate("editor", "Please provide the new filename"), Id::FileIO::Target);
         break;
     }
     if (auto refusal = FirstBracketField({{source, Id::FileIO::Source}, {target, Id::FileIO::Target}}))
@@ -276,7 +291,8 @@ CommandText EmailCommand(const EmailFields &fields)
 {
     const std::string to = Trim(fields.to);
     if (to.empty())
-        return Refuse("Tavrik", "Please provide an email address to send this email to.", Id::Email::To);
+        return Refuse("Tavrik", platform::Translate("editor", "Please provide an email address to send this email to."),
+            Id::Email::To);
     if (fields.startMailProgram) {
         if (auto refusal = CheckNoAngleBrackets(to, Id::Email::To))
             return CommandText{{}, refusal};
@@ -286,11 +302,12 @@ CommandText EmailCommand(const EmailFields &fields)
     const std::string subject = Trim(fields.subject);
     const std::string body = Trim(fields.body);
     if (from.empty())
-        return Refuse("Tavrik", "Please provide a return to (From) email address.", Id::Email::From);
+        return Refuse("Tavrik", platform::Translate("editor", "Please provide a return to (From) email address."),
+            Id::Email::From);
     if (subject.empty())
-        return Refuse("Tavrik", "Please provide a subject.", Id::Email::Subject);
+        return Refuse("Tavrik", platform::Translate("editor", "Please provide a subject."), Id::Email::Subject);
     if (body.empty())
-        return Refuse("Tavrik", "You did not type your email yet.", Id::Email::Body);
+        return Refuse("Tavrik", platform::Translate("editor", "You did not type your email yet."), Id::Email::Body);
     if (auto refusal = FirstBracketField(
             {{to, Id::Email::To}, {from, Id::Email::From}, {subject, Id::Email::Subject}, {body, Id::Email::Body}}))
         return CommandText{{}, refusal};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/message_boxes.h"
+#include "platform/translation.h"
 
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ struct CommandText {
 // Field values may not hold "<" or ">": the tag would end early and the rest of the
 // field would be read as something else.
 inline constexpr std::string_view kAngleBracketMessage =
-    "The characters < and > cannot be used here: they would end the command early.";
+    TAVRIK_TRANSLATABLE("editor", "The characters < and > cannot be used here: they would end the command early.");
 
 // The refusal for a field holding "<" or ">", or nothing.
 std::optional<Refusal> CheckNoAngleBrackets(std::string_view value, int field);
@@ -134,12 +135,13 @@ struct EmailFields {
 // "Email:(to)(from)(subject)(body)" or, for the mail program, "Activate:L(mailto:to)()()(0)".
 CommandText EmailCommand(const EmailFields &fields);
 
-inline constexpr std::string_view kNoEmailServerNotice =
+// In English; shown through platform::Translate("editor", notice).
+inline constexpr std::string_view kNoEmailServerNotice = TAVRIK_TRANSLATABLE("editor",
     "Please note that you have not specified an email server yet.  Click on File..Preferences..Program to do "
-    "this.  Your emails will not be sent until you do this.";
-inline constexpr std::string_view kNoEmailLoginNotice =
+    "this.  Your emails will not be sent until you do this.");
+inline constexpr std::string_view kNoEmailLoginNotice = TAVRIK_TRANSLATABLE("editor",
     "Please note that you have not specified an email user id or password.  Click on File..Preferences..Program "
-    "to do this.  Your emails will not be sent until you do this.";
+    "to do this.  Your emails will not be sent until you do this.");
 
 // The notices the Get Email command shows before it inserts its tag, in order.
 std::vector<std::string_view> GetEmailNotices(

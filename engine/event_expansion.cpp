@@ -6,6 +6,7 @@
 #include "editor/date_time_formats.h"
 #include "editor/macro_text_reader.h"
 #include "macros/macro_file.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -133,7 +134,8 @@ bool PlaybackEngine::makeInclude(const playback::Include &include, EventList &ma
         path = m_s.includeFolder + "/" + name;
     const macros::IncludeResult read = macros::ReadIncludeFile(path, name);
     if (!read.ok) {
-        m_s.host.showNotice(macros::kIncludeErrorCaption, read.message, platform::MessageIcon::Error);
+        m_s.host.showNotice(platform::Translate("macros", macros::kIncludeErrorCaption.data()), read.message,
+            platform::MessageIcon::Error);
         return false;
     }
     return !read.text.empty() && makeText(read.text, made);
@@ -151,7 +153,8 @@ bool PlaybackEngine::makeCallMacro(const playback::CallMacro &call, EventList &m
         return called != nullptr && made.copyFrom(*called, macros::CopyMode::Deep);
     }
     m_s.host.showNotice(platform::kProductName,
-        "The macro " + call.trigger + " - " + call.description + " could not be found.  It will be skipped.",
+        platform::FillIn(platform::Translate("engine", "The macro %1 - %2 could not be found.  It will be skipped."),
+            {call.trigger, call.description}),
         platform::MessageIcon::Information);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "playback_engine.h"
 
+#include "platform/translation.h"
 #include "playback/launching.h"
 
 #include <algorithm>
@@ -361,7 +362,8 @@ void PlaybackEngine::rebootEvent(const playback::Reboot &reboot)
     if (!reboot.arguments.empty())
         (void)m_s.session.writeRunOnce(reboot.arguments);
     if (const std::optional<std::string> refusal = m_s.session.endSession(reboot.how)) {
-        m_s.host.showNotice("Tavrik Reboot Error", *refusal, platform::MessageIcon::Error);
+        m_s.host.showNotice(
+            platform::Translate("engine", "Tavrik Reboot Error"), *refusal, platform::MessageIcon::Error);
         finishRun();
     }
 }
@@ -393,7 +395,7 @@ void PlaybackEngine::mailDone(unsigned number)
     log().note(outcome.sent ? std::string("the mail was sent")
                             : "the mail was not sent" + (outcome.failure.empty() ? "" : ": " + outcome.failure));
     if (!outcome.failure.empty())
-        m_s.host.showNotice("Error", outcome.failure, platform::MessageIcon::Error);
+        m_s.host.showNotice(platform::Translate("engine", "Error"), outcome.failure, platform::MessageIcon::Error);
     endOfPass(true);
 }
 

@@ -5,6 +5,7 @@
 #include "playback/launching.h"
 
 #include "platform/hot_key_text.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <set>
@@ -46,7 +47,7 @@ std::optional<std::string> PlaybackEngine::hotKeyRefusal(const std::string &text
     const bool stopKey =
         !settings.stopHotKey.empty() && stop.virtualKey == key.virtualKey && (key.flags & stop.flags) == stop.flags;
     if (stopKey || fixed(settings.activationHotKey) || fixed(settings.enableDisableHotKey))
-        return macros::kHotKeyUsedMessage;
+        return platform::Translate("macros", macros::kHotKeyUsedMessage);
     // A key that the macros have now is theirs to share.
     if (m_registeredKeys.count({key.virtualKey, key.flags}) != 0)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "macros/macro_file.h"
 #include "platform/posix/file_io.h"
+#include "platform/translation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -84,7 +85,7 @@ Trailer DecodeTrailer(std::string_view bytes)
 LayoutCheck LayoutOf(const Trailer &trailer, uint64_t fileLength)
 {
     if (fileLength < kTrailerSize)
-        return {std::nullopt, "the file is shorter than its trailer"};
+        return {std::nullopt, platform::Translate("exported", "the file is shorter than its trailer")};
     const uint64_t trailerStart = fileLength - kTrailerSize;
     std::array<uint64_t, kSlotCount + 2> bounds{};
     for (size_t slot = 0; slot < kSlotCount; ++slot)
@@ -93,13 +94,14 @@ LayoutCheck LayoutOf(const Trailer &trailer, uint64_t fileLength)
     bounds[kSlotCount + 1] = trailerStart;
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
         if (bounds[i] > trailerStart)
-            return {std::nullopt, "an offset of its trailer lies beyond the end of the file"};
+            return {std::nullopt,
+                platform::Translate("exported", "an offset of its trailer lies beyond the end of the file")};
     }
     if (bounds[0] == 0)
-        return {std::nullopt, "it holds no program"};
+        return {std::nullopt, platform::Translate("exported", "it holds no program")};
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
         if (bounds[i] > bounds[i + 1])
-            return {std::nullopt, "the offsets of its trailer are out of order"};
+            return {std::nullopt, platform::Translate("exported", "the offsets of its trailer are out of order")};
     }
     Layout layout;
     layout.program = {0, bounds[0]};
@@ -155,12 +157,12 @@ ExportWrite WriteExportedProgram(const std::string &target, const std::string &p
                 return {false, path + ": " + SystemReason(errno)};
         }
         if (length > std::numeric_limits<uint32_t>::max())
-            return {false, "the program would be larger than 4 GiB"};
+            return {false, platform::Translate("exported", "the program would be larger than 4 GiB")};
     }
     trailer.dataOffset = static_cast<uint32_t>(length);
     out.write(macroData);
     if (length + macroData.size() > std::numeric_limits<uint32_t>::max())
-        return {false, "the program would be larger than 4 GiB"};
+        return {false, platform::Translate("exported", "the program would be larger than 4 GiB")};
     out.write(EncodeTrailer(trailer));
     if (!out.commit())
         return {false, SystemReason(errno)};

@@ -2,6 +2,7 @@
 
 #include "platform/posix/child_process.h"
 #include "platform/posix/file_io.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,8 +19,8 @@ namespace tavrik::exported {
 
 namespace {
 
-constexpr std::string_view kDamagedMessage =
-    "This macro program cannot run: it is damaged or was not made by Tavrik's Export command";
+constexpr const char *kDamagedMessage = TAVRIK_TRANSLATABLE(
+    "exported", "This macro program cannot run: it is damaged or was not made by Tavrik's Export command");
 
 bool IsWritableFolder(const char *path)
 {
@@ -162,7 +163,7 @@ Unpacking Unpack(const std::string &exportedFile, const std::string &parentFolde
     const Layout &layout = *check.layout;
     const std::optional<std::string> trigger = TriggerOfMacroData(MacroDataHead(fd, layout.data));
     if (!trigger)
-        return Refuse("it holds no macro");
+        return Refuse(platform::Translate("exported", "it holds no macro"));
 
     std::string folder = parentFolder + "/" + std::string(kRunFolderPrefix) + "XXXXXX";
     if (::mkdtemp(folder.data()) == nullptr)
@@ -230,7 +231,7 @@ int RunExportedProgram(const std::string &exportedFile, const std::string &paren
     RemoveAbandonedRuns(parentFolder);
     const Unpacking unpacking = Unpack(exportedFile, parentFolder);
     if (!unpacking.program) {
-        platform::ShowProductErrorBox(boxes, kDamagedMessage, unpacking.problem);
+        platform::ShowProductErrorBox(boxes, platform::Translate("exported", kDamagedMessage), unpacking.problem);
         return 1;
     }
     const UnpackedProgram &program = *unpacking.program;

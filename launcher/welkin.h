@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/message_boxes.h"
+#include "platform/translation.h"
 
 #include <functional>
 #include <string>

@@ -4,14 +4,25 @@
 
 #include "platform/display.h"
 #include "platform/posix/desktop_launcher.h"
+#include "platform/posix/qt_translations.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 
 namespace {
+
+// The launcher's text is made before Qt is up, so it is translated here: it is one of the
+// shell's failure texts ("platform") or the launcher's own ("welkin").
+QString Translated(std::string_view text)
+{
+    const std::string source(text);
+    const QString own = QCoreApplication::translate("welkin", source.c_str());
+    return own != tavrik::platform::ToQString(text) ? own : QCoreApplication::translate("platform", source.c_str());
+}
 
 // The launcher's only box is an error with OK; without a display it goes to standard error.
 class LauncherMessageBoxes final : public tavrik::platform::MessageBoxes {
@@ -27,8 +38,8 @@ public:
             return tavrik::platform::MessageAnswer::Ok;
         }
         const QApplication application(m_argc, m_argv);
-        QMessageBox box(QMessageBox::Critical, tavrik::platform::ToQString(caption), tavrik::platform::ToQString(text),
-            QMessageBox::Ok);
+        tavrik::platform::posix::LoadProgramTranslations();
+        QMessageBox box(QMessageBox::Critical, tavrik::platform::ToQString(caption), Translated(text), QMessageBox::Ok);
         box.exec();
         return tavrik::platform::MessageAnswer::Ok;
     }

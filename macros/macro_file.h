@@ -3,6 +3,7 @@
 #pragma once
 
 #include "macro_list.h"
+#include "platform/translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,8 +67,8 @@ struct [[nodiscard]] LoadResult {
     [[nodiscard]] bool ok() const { return status == LoadStatus::Loaded; }
 };
 
-inline constexpr std::string_view kIncompatibleFileText =
-    "Tavrik detected that your macros are not compatible with this version.  You will need to re-record your macros.";
+inline constexpr std::string_view kIncompatibleFileText = TAVRIK_TRANSLATABLE("macros",
+    "Tavrik detected that your macros are not compatible with this version.  You will need to re-record your macros.");
 
 // What the user is told about a file that could not be loaded: which file and why, after
 // the reader's own message when it has one. Empty when the file loaded or the user
@@ -110,7 +111,7 @@ std::string MacroFileText(MacroList &list);
 std::string MacroRowsText(
     const MacroList &list, const std::vector<size_t> &rows, bool includeMenuMacros, std::string_view lineEnd);
 
-inline constexpr std::string_view kIncludeErrorCaption = "Include Error";
+inline constexpr std::string_view kIncludeErrorCaption = TAVRIK_TRANSLATABLE("macros", "Include Error");
 // Include files larger than this are refused: their keystrokes would take hours to type
 // and gigabytes to hold.
 inline constexpr uint64_t kMaxIncludeBytes = uint64_t{16} << 20;

@@ -2,6 +2,7 @@
 #include "macro_file.h"
 #include "platform/message_boxes.h"
 #include "platform/posix/file_io.h"
+#include "platform/translation.h"
 #include "stored_form.h"
 
 #include <algorithm>
@@ -159,11 +160,10 @@ private:
 
     bool askForNewHotKey(MacroRow &row)
     {
-        std::string message = "The hot key '";
-        message += row.record->trigger;
-        message += "' is not available.  You need to choose another hot key. (";
-        message += row.description;
-        message += ')';
+        const std::string message =
+            platform::FillIn(platform::Translate("macros",
+                                 "The hot key '%1' is not available.  You need to choose another hot key. (%2)"),
+                {row.record->trigger, row.description});
         std::optional<std::string> chosen = m_options.checkHotKeys->chooseNewHotKey(m_list, message);
         if (!chosen)
             return false;
@@ -415,36 +415,71 @@ std::string WhyNotMacroFile(bool hasFirstLine, std::string_view firstLine)
     return "is not a Tavrik macro file " + quoted;
 }
 
+// The sentence that says why a file that names no known version is refused, about the
+// file as `path` names it (empty for a stream); `result.detail` is WhyNotMacroFile's.
+std::string IncompatibleSentence(const LoadResult &result)
+{
+    struct Sentences {
+        const char *aStream;
+        const char *aFile;
+    };
+    static constexpr Sentences kEmpty = {TAVRIK_TRANSLATABLE("macros", "This file is empty."),
+        TAVRIK_TRANSLATABLE("macros", "The file \"%1\" is empty.")};
+    static constexpr Sentences kOtherVersion = {
+        TAVRIK_TRANSLATABLE(
+            "macros", "This file was written by a version of Tavrik that this one cannot read (line 1: \"%2\")."),
+        TAVRIK_TRANSLATABLE("macros",
+            "The file \"%1\" was written by a version of Tavrik that this one cannot read (line 1: \"%2\").")};
+    static constexpr Sentences kNotMacros = {
+        TAVRIK_TRANSLATABLE("macros", "This file is not a Tavrik macro file (line 1: \"%2\")."),
+        TAVRIK_TRANSLATABLE("macros", "The file \"%1\" is not a Tavrik macro file (line 1: \"%2\").")};
+    const Sentences *sentences = &kNotMacros;
+    if (result.detail == WhyNotMacroFile(false, {}))
+        sentences = &kEmpty;
+    else if (result.detail.starts_with("was written"))
+        sentences = &kOtherVersion;
+    const char *sentence = result.path.empty() ? sentences->aStream : sentences->aFile;
+    return platform::FillIn(platform::Translate("macros", sentence), {result.path, ShownLine(result.versionLine)});
+}
+
 } // namespace
 
 std::string LoadFailureText(const LoadResult &result)
 {
-    const std::string file = result.path.empty() ? "This file" : "The file \"" + result.path + "\"";
     switch (result.status) {
     case LoadStatus::Loaded:
     case LoadStatus::Cancelled:
         return {};
     case LoadStatus::Incompatible:
-        return result.message + "\n\n" + file + " " + result.detail + ".";
+        return platform::Translate("macros", result.message.c_str()) + "\n\n" + IncompatibleSentence(result);
     case LoadStatus::CannotOpen:
         break;
     }
-    std::string text = std::string(platform::kProductName) + " was not able to open " +
-        (result.path.empty() ? std::string("the file") : "\"" + result.path + "\"") + " for reading.\n\n";
+    const std::string text = result.path.empty()
+        ? platform::FillIn(
+              platform::Translate("macros", "%1 was not able to open the file for reading."), {platform::kProductName})
+        : platform::FillIn(platform::Translate("macros", "%1 was not able to open \"%2\" for reading."),
+              {platform::kProductName, result.path});
+    std::string why;
     switch (result.openFailure) {
     case OpenFailure::NotFound:
-        return text + "There is no such file.";
+        why = platform::Translate("macros", "There is no such file.");
+        break;
     case OpenFailure::Folder:
-        return text + "It is a folder, not a macro file.";
+        why = platform::Translate("macros", "It is a folder, not a macro file.");
+        break;
     case OpenFailure::NoPermission:
-        return text + "You do not have permission to read it.";
+        why = platform::Translate("macros", "You do not have permission to read it.");
+        break;
     case OpenFailure::NotRegular:
-        return text + "It is not a regular file.";
+        why = platform::Translate("macros", "It is not a regular file.");
+        break;
     case OpenFailure::None:
     case OpenFailure::Other:
+        why = result.detail.empty() ? platform::Translate("macros", "The system gave no reason.") : result.detail + ".";
         break;
     }
-    return text + (result.detail.empty() ? std::string("The system gave no reason.") : result.detail + ".");
+    return text + "\n\n" + why;
 }
 
 std::optional<FileVersion> VersionFromLine(std::string_view line)
@@ -473,7 +508,7 @@ LoadResult LoadMacroFile(
         LoadResult result;
         result.status = LoadStatus::CannotOpen;
         result.path = path;
-        result.detail = file.get() < 0 ? std::strerror(openError) : "not a regular file";
+        result.detail = file.get() < 0 ? std::strerror(openError) : platform::Translate("macros", "not a regular file");
         result.openFailure = file.get() < 0 ? OpenFailureOf(openError)
             : IsFolder(file.get())          ? OpenFailure::Folder
                                             : OpenFailure::NotRegular;
@@ -510,8 +545,8 @@ LoadResult LoadMacroStream(MacroList &list, int fd, const LoadOptions &options)
 IncludeResult ReadIncludeFile(const std::string &path, std::string_view shownName)
 {
     IncludeResult result;
-    result.message =
-        std::string(platform::kProductName) + " was not able to open " + std::string(shownName) + " for reading.";
+    result.message = platform::FillIn(
+        platform::Translate("macros", "%1 was not able to open %2 for reading."), {platform::kProductName, shownName});
     // Non-blocking, so that a FIFO without a writer cannot hold the caller in open().
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
@@ -523,10 +558,11 @@ IncludeResult ReadIncludeFile(const std::string &path, std::string_view shownNam
     case ReadStatus::Read:
         break;
     case ReadStatus::NotRegular:
-        result.detail = "not a regular file";
+        result.detail = platform::Translate("macros", "not a regular file");
         return result;
     case ReadStatus::TooLarge:
-        result.detail = "larger than " + std::to_string(kMaxIncludeBytes >> 20) + " MB";
+        result.detail = platform::FillIn(
+            platform::Translate("macros", "larger than %1 MB"), {std::to_string(kMaxIncludeBytes >> 20)});
         return result;
     case ReadStatus::Failed:
         result.detail = std::strerror(errno);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "macro_record.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,7 +87,8 @@ private:
 std::string ResolveMacroFilePath(std::string_view fileName, std::string_view programFolder);
 
 // What the user is told when a macro cannot have a hot key because it is used already.
-inline constexpr const char *kHotKeyUsedMessage = "Hot key is already used.  Select another.";
+inline constexpr const char *kHotKeyUsedMessage =
+    TAVRIK_TRANSLATABLE("macros", "Hot key is already used.  Select another.");
 
 // Whether a hot key text is free for a new macro among the rows of `list`. `anyProgram`
 // is true for a macro that works with any program, false for one bound to a window.

@@ -1,4 +1,5 @@
 #include "macro_record.h"
+#include "platform/translation.h"
 
 namespace tavrik::macros {
 
@@ -6,11 +7,11 @@ std::string_view TriggerTypeText(int32_t triggerType)
 {
     switch (triggerType) {
     case TriggerType::HotKey:
-        return "Hot Key";
+        return TAVRIK_TRANSLATABLE("model", "Hot Key");
     case TriggerType::TypeAMacro:
-        return "Type-A-Macro";
+        return TAVRIK_TRANSLATABLE("model", "Type-A-Macro");
     case TriggerType::WaitForWindow:
-        return "Wait for a window";
+        return TAVRIK_TRANSLATABLE("model", "Wait for a window");
     default:
         return {};
     }

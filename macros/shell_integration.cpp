@@ -5,6 +5,7 @@
 #include "platform/posix/file_io.h"
 #include "platform/posix/program_files.h"
 #include "platform/posix/xdg_folders.h"
+#include "platform/translation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -294,9 +295,9 @@ ShortcutWrite WriteShortcutFile(const fs::path &folder, const ShortcutFile &shor
     const fs::path path = folder / name;
     // A slash would put the file into another folder than the desktop; NUL would cut the name.
     if (name.find('/') != std::string::npos)
-        return {path, "a file name cannot hold \"/\""};
+        return {path, platform::Translate("macros", "a file name cannot hold \"/\"")};
     if (name.find('\0') != std::string::npos)
-        return {path, "a file name cannot hold a NUL character"};
+        return {path, platform::Translate("macros", "a file name cannot hold a NUL character")};
     platform::posix::DesktopKeys keys = {
         {"Type", "Application"},
         {"Name", shortcut.description + "(" + shortcut.trigger + ")"},

@@ -1,6 +1,7 @@
 #include "email_check.h"
 
 #include "platform/message_boxes.h"
+#include "platform/translation.h"
 
 #include <vector>
 
@@ -24,14 +25,15 @@ private:
 
 std::string MessageCountText(long count)
 {
-    return "You have " + std::to_string(count) + " messages";
+    return platform::FillIn(platform::Translate("mail", "You have %1 messages"), {std::to_string(count)});
 }
 
 std::string RetrievalFailureText()
 {
-    return std::string(platform::kProductName) +
-        " failed to retrieve your email.  Perhaps your settings need to be changed in the File..Preferences "
-        "window.  (Look in the Program tab).";
+    return platform::FillIn(platform::Translate("mail",
+                                "%1 failed to retrieve your email.  Perhaps your settings need to be changed in the "
+                                "File..Preferences window.  (Look in the Program tab)."),
+        {platform::kProductName});
 }
 
 CheckResult CheckEmail(

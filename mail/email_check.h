@@ -5,6 +5,7 @@
 
 #include "mail_connection.h"
 #include "mail_settings.h"
+#include "platform/translation.h"
 #include "pop3_client.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ struct [[nodiscard]] CheckResult {
 
 std::string MessageCountText(long count);
 std::string RetrievalFailureText();
-inline constexpr std::string_view kNoMailText = "You do not have mail.";
+inline constexpr std::string_view kNoMailText = TAVRIK_TRANSLATABLE("mail", "You do not have mail.");
 
 // Runs one check against the incoming server of `settings`. `messageCount` is called
 // with the count of the STAT reply, on the calling thread, before the headers are read.

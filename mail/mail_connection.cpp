@@ -1,5 +1,6 @@
 #include "mail_connection.h"
 
+#include "platform/translation.h"
 #include "socket_error_text.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ std::string tlsFailureReason(const ssl_st *tls)
         return X509_verify_cert_error_string(verifyResult);
     const unsigned long error = ERR_get_error();
     if (error == 0)
-        return "the server closed the connection during the handshake";
+        return platform::Translate("mail", "the server closed the connection during the handshake");
     std::array<char, 256> text{};
     ERR_error_string_n(error, text.data(), text.size());
     return text.data();
@@ -88,14 +89,16 @@ int pollMilliseconds(std::chrono::steady_clock::time_point deadline)
 std::string DialogueEndingText(ConnectionEnding ending)
 {
     if (ending == ConnectionEnding::TimedOut)
-        return "The mail server did not complete its answer in time, so the mail dialogue was ended.";
+        return platform::Translate(
+            "mail", "The mail server did not complete its answer in time, so the mail dialogue was ended.");
     return {};
 }
 
 std::string ConnectFailureText(const ConnectResult &result)
 {
     if (result.failure == ConnectFailure::Tls)
-        return "The secure connection to the mail server failed: " + result.tlsReason + ".";
+        return platform::FillIn(
+            platform::Translate("mail", "The secure connection to the mail server failed: %1."), {result.tlsReason});
     return SocketErrorText(result.socketError);
 }
 
@@ -175,7 +178,7 @@ ConnectResult MailConnection::startTls(const std::string &host, Clock::time_poin
     SSL_CTX_set_default_verify_paths(m_tlsContext);
     if (!m_options.extraTrustedCertificates.empty() &&
         SSL_CTX_load_verify_locations(m_tlsContext, m_options.extraTrustedCertificates.c_str(), nullptr) != 1)
-        return {ConnectFailure::Tls, 0, "the trusted certificates could not be read"};
+        return {ConnectFailure::Tls, 0, platform::Translate("mail", "the trusted certificates could not be read")};
 
     m_tls = SSL_new(m_tlsContext);
     if (m_tls == nullptr || SSL_set_fd(m_tls, m_socket) != 1)
@@ -201,7 +204,8 @@ ConnectResult MailConnection::startTls(const std::string &host, Clock::time_poin
         else if (error != SSL_ERROR_WANT_READ)
             return {ConnectFailure::Tls, 0, tlsFailureReason(m_tls)};
         if (!waitUntil(wanted, deadline))
-            return {ConnectFailure::Tls, 0, "the server did not complete the handshake in time"};
+            return {ConnectFailure::Tls, 0,
+                platform::Translate("mail", "the server did not complete the handshake in time")};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/posix/file_io.h"
 #include "platform/posix/xdg_folders.h"
 #include "platform/shell_result_text.h"
+#include "platform/translation.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -191,8 +192,9 @@ int StartDetachedProgram(const std::vector<std::string> &arguments)
 
 std::string MailProgramFailureText(int result, std::string_view command)
 {
-    return platform::ShellResultText(
-        result, "The path to your email program is not found.\r\n\r\n" + std::string(command));
+    return platform::ShellResultText(result,
+        platform::Translate("mail", "The path to your email program is not found.") + "\r\n\r\n" +
+            std::string(command));
 }
 
 void OpenMailProgram(const XdgFolders &folders, platform::MessageBoxes &messageBoxes)

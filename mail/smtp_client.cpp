@@ -1,6 +1,7 @@
 #include "smtp_client.h"
 
 #include "base64.h"
+#include "platform/translation.h"
 
 #include <array>
 #include <cstdio>
@@ -41,13 +42,16 @@ RefusedField FindRefusedField(const SmtpMessage &message)
 
 std::string RefusalText(RefusedField field)
 {
-    const char *name = "subject";
+    const char *text = TAVRIK_TRANSLATABLE(
+        "mail", "The email was not sent because its subject is too long for the mail server or holds a line break.");
     if (field == RefusedField::SendTo)
-        name = "send-to address";
+        text = TAVRIK_TRANSLATABLE("mail",
+            "The email was not sent because its send-to address is too long for the mail server or holds a line "
+            "break.");
     else if (field == RefusedField::From)
-        name = "from address";
-    return std::string("The email was not sent because its ") + name +
-        " is too long for the mail server or holds a line break.";
+        text = TAVRIK_TRANSLATABLE("mail",
+            "The email was not sent because its from address is too long for the mail server or holds a line break.");
+    return platform::Translate("mail", text);
 }
 
 std::string DateHeaderLine(const std::tm &localTime)

@@ -1,5 +1,7 @@
 #include "socket_error_text.h"
 
+#include "platform/translation.h"
+
 #include <array>
 #include <cerrno>
 #include <netdb.h>
@@ -15,40 +17,50 @@ struct ErrorText {
 };
 
 constexpr std::array kErrorTexts{
-    ErrorText{10004, "The (blocking) call was canceled through WSACancelBlockingCall. "},
-    ErrorText{10014, "The lpWSAData is not a valid pointer."},
-    ErrorText{10022, "The socket has not been bound with bind. "},
-    ErrorText{10024, "No more socket descriptors are available. "},
-    ErrorText{10035, "The socket is marked as nonblocking.  The operation would block. "},
-    ErrorText{10036, "A blocking Windows Sockets 1.1 operation is in progress. "},
-    ErrorText{10038, "The descriptor is not a socket. "},
+    ErrorText{10004, TAVRIK_TRANSLATABLE("mail", "The (blocking) call was canceled through WSACancelBlockingCall. ")},
+    ErrorText{10014, TAVRIK_TRANSLATABLE("mail", "The lpWSAData is not a valid pointer.")},
+    ErrorText{10022, TAVRIK_TRANSLATABLE("mail", "The socket has not been bound with bind. ")},
+    ErrorText{10024, TAVRIK_TRANSLATABLE("mail", "No more socket descriptors are available. ")},
+    ErrorText{10035, TAVRIK_TRANSLATABLE("mail", "The socket is marked as nonblocking.  The operation would block. ")},
+    ErrorText{10036, TAVRIK_TRANSLATABLE("mail", "A blocking Windows Sockets 1.1 operation is in progress. ")},
+    ErrorText{10038, TAVRIK_TRANSLATABLE("mail", "The descriptor is not a socket. ")},
     ErrorText{10042,
-        "The option is unknown or unsupported. In particular, SO_BROADCAST is not supported on sockets "
-        "of type SOCK_STREAM, while SO_DONTLINGER, SO_KEEPALIVE, SO_LINGER, and SO_OOBINLINE are not "
-        "supported on sockets of type SOCK_DGRAM."},
-    ErrorText{10045, "The referenced socket is not of a type that supports the listen operation. "},
-    ErrorText{10048, "An attempt has been made to listen on an address in use. "},
+        TAVRIK_TRANSLATABLE("mail",
+            "The option is unknown or unsupported. In particular, SO_BROADCAST is not supported on sockets "
+            "of type SOCK_STREAM, while SO_DONTLINGER, SO_KEEPALIVE, SO_LINGER, and SO_OOBINLINE are not "
+            "supported on sockets of type SOCK_DGRAM.")},
+    ErrorText{10045,
+        TAVRIK_TRANSLATABLE("mail", "The referenced socket is not of a type that supports the listen operation. ")},
+    ErrorText{10048, TAVRIK_TRANSLATABLE("mail", "An attempt has been made to listen on an address in use. ")},
     ErrorText{10049,
-        "The requested address is not valid in its context. Normally results from an attempt to bind to "
-        "an address that is not valid for the local machine, or connect/sendto an address or port that "
-        "is not valid for a remote machine (e.g. port 0). "},
-    ErrorText{10050, "The network subsystem has failed. "},
-    ErrorText{10054, "The virtual circuit was reset by the remote side. i.e. The client connection probably shutdown."},
-    ErrorText{10055, "No buffer space is available. "},
-    ErrorText{10056, "The socket is already connected. "},
-    ErrorText{10067, "Limit on the number of tasks supported by the Windows Sockets implementation has been reached. "},
-    ErrorText{10091, "Indicates that the underlying network subsystem is not ready for network communication. "},
+        TAVRIK_TRANSLATABLE("mail",
+            "The requested address is not valid in its context. Normally results from an attempt to bind to "
+            "an address that is not valid for the local machine, or connect/sendto an address or port that "
+            "is not valid for a remote machine (e.g. port 0). ")},
+    ErrorText{10050, TAVRIK_TRANSLATABLE("mail", "The network subsystem has failed. ")},
+    ErrorText{10054,
+        TAVRIK_TRANSLATABLE(
+            "mail", "The virtual circuit was reset by the remote side. i.e. The client connection probably shutdown.")},
+    ErrorText{10055, TAVRIK_TRANSLATABLE("mail", "No buffer space is available. ")},
+    ErrorText{10056, TAVRIK_TRANSLATABLE("mail", "The socket is already connected. ")},
+    ErrorText{10067,
+        TAVRIK_TRANSLATABLE(
+            "mail", "Limit on the number of tasks supported by the Windows Sockets implementation has been reached. ")},
+    ErrorText{10091,
+        TAVRIK_TRANSLATABLE(
+            "mail", "Indicates that the underlying network subsystem is not ready for network communication. ")},
     ErrorText{10092,
-        "The version of Windows Sockets support requested is not provided by this particular Windows "
-        "Sockets implementation. "},
-    ErrorText{10093, "A successful WSAStartup must occur before using this function. "},
-    ErrorText{11001, "Authoritative Answer Service not found. "},
-    ErrorText{11002, "Non-Authoritative Service not found, or server failure. "},
-    ErrorText{11003, "Nonrecoverable errors, the services database is not accessible. "},
-    ErrorText{11004, "Valid name, no data record of requested type. "},
+        TAVRIK_TRANSLATABLE("mail",
+            "The version of Windows Sockets support requested is not provided by this particular Windows "
+            "Sockets implementation. ")},
+    ErrorText{10093, TAVRIK_TRANSLATABLE("mail", "A successful WSAStartup must occur before using this function. ")},
+    ErrorText{11001, TAVRIK_TRANSLATABLE("mail", "Authoritative Answer Service not found. ")},
+    ErrorText{11002, TAVRIK_TRANSLATABLE("mail", "Non-Authoritative Service not found, or server failure. ")},
+    ErrorText{11003, TAVRIK_TRANSLATABLE("mail", "Nonrecoverable errors, the services database is not accessible. ")},
+    ErrorText{11004, TAVRIK_TRANSLATABLE("mail", "Valid name, no data record of requested type. ")},
 };
 
-constexpr std::string_view kUnknownErrorText = "Unknown Socket error occured.";
+constexpr std::string_view kUnknownErrorText = TAVRIK_TRANSLATABLE("mail", "Unknown Socket error occured.");
 
 constexpr std::array kErrnoNumbers{
     std::pair{EINTR, 10004},
@@ -99,9 +111,8 @@ std::string SocketErrorText(int error)
         if (entry.error == error)
             text = entry.text;
     }
-    std::string result(text);
-    result += " (" + std::to_string(error) + ")";
-    return result;
+    return platform::FillIn(
+        platform::Translate("platform", "%1 (%2)"), {platform::Translate("mail", text.data()), std::to_string(error)});
 }
 
 int SocketErrorFromErrno(int errnoValue)

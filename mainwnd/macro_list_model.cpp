@@ -59,7 +59,7 @@ QVariant MacroListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         static_cast<size_t>(section) >= model::kColumnCount)
         return {};
-    return platform::ToQString(model::kColumnHeadings.at(static_cast<size_t>(section)));
+    return platform::ToQString(model::ColumnHeading(static_cast<size_t>(section)));
 }
 
 } // namespace tavrik::mainwnd

@@ -1,11 +1,19 @@
 #include "print_layout.h"
 
+#include "platform/translation.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace tavrik::mainwnd {
 
 namespace {
+
+// The heading in the user's language, as the macro list shows it.
+std::string Heading(size_t column)
+{
+    return platform::Translate("model", kPrintHeadings.at(column).data());
+}
 
 constexpr size_t kDescriptionColumn = 2;
 
@@ -15,7 +23,7 @@ std::array<int, kPrintColumnCount> ColumnWidths(
     const int gap = PrintColumnGap(page);
     std::array<int, kPrintColumnCount> widths{};
     for (size_t column = 0; column < kPrintColumnCount; ++column)
-        widths[column] = widthOf(kPrintHeadings[column]) + gap;
+        widths[column] = widthOf(Heading(column)) + gap;
     // Every text keeps the whole gap after it: a text only a little wider than an earlier
     // one would otherwise run up to the next column.
     for (const PrintRow &row : rows) {
@@ -63,7 +71,7 @@ PrintLayout LayOutMacroList(
     layout.pages.emplace_back();
     layout.pages.back().push_back({std::string(title), page.width / 2 - widthOf(title) / 2, 0, -1});
     for (size_t column = 0; column < kPrintColumnCount; ++column)
-        layout.pages.back().push_back({std::string(kPrintHeadings[column]), left[column], 2 * h, -1});
+        layout.pages.back().push_back({Heading(column), left[column], 2 * h, -1});
 
     int y = 4 * h;
     for (const PrintRow &row : rows) {

@@ -14,6 +14,7 @@
 namespace tavrik::mainwnd {
 
 inline constexpr size_t kPrintColumnCount = 5;
+// The English headings of model::kColumnHeadings; the page shows them translated as the list does.
 inline constexpr std::array<std::string_view, kPrintColumnCount> kPrintHeadings = {
     "Trigger", "Trigger Type", "Description", "Type", "Date"};
 // Added to the widest text of each column, so that columns do not touch; at least this,

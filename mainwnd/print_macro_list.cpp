@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 
+#include "platform/translation.h"
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -69,7 +70,8 @@ void PrintMacroList(QWidget *parent, const macros::MacroList &list, platform::Me
         return;
     const WaitCursor waitCursor;
     if (!PrintMacroListOn(printer, list.fileName(), PrintRows(list)))
-        platform::ShowErrorBox(boxes, "Unable to print the macro list.", printer.printerName().toStdString());
+        platform::ShowErrorBox(boxes, platform::Translate("mainwnd", "Unable to print the macro list."),
+            printer.printerName().toStdString());
 }
 
 } // namespace tavrik::mainwnd

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -17,28 +18,37 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace tavrik::mainwnd {
 
 using schedule::TaskSchedule;
+
+// The days as the check boxes show them; in English the timer's own words
+// (schedule::kWeekdayNames), which the timer line keeps in every language.
+constexpr std::array<const char *, 7> kDayLabels = {QT_TRANSLATE_NOOP("mainwnd", "Mon"),
+    QT_TRANSLATE_NOOP("mainwnd", "Tue"), QT_TRANSLATE_NOOP("mainwnd", "Wed"), QT_TRANSLATE_NOOP("mainwnd", "Thu"),
+    QT_TRANSLATE_NOOP("mainwnd", "Fri"), QT_TRANSLATE_NOOP("mainwnd", "Sat"), QT_TRANSLATE_NOOP("mainwnd", "Sun")};
 
 model::ScheduleAction AskScheduleAction(QWidget *parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName(widgets::IdName(Id::ScheduleQuestion));
-    dialog.setWindowTitle(QStringLiteral("Schedule a Macro"));
+    dialog.setWindowTitle(QCoreApplication::translate("mainwnd", "Schedule a Macro"));
     auto *layout = new QVBoxLayout(&dialog);
     const struct {
         model::ScheduleAction action;
         const char *text;
     } choices[] = {
-        {model::ScheduleAction::Replace, "&Schedule this Macro"},
-        {model::ScheduleAction::Change, "&Edit the Schedule for this Macro"},
-        {model::ScheduleAction::Remove, "&Delete the Schedule for this Macro"},
-        {model::ScheduleAction::Close, "&Close"},
+        {model::ScheduleAction::Replace, QT_TRANSLATE_NOOP("mainwnd", "&Schedule this Macro")},
+        {model::ScheduleAction::Change, QT_TRANSLATE_NOOP("mainwnd", "&Edit the Schedule for this Macro")},
+        {model::ScheduleAction::Remove, QT_TRANSLATE_NOOP("mainwnd", "&Delete the Schedule for this Macro")},
+        {model::ScheduleAction::Close, QT_TRANSLATE_NOOP("mainwnd", "&Close")},
     };
     for (const auto &choice : choices) {
         const int id = static_cast<int>(choice.action);
-        auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(choice.text), &dialog), id);
+        auto *button =
+            widgets::WithId(new QPushButton(QCoreApplication::translate("mainwnd", choice.text), &dialog), id);
         QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
         layout->addWidget(button);
     }
@@ -53,17 +63,17 @@ model::ScheduleAction AskScheduleAction(QWidget *parent)
 CScheduleDlg::CScheduleDlg(QWidget *parent, const TaskSchedule &current, const QString &description) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ScheduleDlg"));
-    setWindowTitle(QStringLiteral("Schedule"));
+    setWindowTitle(QCoreApplication::translate("mainwnd", "Schedule"));
     auto *layout = new QVBoxLayout(this);
-    auto *macro = new QLabel(QStringLiteral("Run \"%1\":").arg(description), this);
+    auto *macro = new QLabel(QCoreApplication::translate("mainwnd", "Run \"%1\":").arg(description), this);
     macro->setTextFormat(Qt::PlainText);
     layout->addWidget(macro);
 
-    auto *repeat = new QGroupBox(QStringLiteral("How often"), this);
+    auto *repeat = new QGroupBox(QCoreApplication::translate("mainwnd", "How often"), this);
     auto *repeatLayout = new QHBoxLayout(repeat);
-    m_once = new QRadioButton(QStringLiteral("&Once"), repeat);
-    m_daily = new QRadioButton(QStringLiteral("&Daily"), repeat);
-    m_weekly = new QRadioButton(QStringLiteral("&Weekly"), repeat);
+    m_once = new QRadioButton(QCoreApplication::translate("mainwnd", "&Once"), repeat);
+    m_daily = new QRadioButton(QCoreApplication::translate("mainwnd", "&Daily"), repeat);
+    m_weekly = new QRadioButton(QCoreApplication::translate("mainwnd", "&Weekly"), repeat);
     m_once->setObjectName(QStringLiteral("once"));
     m_daily->setObjectName(QStringLiteral("daily"));
     m_weekly->setObjectName(QStringLiteral("weekly"));
@@ -81,9 +91,9 @@ CScheduleDlg::CScheduleDlg(QWidget *parent, const TaskSchedule &current, const Q
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    auto *dayLabel = new QLabel(QStringLiteral("D&ay:"), this);
+    auto *dayLabel = new QLabel(QCoreApplication::translate("mainwnd", "D&ay:"), this);
     dayLabel->setBuddy(m_date);
-    auto *timeLabel = new QLabel(QStringLiteral("&At:"), this);
+    auto *timeLabel = new QLabel(QCoreApplication::translate("mainwnd", "&At:"), this);
     timeLabel->setBuddy(m_time);
     when->addWidget(dayLabel, 0, 0);
     when->addWidget(m_date, 0, 1);
@@ -95,9 +105,7 @@ CScheduleDlg::CScheduleDlg(QWidget *parent, const TaskSchedule &current, const Q
 
     auto *days = new QHBoxLayout;
     for (size_t day = 0; day < m_days.size(); ++day) {
-        m_days[day] = new QCheckBox(QString::fromLatin1(schedule::kWeekdayNames[day].data(),
-                                        static_cast<int>(schedule::kWeekdayNames[day].size())),
-            this);
+        m_days[day] = new QCheckBox(QCoreApplication::translate("mainwnd", kDayLabels.at(day)), this);
         m_days[day]->setObjectName(QStringLiteral("day%1").arg(day));
         m_days[day]->setChecked(current.weekdays[day]);
         connect(m_days[day], &QCheckBox::toggled, this, &CScheduleDlg::updateControls);
@@ -147,12 +155,13 @@ QString CScheduleDlg::problem() const
 {
     const TaskSchedule chosen = chosenSchedule();
     if (!schedule::OnCalendarText(chosen))
-        return QStringLiteral("Choose at least one day.");
+        return QCoreApplication::translate("mainwnd", "Choose at least one day.");
     const QDateTime now = QDateTime::currentDateTime();
     const schedule::LocalMinute minute{
         now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
     if (schedule::HasPassed(chosen, minute))
-        return QStringLiteral("This time has passed; a task set for it would never run. Choose a later time.");
+        return QCoreApplication::translate(
+            "mainwnd", "This time has passed; a task set for it would never run. Choose a later time.");
     return {};
 }
 

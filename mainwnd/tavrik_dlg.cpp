@@ -13,10 +13,13 @@
 #include "model/schedule_command.h"
 #include "platform/qt_text.h"
 #include "platform/suppressible_message.h"
+#include "platform/translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -41,7 +44,6 @@
 namespace tavrik::mainwnd {
 
 using model::kColumnCount;
-using model::kColumnHeadings;
 using platform::ToQString;
 using widgets::CNewHotKeyDlg;
 using widgets::CPasswordDlg;
@@ -51,6 +53,22 @@ namespace {
 // The exit status of a run of one macro that found nothing to play.
 constexpr int kNothingToPlay = 1;
 
+// The banner's slogan, as resources/icons/banner.svg holds it.
+constexpr const char *kSlogan = QT_TRANSLATE_NOOP("mainwnd", "Record it once. Play it back with one key.");
+
+// The banner with its slogan in the user's language.
+QPixmap BannerPicture()
+{
+    constexpr QSize kBannerSize(640, 64);
+    QFile file(QStringLiteral(":/icons/banner.svg"));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    svg.replace(kSlogan, QCoreApplication::translate("mainwnd", kSlogan).toHtmlEscaped().toUtf8());
+    QPixmap picture;
+    if (!picture.loadFromData(svg, "SVG") || picture.size() != kBannerSize)
+        return Picture("banner").pixmap(kBannerSize);
+    return picture;
+}
+
 constexpr int kColumnPadding = 16;
 constexpr int kDescriptionColumn = 2;
 constexpr int kMeasuredRows = 200; // the rows whose texts set the column widths
@@ -58,7 +76,7 @@ constexpr int kMeasuredRows = 200; // the rows whose texts set the column widths
 QString FileFilter()
 {
     // "Tavrik Files|*.tvx;*.dat|"
-    return QStringLiteral("Tavrik Files (*.tvx *.dat)");
+    return QCoreApplication::translate("mainwnd", "Tavrik Files (*.tvx *.dat)");
 }
 
 } // namespace
@@ -101,7 +119,7 @@ void CTavrikDlg::buildWindow()
     layout->setSpacing(0);
 
     m_banner = widgets::WithId(new QLabel(central), Id::Banner);
-    m_banner->setPixmap(Picture("banner").pixmap(640, 64));
+    m_banner->setPixmap(BannerPicture());
     m_banner->setStyleSheet(QStringLiteral("background:#2f6fb5"));
     m_banner->setMinimumWidth(1);
     layout->addWidget(m_banner);
@@ -115,22 +133,30 @@ void CTavrikDlg::buildWindow()
         void (CTavrikDlg::*handler)();
         const char *toolTip;
     } buttons[] = {
-        {Id::Add, "A&dd", "add", &CTavrikDlg::onAdd, "Make a new macro with the Macro Wizard"},
-        {Id::Edit, "&Edit", "edit", &CTavrikDlg::onEdit, "Change the selected macro"},
-        {Id::Delete, "De&lete", "delete", &CTavrikDlg::onDelete, "Delete the selected macro"},
-        {Id::Disable, "Di&sable", "disable", &CTavrikDlg::onToggle, "Switch the selected macro's trigger off or on"},
-        {Id::Run, "&Run", "run", &CTavrikDlg::onRun, "Play the selected macro (Enter in the list)"},
-        {Id::Schedule, "&Schedule", "schedule", &CTavrikDlg::onSchedule, "Play the selected macro at set times"},
-        {Id::ActivateAndHide, "&Activate Hot Keys && Hide", "activate_a", &CTavrikDlg::activateHotKeysAndHide,
-            "Arm every trigger and hide Tavrik; the stop key stops a macro"},
+        {Id::Add, QT_TRANSLATE_NOOP("mainwnd", "A&dd"), "add", &CTavrikDlg::onAdd,
+            QT_TRANSLATE_NOOP("mainwnd", "Make a new macro with the Macro Wizard")},
+        {Id::Edit, QT_TRANSLATE_NOOP("mainwnd", "&Edit"), "edit", &CTavrikDlg::onEdit,
+            QT_TRANSLATE_NOOP("mainwnd", "Change the selected macro")},
+        {Id::Delete, QT_TRANSLATE_NOOP("mainwnd", "De&lete"), "delete", &CTavrikDlg::onDelete,
+            QT_TRANSLATE_NOOP("mainwnd", "Delete the selected macro")},
+        {Id::Disable, QT_TRANSLATE_NOOP("mainwnd", "Di&sable"), "disable", &CTavrikDlg::onToggle,
+            QT_TRANSLATE_NOOP("mainwnd", "Switch the selected macro's trigger off or on")},
+        {Id::Run, QT_TRANSLATE_NOOP("mainwnd", "&Run"), "run", &CTavrikDlg::onRun,
+            QT_TRANSLATE_NOOP("mainwnd", "Play the selected macro (Enter in the list)")},
+        {Id::Schedule, QT_TRANSLATE_NOOP("mainwnd", "&Schedule"), "schedule", &CTavrikDlg::onSchedule,
+            QT_TRANSLATE_NOOP("mainwnd", "Play the selected macro at set times")},
+        {Id::ActivateAndHide, QT_TRANSLATE_NOOP("mainwnd", "&Activate Hot Keys && Hide"), "activate_a",
+            &CTavrikDlg::activateHotKeysAndHide,
+            QT_TRANSLATE_NOOP("mainwnd", "Arm every trigger and hide Tavrik; the stop key stops a macro")},
     };
     for (const auto &b : buttons) {
-        auto *button = widgets::WithId(new QPushButton(Picture(b.picture), QString::fromUtf8(b.text), central), b.id);
+        auto *button = widgets::WithId(
+            new QPushButton(Picture(b.picture), QCoreApplication::translate("mainwnd", b.text), central), b.id);
         button->setIconSize(QSize(24, 24));
         button->setFocusPolicy(Qt::TabFocus);
         // Enter presses the focused button, as in a dialog; outside one Qt takes only Space.
         button->setAutoDefault(true);
-        m_buttonToolTips[b.id] = QString::fromUtf8(b.toolTip);
+        m_buttonToolTips[b.id] = QCoreApplication::translate("mainwnd", b.toolTip);
         widgets::ShowButtonName(*button, button->text(), m_buttonToolTips[b.id], false);
         button->setMinimumWidth(button->iconSize().width() + 16);
         m_buttonTexts[b.id] = button->text();
@@ -166,7 +192,7 @@ void CTavrikDlg::buildWindow()
     m_tree->installEventFilter(this);
     const QFontMetrics metrics = m_tree->header()->fontMetrics();
     for (size_t column = 0; column < kColumnCount; ++column) {
-        m_columnWidths[column] = metrics.horizontalAdvance(ToQString(kColumnHeadings.at(column))) + kColumnPadding;
+        m_columnWidths[column] = metrics.horizontalAdvance(ToQString(model::ColumnHeading(column))) + kColumnPadding;
         m_tree->setColumnWidth(static_cast<int>(column), m_columnWidths[column]);
     }
     connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -202,6 +228,8 @@ void CTavrikDlg::buildWindow()
     layout->addWidget(m_status);
     setCentralWidget(central);
 
+    // Room for every button's name at the usual scale, in the longer words of some languages too.
+    m_wantedSize.setWidth(std::max(m_wantedSize.width(), fullButtonRowWidth()));
     resize(m_wantedSize);
 }
 
@@ -254,10 +282,12 @@ StartUp CTavrikDlg::startUp()
 void CTavrikDlg::showIntroduction()
 {
     const model::DocumentHold hold = m_document.hold();
-    const std::string text = std::string(platform::kProductName) +
-        " is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, word "
-        "processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope you enjoy " +
-        std::string(platform::kProductName) + ".  Please visit our web site at " + kWebSite;
+    const std::string text = platform::FillIn(
+        platform::Translate("mainwnd",
+            "%1 is perfect for all of the reptitive tasks you find yourself doing everyday, such as playing games, "
+            "word processing, data and text editing, etc.\n\nJust click the <Add> button to begin.\n\nWe hope "
+            "you enjoy %1.  Please visit our web site at %2"),
+        {platform::kProductName, kWebSite});
     platform::ShowUnlessSuppressed(m_suppressible, m_document.profile(), "IntroMsg", platform::kProductName, text);
     if (!m_services.sessionNotice.empty())
         platform::ShowUnlessSuppressed(
@@ -335,7 +365,7 @@ void CTavrikDlg::runCommandLineMacro()
     if (file && m_document.list().fileName() == macros::kUntitledName)
         tellRunFailure(model::RunFileFailureText(trigger, *file));
     else
-        tellRunFailure(platform::ErrorBoxText("Unable to locate the hotkey", trigger));
+        tellRunFailure(platform::ErrorBoxText(platform::Translate("mainwnd", "Unable to locate the hotkey"), trigger));
     exitProgramWith(kNothingToPlay);
 }
 
@@ -459,7 +489,8 @@ void CTavrikDlg::updateButtons()
         m_buttons.at(id)->setEnabled(enabled);
     const bool disabled = row && macros::IsDisabled(m_document.list().row(*row).state);
     m_buttons.at(Id::Disable)->setIcon(Picture(disabled ? "enable" : "disable"));
-    m_buttonTexts[Id::Disable] = disabled ? QStringLiteral("Ena&ble") : QStringLiteral("Di&sable");
+    m_buttonTexts[Id::Disable] = disabled ? QCoreApplication::translate("mainwnd", "Ena&ble")
+                                          : QCoreApplication::translate("mainwnd", "Di&sable");
     fitButtonRow();
 }
 
@@ -588,7 +619,7 @@ std::optional<std::string> CTavrikDlg::chooseFileToOpen(std::string_view title)
 
 std::optional<std::string> CTavrikDlg::chooseFileToSaveAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save As"), QString(), FileFilter());
+    QFileDialog dialog(this, QCoreApplication::translate("mainwnd", "Save As"), QString(), FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tvx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -662,7 +693,7 @@ void CTavrikDlg::resizeEvent(QResizeEvent *event)
     fitButtonRow();
 }
 
-void CTavrikDlg::fitButtonRow()
+int CTavrikDlg::fullButtonRowWidth() const
 {
     // On a narrow window (or at a large scale factor) the buttons show their pictures
     // only; their names go to the tool tips, they keep their letters, and the menus keep
@@ -671,7 +702,14 @@ void CTavrikDlg::fitButtonRow()
     int wanted = kRowAllowance;
     for (const auto &[id, width] : m_buttonFullWidths)
         wanted += width + 6;
-    const bool iconsOnly = wanted > width();
+    return wanted;
+}
+
+void CTavrikDlg::fitButtonRow()
+{
+    // On a narrow window (or at a large scale factor) the buttons show their pictures
+    // only; their names stay in the tool tips, and the menus keep every command.
+    const bool iconsOnly = fullButtonRowWidth() > width();
     for (const auto &[id, button] : m_buttons)
         widgets::ShowButtonName(*button, m_buttonTexts.at(id), m_buttonToolTips.at(id), iconsOnly);
 }

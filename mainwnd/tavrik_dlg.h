@@ -37,7 +37,6 @@ class MacroListModel;
 
 using model::CommandDialogs;
 using model::kColumnCount;
-using model::kColumnHeadings;
 using model::MacroListCommands;
 using model::TrayPicture;
 using model::WindowActions;
@@ -212,6 +211,7 @@ private:
     [[nodiscard]] model::WindowRect currentRect() const;
     // Puts the window at `saved` (no rectangle: centred), whole on the screen it opens on.
     void placeWindow(const model::WindowRect &saved);
+    [[nodiscard]] int fullButtonRowWidth() const;
     void fitButtonRow();
 
     wizard::MacroWizard *m_wizard = nullptr;

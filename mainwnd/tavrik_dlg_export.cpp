@@ -8,7 +8,10 @@
 #include "exported/exported_program.h"
 #include "model/schedule_command.h"
 
+#include "platform/translation.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 
 namespace tavrik::mainwnd {
@@ -17,13 +20,13 @@ void CTavrikDlg::onExport()
 {
     const std::optional<size_t> row = selectedRow();
     if (!row) {
-        platform::ShowErrorBox(m_boxes, "Please select a macro to export to an EXE");
+        platform::ShowErrorBox(m_boxes, platform::Translate("mainwnd", "Please select a macro to export to an EXE"));
         return;
     }
     const model::DocumentHold hold = m_document.hold(); // the row stays while the name is asked
     // Programs on Linux carry no extension, so the dialog proposes none.
-    QFileDialog dialog(
-        this, QStringLiteral("What would you like to name this EXE file?"), QString(), QStringLiteral("Programs (*)"));
+    QFileDialog dialog(this, QCoreApplication::translate("mainwnd", "What would you like to name this EXE file?"),
+        QString(), QCoreApplication::translate("mainwnd", "Programs (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -34,7 +37,8 @@ void CTavrikDlg::onExport()
         target, document.programPath(), document.programFolder(), exported::ExportedMacroData(document.list(), *row));
     QApplication::restoreOverrideCursor();
     if (!written.written)
-        platform::ShowErrorBox(m_boxes, "The macro could not be exported", written.problem);
+        platform::ShowErrorBox(
+            m_boxes, platform::Translate("mainwnd", "The macro could not be exported"), written.problem);
 }
 
 void CTavrikDlg::onSchedule()

@@ -6,12 +6,14 @@
 #include "platform/qt_text.h"
 
 #include "main_window_ids.h"
+#include "platform/translation.h"
 #include "widgets/control_ids.h"
 #include "widgets/small_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -70,73 +72,82 @@ QAction *CTavrikDlg::addCommand(QMenu *menu, const QString &text, int id, void (
 
 void CTavrikDlg::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, QStringLiteral("&New"), Id::New, &CTavrikDlg::onNew)->setShortcut(QKeySequence::New);
-    addCommand(file, QStringLiteral("&Open"), Id::Open, &CTavrikDlg::onOpen)->setShortcut(QKeySequence::Open);
-    addCommand(file, QStringLiteral("&Save"), Id::Save, &CTavrikDlg::onSave)->setShortcut(QKeySequence::Save);
-    addCommand(file, QStringLiteral("Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
-    addCommand(file, QStringLiteral("P&rint"), Id::Print, &CTavrikDlg::onPrint);
-    addCommand(file, QStringLiteral("&Import"), Id::Import, &CTavrikDlg::onImport);
-    addCommand(file, QStringLiteral("&Preferences"), Id::Preferences, &CTavrikDlg::onPreferences);
-    addCommand(file, QStringLiteral("E&xit"), Id::Exit, &CTavrikDlg::exitProgram);
+    QMenu *file = menuBar()->addMenu(QCoreApplication::translate("mainwnd", "&File"));
+    addCommand(file, QCoreApplication::translate("mainwnd", "&New"), Id::New, &CTavrikDlg::onNew)
+        ->setShortcut(QKeySequence::New);
+    addCommand(file, QCoreApplication::translate("mainwnd", "&Open"), Id::Open, &CTavrikDlg::onOpen)
+        ->setShortcut(QKeySequence::Open);
+    addCommand(file, QCoreApplication::translate("mainwnd", "&Save"), Id::Save, &CTavrikDlg::onSave)
+        ->setShortcut(QKeySequence::Save);
+    addCommand(file, QCoreApplication::translate("mainwnd", "Save &As"), Id::SaveAs, &CTavrikDlg::onSaveAs);
+    addCommand(file, QCoreApplication::translate("mainwnd", "P&rint"), Id::Print, &CTavrikDlg::onPrint);
+    addCommand(file, QCoreApplication::translate("mainwnd", "&Import"), Id::Import, &CTavrikDlg::onImport);
+    addCommand(
+        file, QCoreApplication::translate("mainwnd", "&Preferences"), Id::Preferences, &CTavrikDlg::onPreferences);
+    addCommand(file, QCoreApplication::translate("mainwnd", "E&xit"), Id::Exit, &CTavrikDlg::exitProgram);
 
-    QMenu *macro = menuBar()->addMenu(QStringLiteral("&Macro"));
-    addCommand(macro, QStringLiteral("&Run"), Id::Run, &CTavrikDlg::onRun);
-    addCommand(macro, QStringLiteral("&Add"), Id::MenuAdd, &CTavrikDlg::onAdd);
-    addCommand(macro, QStringLiteral("&Edit"), Id::MenuEdit, &CTavrikDlg::onEdit);
+    QMenu *macro = menuBar()->addMenu(QCoreApplication::translate("mainwnd", "&Macro"));
+    addCommand(macro, QCoreApplication::translate("mainwnd", "&Run"), Id::Run, &CTavrikDlg::onRun);
+    addCommand(macro, QCoreApplication::translate("mainwnd", "&Add"), Id::MenuAdd, &CTavrikDlg::onAdd);
+    addCommand(macro, QCoreApplication::translate("mainwnd", "&Edit"), Id::MenuEdit, &CTavrikDlg::onEdit);
     // Shown as the menu's accelerator; the list itself handles the key.
-    QAction *deleteAction = addCommand(macro, QStringLiteral("&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
+    QAction *deleteAction =
+        addCommand(macro, QCoreApplication::translate("mainwnd", "&Delete"), Id::MenuDelete, &CTavrikDlg::onDelete);
     deleteAction->setShortcut(QKeySequence::Delete);
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
-    addCommand(macro, QStringLiteral("&Create Desktop Shortcut"), Id::Shortcut, &CTavrikDlg::onCreateShortcut);
-    addCommand(macro, QStringLiteral("Export as &Program..."), Id::Export, &CTavrikDlg::onExport);
-    addCommand(macro, QStringLiteral("C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
+    addCommand(macro, QCoreApplication::translate("mainwnd", "&Create Desktop Shortcut"), Id::Shortcut,
+        &CTavrikDlg::onCreateShortcut);
+    addCommand(
+        macro, QCoreApplication::translate("mainwnd", "Export as &Program..."), Id::Export, &CTavrikDlg::onExport);
+    addCommand(macro, QCoreApplication::translate("mainwnd", "C&opy"), Id::MenuCopy, &CTavrikDlg::onCopy);
 
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    m_autoStartAction =
-        addCommand(options, QStringLiteral("&Auto Start and Hide"), Id::AutoStart, &CTavrikDlg::onAutoStart);
+    QMenu *options = menuBar()->addMenu(QCoreApplication::translate("mainwnd", "&Options"));
+    m_autoStartAction = addCommand(options, QCoreApplication::translate("mainwnd", "&Auto Start and Hide"),
+        Id::AutoStart, &CTavrikDlg::onAutoStart);
     m_autoStartAction->setCheckable(true);
     m_autoStartAction->setChecked(m_services.desktop && macros::IsAutoStartSet(*m_services.desktop));
-    m_viewSecureAction =
-        addCommand(options, QStringLiteral("View &Secure Macros"), Id::ViewSecure, &CTavrikDlg::onViewSecure);
+    m_viewSecureAction = addCommand(options, QCoreApplication::translate("mainwnd", "View &Secure Macros"),
+        Id::ViewSecure, &CTavrikDlg::onViewSecure);
     m_viewSecureAction->setCheckable(true);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("&How to Use Tavrik"), Id::Help, &CTavrikDlg::onHelp)
+    QMenu *help = menuBar()->addMenu(QCoreApplication::translate("mainwnd", "&Help"));
+    addCommand(help, QCoreApplication::translate("mainwnd", "&How to Use Tavrik"), Id::Help, &CTavrikDlg::onHelp)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    addCommand(help, QStringLiteral("&Visit Quorvane on the Web"), Id::Visit, &CTavrikDlg::onVisit);
-    addCommand(help, QStringLiteral("&About"), Id::About, &CTavrikDlg::onAbout);
+    addCommand(
+        help, QCoreApplication::translate("mainwnd", "&Visit Quorvane on the Web"), Id::Visit, &CTavrikDlg::onVisit);
+    addCommand(help, QCoreApplication::translate("mainwnd", "&About"), Id::About, &CTavrikDlg::onAbout);
 
     m_rowMenu = new QMenu(this);
     for (const MenuItem &item : std::initializer_list<MenuItem>{
-             {"&Run", Id::Run, &CTavrikDlg::onRun},
-             {"&Create Desktop Shortcut", Id::Shortcut, &CTavrikDlg::onCreateShortcut},
-             {"&Add", Id::Add, &CTavrikDlg::onAdd},
-             {"&Edit", Id::Edit, &CTavrikDlg::onEdit},
-             {"&Delete", Id::Delete, &CTavrikDlg::onDelete},
-             {"&Enable/&Disable", Id::Disable, &CTavrikDlg::onToggle},
-             {"Act&vate Hot Key Mode", Id::ActivateAndHide, &CTavrikDlg::activateHotKeysAndHide},
-             {"Export as &Program...", Id::Export, &CTavrikDlg::onExport},
-             {"&Copy", Id::MenuCopy, &CTavrikDlg::onCopy},
-             {"&Help", Id::Help, &CTavrikDlg::onHelp},
-             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
-             {"E&xit", Id::Exit, &CTavrikDlg::exitProgram},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Run"), Id::Run, &CTavrikDlg::onRun},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Create Desktop Shortcut"), Id::Shortcut, &CTavrikDlg::onCreateShortcut},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Add"), Id::Add, &CTavrikDlg::onAdd},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Edit"), Id::Edit, &CTavrikDlg::onEdit},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Delete"), Id::Delete, &CTavrikDlg::onDelete},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Enable/&Disable"), Id::Disable, &CTavrikDlg::onToggle},
+             {QT_TRANSLATE_NOOP("mainwnd", "Act&vate Hot Key Mode"), Id::ActivateAndHide,
+                 &CTavrikDlg::activateHotKeysAndHide},
+             {QT_TRANSLATE_NOOP("mainwnd", "Export as &Program..."), Id::Export, &CTavrikDlg::onExport},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Copy"), Id::MenuCopy, &CTavrikDlg::onCopy},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Help"), Id::Help, &CTavrikDlg::onHelp},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Visit Quorvane on the Web"), Id::Visit, &CTavrikDlg::onVisit},
+             {QT_TRANSLATE_NOOP("mainwnd", "E&xit"), Id::Exit, &CTavrikDlg::exitProgram},
          })
-        addCommand(m_rowMenu, QString::fromUtf8(item.text), item.id, item.handler);
+        addCommand(m_rowMenu, QCoreApplication::translate("mainwnd", item.text), item.id, item.handler);
 }
 
 void CTavrikDlg::buildTray()
 {
     m_trayMenu = new QMenu(this);
     for (const MenuItem &item : std::initializer_list<MenuItem>{
-             {"&Restore", Id::Restore, &CTavrikDlg::restore},
-             {"&Quick Record", Id::QuickRecord, &CTavrikDlg::onQuickRecord},
-             {"&Disable all macros", Id::DisableAll, &CTavrikDlg::onDisableAll},
-             {"&Help", Id::Help, &CTavrikDlg::onHelp},
-             {"&Visit Quorvane on the Web", Id::Visit, &CTavrikDlg::onVisit},
-             {"&Close", Id::Exit, &CTavrikDlg::exitProgram},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Restore"), Id::Restore, &CTavrikDlg::restore},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Quick Record"), Id::QuickRecord, &CTavrikDlg::onQuickRecord},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Disable all macros"), Id::DisableAll, &CTavrikDlg::onDisableAll},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Help"), Id::Help, &CTavrikDlg::onHelp},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Visit Quorvane on the Web"), Id::Visit, &CTavrikDlg::onVisit},
+             {QT_TRANSLATE_NOOP("mainwnd", "&Close"), Id::Exit, &CTavrikDlg::exitProgram},
          })
-        addCommand(m_trayMenu, QString::fromUtf8(item.text), item.id, item.handler);
+        addCommand(m_trayMenu, QCoreApplication::translate("mainwnd", item.text), item.id, item.handler);
     connect(m_trayMenu, &QMenu::aboutToShow, this, &CTavrikDlg::updateTrayMenu);
     m_trayMenu->installEventFilter(this);
     (void)addTrayIcon();
@@ -188,8 +199,9 @@ void CTavrikDlg::updateTrayMenu()
         if (action->objectName() == widgets::IdName(Id::Restore))
             action->setEnabled(m_document.commands().inHotKeyMode());
         if (action->objectName() == widgets::IdName(Id::DisableAll))
-            action->setText(m_document.commands().anyMacroEnabled() ? QStringLiteral("&Disable all macros")
-                                                                    : QStringLiteral("&Enable all macros"));
+            action->setText(m_document.commands().anyMacroEnabled()
+                    ? QCoreApplication::translate("mainwnd", "&Disable all macros")
+                    : QCoreApplication::translate("mainwnd", "&Enable all macros"));
     }
 }
 
@@ -229,11 +241,13 @@ void CTavrikDlg::openHelpPage(std::string_view page)
         languages.push_back(language.toStdString());
     const std::optional<std::string> guide = platform::posix::FindHelpPage(m_document.programFolder(), page, languages);
     if (!guide) {
-        platform::ShowErrorBox(m_boxes, "The user guide was not found.", m_document.programFolder() + "/help");
+        platform::ShowErrorBox(m_boxes, platform::Translate("mainwnd", "The user guide was not found."),
+            m_document.programFolder() + "/help");
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*guide))))
-        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
+        m_boxes.show(platform::Translate("mainwnd", "Error"),
+            platform::Translate("mainwnd", "It seems that your default Web browser is not properly set up."),
             platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
@@ -243,7 +257,8 @@ void CTavrikDlg::onVisit()
     const bool opened = QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
     QApplication::restoreOverrideCursor();
     if (!opened)
-        m_boxes.show("Error", "It seems that your default Web browser is not properly set up.",
+        m_boxes.show(platform::Translate("mainwnd", "Error"),
+            platform::Translate("mainwnd", "It seems that your default Web browser is not properly set up."),
             platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 

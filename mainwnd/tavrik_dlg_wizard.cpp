@@ -9,6 +9,7 @@
 #include "wizard/record_page.h"
 #include "wizard/wizard_outcome.h"
 
+#include "platform/translation.h"
 #include <QLabel>
 
 namespace tavrik::mainwnd {
@@ -42,7 +43,7 @@ void CTavrikDlg::onEdit()
 {
     const std::optional<size_t> selected = selectedRow();
     if (!selected) {
-        platform::ShowErrorBox(m_boxes, "Please select a macro to edit.");
+        platform::ShowErrorBox(m_boxes, platform::Translate("mainwnd", "Please select a macro to edit."));
         return;
     }
     if (m_wizard == nullptr || wizardOpen())

@@ -1,4 +1,5 @@
 #include "hot_key_choice.h"
+#include "platform/translation.h"
 
 namespace tavrik::model {
 
@@ -7,12 +8,12 @@ bool CheckHotKeyAvailable(const macros::MacroList &list, std::string_view hotKey
 {
     if (hotKeyText.empty()) {
         if (showMessages)
-            platform::ShowErrorBox(boxes, "Please select a hot key");
+            platform::ShowErrorBox(boxes, platform::Translate("model", "Please select a hot key"));
         return false;
     }
     if (!macros::IsHotKeyAvailable(list, hotKeyText, anyProgram)) {
         if (showMessages)
-            platform::ShowErrorBox(boxes, macros::kHotKeyUsedMessage);
+            platform::ShowErrorBox(boxes, platform::Translate("macros", macros::kHotKeyUsedMessage));
         return false;
     }
     if (!refusal)

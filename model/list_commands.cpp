@@ -2,6 +2,7 @@
 
 #include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
+#include "platform/translation.h"
 #include "schedule_command.h"
 #include "shown_text.h"
 
@@ -55,6 +56,11 @@ private:
 
 } // namespace
 
+std::string ColumnHeading(size_t column)
+{
+    return platform::Translate("model", kColumnHeadings.at(column).data());
+}
+
 std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
 {
     switch (column) {
@@ -62,11 +68,12 @@ std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
         // The trigger of a secure macro stays hidden until secure macros are viewed.
         return macros::IsSecure(row.state) && !viewSecure ? std::string() : row.record->trigger;
     case 1:
-        return std::string(row.triggerTypeText());
+        return platform::Translate("model", row.triggerTypeText().data());
     case 2:
         return row.description;
     case 3:
-        return row.typeText;
+        // The stored "Macro", "Program" or "Menu" in the user's language.
+        return platform::Translate("model", row.typeText.c_str());
     default:
         return row.date;
     }
@@ -97,7 +104,7 @@ bool MacroListCommands::needsSelection(std::optional<size_t> selected, std::stri
 
 bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
 {
-    if (needsSelection(selected, "Please select a macro to delete"))
+    if (needsSelection(selected, platform::Translate("model", "Please select a macro to delete")))
         return false;
     if (macros::IsSecure(m_s.list.row(*selected).state) && !m_viewSecure) {
         toggleViewSecureMacros();
@@ -105,7 +112,8 @@ bool MacroListCommands::deleteMacro(std::optional<size_t> selected)
             return false;
     }
     const MacroRow *asked = &m_s.list.row(*selected);
-    if (m_s.boxes.show("Question", "Are you sure you want to delete this macro?", MessageIcon::Question,
+    if (m_s.boxes.show(platform::Translate("model", "Question"),
+            platform::Translate("model", "Are you sure you want to delete this macro?"), MessageIcon::Question,
             MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     // The row the question was about, wherever it is now; nothing when it is gone.
@@ -131,7 +139,7 @@ void MacroListCommands::setScheduler(schedule::Scheduler *scheduler, std::string
 
 bool MacroListCommands::toggleMacro(std::optional<size_t> selected)
 {
-    if (needsSelection(selected, "Please select a macro to enable/disable."))
+    if (needsSelection(selected, platform::Translate("model", "Please select a macro to enable/disable.")))
         return false;
     MacroRow &row = m_s.list.row(*selected);
     row.state = macros::ToggledState(row.state);
@@ -140,7 +148,7 @@ bool MacroListCommands::toggleMacro(std::optional<size_t> selected)
 
 bool MacroListCommands::copyMacro(std::optional<size_t> selected)
 {
-    if (needsSelection(selected, "Please select a macro to copy."))
+    if (needsSelection(selected, platform::Translate("model", "Please select a macro to copy.")))
         return false;
     const MacroRow *asked = &m_s.list.row(*selected);
     const std::optional<std::string> hotKey = m_s.dialogs.askNewHotKey(asked->record->trigger);
@@ -152,7 +160,8 @@ bool MacroListCommands::copyMacro(std::optional<size_t> selected)
     const MacroRow &source = m_s.list.row(*sourceRow);
     std::unique_ptr<macros::MacroRecord> record = source.record->clone();
     if (!record) {
-        platform::ShowErrorBox(m_s.boxes, "There is not enough memory to copy this macro.");
+        platform::ShowErrorBox(
+            m_s.boxes, platform::Translate("model", "There is not enough memory to copy this macro."));
         return false;
     }
     record->trigger = *hotKey;
@@ -172,7 +181,7 @@ bool MacroListCommands::copyMacro(std::optional<size_t> selected)
 
 bool MacroListCommands::runMacro(std::optional<size_t> selected)
 {
-    if (needsSelection(selected, "Please select a macro to run"))
+    if (needsSelection(selected, platform::Translate("model", "Please select a macro to run")))
         return false;
     activateHotKeysAndHide();
     m_s.triggers.PlayRow(*selected);
@@ -232,7 +241,7 @@ bool MacroListCommands::isOpenFile(const std::string &fileName) const
 
 void MacroListCommands::open()
 {
-    if (const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen("Open"))
+    if (const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen(platform::Translate("model", "Open")))
         openByName(*chosen);
 }
 
@@ -253,7 +262,8 @@ bool MacroListCommands::saveTo(bool releaseEvents)
         return true;
     }
     // The previous file is still whole; say so rather than let the user think it is saved.
-    platform::ShowErrorBox(m_s.boxes, "Tavrik was not able to save your macros.", path + ": " + saved.reason);
+    platform::ShowErrorBox(m_s.boxes, platform::Translate("model", "Tavrik was not able to save your macros."),
+        path + ": " + saved.reason);
     return false;
 }
 
@@ -275,7 +285,7 @@ bool MacroListCommands::saveAs()
 
 void MacroListCommands::importFile()
 {
-    const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen("Import");
+    const std::optional<std::string> chosen = m_s.dialogs.chooseFileToOpen(platform::Translate("model", "Import"));
     if (!chosen)
         return;
     leaveHotKeyMode();
@@ -301,10 +311,12 @@ bool MacroListCommands::toggleViewSecureMacros()
         return true;
     }
     if (m_s.settings.securePassword.empty()) {
-        if (m_s.boxes.show("Question",
-                "You have not specified a password yet.  To create a password for your secure macros click the File "
-                "menu, click Preferences, then click the Program Tab.\n\nWould you like to edit the secure macro "
-                "anyway?",
+        if (m_s.boxes.show(platform::Translate("model", "Question"),
+                platform::Translate("model",
+                    "You have not specified a password yet.  To create a password for your secure macros click the "
+                    "File "
+                    "menu, click Preferences, then click the Program Tab.\n\nWould you like to edit the secure macro "
+                    "anyway?"),
                 MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
             return false;
     } else if (!m_s.dialogs.askSecurePassword()) {
@@ -400,7 +412,8 @@ void MacroListCommands::saveAsExitDoes(bool releaseEvents)
     if (m_s.list.fileName() == macros::kUntitledName) {
         if (m_s.list.empty())
             return;
-        m_s.boxes.show(platform::kProductName, "Please supply a filename to save your macros to.", MessageIcon::None,
+        m_s.boxes.show(platform::kProductName,
+            platform::Translate("model", "Please supply a filename to save your macros to."), MessageIcon::None,
             MessageButtons::Ok);
         const std::optional<std::string> chosen = m_s.dialogs.chooseFileToSaveAs();
         if (!chosen)
@@ -423,7 +436,9 @@ std::string MacroListCommands::windowTitle() const
         name.remove_prefix(slash + 1);
     if (const size_t dot = name.find_last_of('.'); dot != std::string_view::npos)
         name = name.substr(0, dot);
-    std::string title(name);
+    // "Untitled" stands for no file at all; only the title shows it in the user's language.
+    std::string title =
+        m_s.list.fileName() == macros::kUntitledName ? platform::Translate("model", "Untitled") : std::string(name);
     title += " - ";
     title += platform::kProductName;
     return title;
@@ -431,36 +446,59 @@ std::string MacroListCommands::windowTitle() const
 
 std::string MacroListCommands::statusText() const
 {
-    return "You have " + std::to_string(m_s.list.size()) + " macros";
+    return platform::FillIn(platform::Translate("model", "You have %1 macros"), {std::to_string(m_s.list.size())});
 }
 
 std::string MacroListCommands::readyText(size_t row) const
 {
+    // Whole sentences for the translators: how the macro is used, ready and disabled.
+    struct ReadyTexts {
+        const char *ready;
+        const char *disabled;
+    };
+    static constexpr ReadyTexts kUntriggered = {
+        TAVRIK_TRANSLATABLE("model", "The macro is ready: press Activate Hot Keys & Hide to use it."),
+        TAVRIK_TRANSLATABLE(
+            "model", "The macro is disabled: enable it, then press Activate Hot Keys & Hide to use it.")};
+    static constexpr ReadyTexts kTypeAMacro = {
+        TAVRIK_TRANSLATABLE(
+            "model", "Type-A-Macro \"%1\" is ready: press Activate Hot Keys & Hide, then type \"%1\" to use it."),
+        TAVRIK_TRANSLATABLE("model",
+            "Type-A-Macro \"%1\" is disabled: enable it, then press Activate Hot Keys & Hide, then type \"%1\" to use "
+            "it.")};
+    static constexpr ReadyTexts kWaitForWindow = {
+        TAVRIK_TRANSLATABLE("model",
+            "The macro for the window \"%1\" is ready: press Activate Hot Keys & Hide, and it runs when that window "
+            "appears."),
+        TAVRIK_TRANSLATABLE("model",
+            "The macro for the window \"%1\" is disabled: enable it, then press Activate Hot Keys & Hide, and it runs "
+            "when that window appears.")};
+    static constexpr ReadyTexts kHotKey = {
+        TAVRIK_TRANSLATABLE("model", "%1 is ready: press Activate Hot Keys & Hide to use it."),
+        TAVRIK_TRANSLATABLE("model", "%1 is disabled: enable it, then press Activate Hot Keys & Hide to use it.")};
+    static constexpr ReadyTexts kHotKeyInWindow = {
+        TAVRIK_TRANSLATABLE(
+            "model", "%1 is ready: press Activate Hot Keys & Hide to use it in a window whose title holds \"%2\"."),
+        TAVRIK_TRANSLATABLE("model",
+            "%1 is disabled: enable it, then press Activate Hot Keys & Hide to use it in a window whose title holds "
+            "\"%2\".")};
+
     const MacroRow &macro = m_s.list.row(row);
     // A secure macro's trigger stays as hidden here as in the list.
     const std::string trigger = ShownText(ColumnText(macro, 0, m_viewSecure));
-    const std::string press = "press Activate Hot Keys & Hide";
-    std::string name;
-    std::string use;
-    if (trigger.empty()) {
-        name = "The macro";
-        use = press + " to use it";
-    } else if (macro.record->triggerType == macros::TriggerType::TypeAMacro) {
-        name = "Type-A-Macro \"" + trigger + "\"";
-        use = press + ", then type \"" + trigger + "\" to use it";
-    } else if (macro.record->triggerType == macros::TriggerType::WaitForWindow) {
-        name = "The macro for the window \"" + trigger + "\"";
-        use = press + ", and it runs when that window appears";
-    } else {
-        name = trigger;
-        use = press + " to use it";
-        const macros::EventList *events = macro.record->eventList.get();
-        if (events != nullptr && !events->windowFilter.empty())
-            use += " in a window whose title holds \"" + ShownText(events->windowFilter) + "\"";
-    }
-    if (macros::IsDisabled(macro.state))
-        return name + " is disabled: enable it, then " + use + ".";
-    return name + " is ready: " + use + ".";
+    const macros::EventList *events = macro.record->eventList.get();
+    const std::string window = events != nullptr ? ShownText(events->windowFilter) : std::string();
+    const ReadyTexts *texts = &kHotKey;
+    if (trigger.empty())
+        texts = &kUntriggered;
+    else if (macro.record->triggerType == macros::TriggerType::TypeAMacro)
+        texts = &kTypeAMacro;
+    else if (macro.record->triggerType == macros::TriggerType::WaitForWindow)
+        texts = &kWaitForWindow;
+    else if (!window.empty())
+        texts = &kHotKeyInWindow;
+    const char *text = macros::IsDisabled(macro.state) ? texts->disabled : texts->ready;
+    return platform::FillIn(platform::Translate("model", text), {trigger, window});
 }
 
 } // namespace tavrik::model

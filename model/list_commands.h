@@ -8,6 +8,7 @@
 #include "model/settings.h"
 #include "platform/activity_log.h"
 #include "platform/message_boxes.h"
+#include "platform/translation.h"
 #include "schedule/scheduler.h"
 
 #include <array>
@@ -46,8 +47,13 @@ public:
 };
 
 inline constexpr size_t kColumnCount = 5;
-inline constexpr std::array<std::string_view, kColumnCount> kColumnHeadings = {
-    "Trigger", "Trigger Type", "Description", "Type", "Date"};
+// In English; shown through platform::Translate("model", heading).
+inline constexpr std::array<std::string_view, kColumnCount> kColumnHeadings = {TAVRIK_TRANSLATABLE("model", "Trigger"),
+    TAVRIK_TRANSLATABLE("model", "Trigger Type"), TAVRIK_TRANSLATABLE("model", "Description"),
+    TAVRIK_TRANSLATABLE("model", "Type"), TAVRIK_TRANSLATABLE("model", "Date")};
+
+// The heading of a column in the user's language.
+std::string ColumnHeading(size_t column);
 
 // The text of one of the five columns of a row.
 std::string ColumnText(const macros::MacroRow &row, size_t column, bool viewSecure);

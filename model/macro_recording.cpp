@@ -1,6 +1,7 @@
 #include "macro_recording.h"
 
 #include "contract/virtual_keys.h"
+#include "platform/translation.h"
 
 #include <set>
 #include <vector>
@@ -105,17 +106,21 @@ bool CheckRecordKinds(platform::MessageBoxes &boxes, bool keyboard, bool mouse)
 {
     if (keyboard || mouse)
         return true;
-    platform::ShowErrorBox(boxes, "Please check the types of events to record, keyboard and/or mouse.");
+    platform::ShowErrorBox(
+        boxes, platform::Translate("model", "Please check the types of events to record, keyboard and/or mouse."));
     return false;
 }
 
 bool StartEditorRecording(MacroRecorder &recorder, platform::MessageBoxes &boxes, RecordingWindow &editor,
     macros::EventList &events, bool keyboard, bool mouse)
 {
-    const std::string text = "Press <Ok> to begin recording.  When you are finished recording your macro press the <" +
-        recorder.stopKeyText() + "> key on your keyboard.  If you do not want to record a macro now press <Cancel>.";
-    if (boxes.show("Start Recording", text, platform::MessageIcon::None, platform::MessageButtons::OkCancel) !=
-        platform::MessageAnswer::Ok)
+    const std::string text = platform::FillIn(platform::Translate("model",
+                                                  "Press <Ok> to begin recording.  When you are finished recording "
+                                                  "your macro press the <%1> key on your keyboard.  If you do not want "
+                                                  "to record a macro now press <Cancel>."),
+        {recorder.stopKeyText()});
+    if (boxes.show(platform::Translate("model", "Start Recording"), text, platform::MessageIcon::None,
+            platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
         return false;
     if (!CheckRecordKinds(boxes, keyboard, mouse))
         return false;

@@ -1,4 +1,5 @@
 #include "preferences.h"
+#include "platform/translation.h"
 
 #include <optional>
 
@@ -12,14 +13,14 @@ bool HotKeyFree(const macros::MacroList &list, const std::string &text)
     return text.empty() || macros::IsHotKeyAvailable(list, text, true);
 }
 
-std::optional<std::string_view> PasswordFailure(const Settings &settings, const PreferencesPages &pages)
+std::optional<std::string> PasswordFailure(const Settings &settings, const PreferencesPages &pages)
 {
     if (pages.newPassword.empty() && !pages.oldPassword.empty())
-        return "You must supply a password.";
+        return platform::Translate("model", "You must supply a password.");
     if (pages.newPassword != pages.passwordAgain)
-        return "The passwords do not match.";
+        return platform::Translate("model", "The passwords do not match.");
     if (pages.passwordEdited && !settings.securePassword.empty() && pages.oldPassword != settings.securePassword)
-        return "The old password you typed is not the valid old password.";
+        return platform::Translate("model", "The old password you typed is not the valid old password.");
     return std::nullopt;
 }
 
@@ -144,27 +145,32 @@ void ResetColors(PreferencesPages &pages)
 bool ApplyPreferences(
     Settings &settings, const PreferencesPages &pages, PagesShown shown, const ApplyServices &services)
 {
-    if (const std::optional<std::string_view> failure = PasswordFailure(settings, pages)) {
+    if (const std::optional<std::string> failure = PasswordFailure(settings, pages)) {
         platform::ShowProductErrorBox(services.boxes, *failure);
         return false;
     }
     if (pages.emailServer.empty())
         platform::ShowUnlessSuppressed(services.suppressible, services.profile, kNoEmailServerKey,
             platform::kProductName,
-            "Please note that you did not provide an email server.  It is necessary to specify the email server if "
-            "you create a macro to send an email.");
+            platform::Translate("model",
+                "Please note that you did not provide an email server.  It is necessary to specify the email server if "
+                "you create a macro to send an email."));
     if (pages.repeatType == macros::RepeatType::ForTime && pages.repeatHours == 0 && pages.repeatMinutes == 0 &&
         pages.repeatSeconds == 0) {
         platform::ShowProductErrorBox(services.boxes,
-            "You have selected to repeat your macro for a certain length of time.  But you did not specify how much "
-            "time.");
+            platform::Translate("model",
+                "You have selected to repeat your macro for a certain length of time.  But you did not specify how "
+                "much "
+                "time."));
         return false;
     }
     ChosenHotKeys hotKeys = ChooseHotKeys(settings, pages, shown, services.list);
     if (pages.repeatType == macros::RepeatType::UntilStopped)
         platform::ShowUnlessSuppressed(services.suppressible, services.profile, kStopForeverKey, platform::kProductName,
-            "You have selected to have your macros run forever.  When you are ready to stop your macro hit the <" +
-                hotKeys.stop + "> key on your keyboard.");
+            platform::FillIn(platform::Translate("model",
+                                 "You have selected to have your macros run forever.  When you are ready to stop your "
+                                 "macro hit the <%1> key on your keyboard."),
+                {hotKeys.stop}));
     Store(settings, pages, shown, std::move(hotKeys));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "sample_demo.h"
 
+#include "platform/translation.h"
+
 #include "playback/launching.h"
 
 #include <fstream>
@@ -11,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kNotRun = "so the sample macro does not run now: it would type into whatever window has "
-                                     "the focus.";
-
 std::string MakeFile(const fs::path &file)
 {
     std::error_code error;
@@ -22,7 +21,7 @@ std::string MakeFile(const fs::path &file)
         return error.message();
     // Appending creates a missing file and never shortens one the user wrote into.
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    return out ? std::string() : std::string("it cannot be written");
+    return out ? std::string() : platform::Translate("model", "it cannot be written");
 }
 
 } // namespace
@@ -33,17 +32,23 @@ std::optional<std::string> SampleDemo::open(const std::string &trigger)
         return std::nullopt;
     const fs::path demo = file();
     if (const std::string problem = MakeFile(demo); !problem.empty())
-        return "Tavrik could not make the file " + demo.string() + " for the sample macro to type into (" + problem +
-            "), " + std::string(kNotRun);
+        return platform::FillIn(platform::Translate("model",
+                                    "Tavrik could not make the file %1 for the sample macro to type into (%2), so the "
+                                    "sample macro does not run now: it would type into whatever window has the focus."),
+            {demo.string(), problem});
     const platform::LaunchOutcome outcome = m_s.launcher.openWithDefaultProgram(demo.string(), "text/plain");
     if (outcome.succeeded())
         return std::nullopt;
     if (outcome.code == platform::LaunchCode::NoAssociation)
-        return "Your desktop has no program for plain-text files, " + std::string(kNotRun) +
-            "\n\nTo see it work, open a text editor and put the cursor in it, then press Activate Hot Keys & Hide "
-            "and " +
-            trigger + ".";
-    return "Tavrik could not start the desktop's program for plain-text files, " + std::string(kNotRun);
+        return platform::FillIn(platform::Translate("model",
+                                    "Your desktop has no program for plain-text files, so the sample macro does not "
+                                    "run now: it would type into whatever window has the focus.\n\nTo see it work, "
+                                    "open a text editor and put the cursor in it, then press Activate Hot Keys & Hide "
+                                    "and %1."),
+            {trigger});
+    return platform::Translate("model",
+        "Tavrik could not start the desktop's program for plain-text files, so the sample macro does not run now: it "
+        "would type into whatever window has the focus.");
 }
 
 bool SampleDemo::activateWhenShown()
@@ -54,7 +59,9 @@ bool SampleDemo::activateWhenShown()
 
 std::string SampleDemo::notShownText()
 {
-    return "The text window for the sample macro did not open in time, " + std::string(kNotRun);
+    return platform::Translate("model",
+        "The text window for the sample macro did not open in time, so the sample macro does not run now: it would "
+        "type into whatever window has the focus.");
 }
 
 } // namespace tavrik::model

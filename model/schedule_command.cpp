@@ -1,4 +1,5 @@
 #include "schedule_command.h"
+#include "platform/translation.h"
 
 namespace tavrik::model {
 
@@ -17,9 +18,10 @@ std::string Quoted(std::string_view text)
 
 void AskForCalyx(const ScheduleCommandServices &s)
 {
-    const std::string text = "In order to schedule a macro, you will need Calyx from Quorvane.  Calyx is a FREE "
-                             "program from Quorvane.  You can download it from our web site.  Would you like to go "
-                             "to the Quorvane web site now?";
+    const std::string text = platform::Translate("model",
+        "In order to schedule a macro, you will need Calyx from Quorvane.  Calyx is a FREE "
+        "program from Quorvane.  You can download it from our web site.  Would you like to go "
+        "to the Quorvane web site now?");
     if (s.boxes.show(platform::kProductName, text, platform::MessageIcon::Question,
             platform::MessageButtons::YesNoCancel) == platform::MessageAnswer::Yes &&
         s.openSchedulingHelp)
@@ -31,13 +33,14 @@ void AskForCalyx(const ScheduleCommandServices &s)
 bool MayScheduleRow(std::optional<size_t> selected, const ScheduleCommandServices &s)
 {
     if (!selected || *selected >= s.list.size()) {
-        s.boxes.show(platform::kProductName, "Please select a macro to schedule", platform::MessageIcon::None,
-            platform::MessageButtons::Ok);
+        s.boxes.show(platform::kProductName, platform::Translate("model", "Please select a macro to schedule"),
+            platform::MessageIcon::None, platform::MessageButtons::Ok);
         return false;
     }
     if (s.list.fileName() == macros::kUntitledName) {
         if (s.boxes.show(platform::kProductName,
-                "Before you schedule a macro, you must first save your macro.  Would you like to save it now?",
+                platform::Translate("model",
+                    "Before you schedule a macro, you must first save your macro.  Would you like to save it now?"),
                 platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel) != platform::MessageAnswer::Yes)
             return false;
         s.saveAs();
@@ -114,12 +117,13 @@ bool UpdateScheduleAfterEdit(
 std::string RemoveTaskOfMissingMacro(
     schedule::Scheduler *scheduler, int32_t taskId, std::string_view trigger, std::string_view fileName)
 {
-    std::string macro =
-        "The scheduled macro \"" + std::string(trigger) + "\" is no longer in \"" + std::string(fileName) + "\".";
     if (scheduler == nullptr || !scheduler->taskExists(taskId))
-        return macro;
+        return platform::FillIn(
+            platform::Translate("model", "The scheduled macro \"%1\" is no longer in \"%2\"."), {trigger, fileName});
     scheduler->deleteTask(taskId);
-    return macro + "  Its schedule has been removed.";
+    return platform::FillIn(platform::Translate("model",
+                                "The scheduled macro \"%1\" is no longer in \"%2\".  Its schedule has been removed."),
+        {trigger, fileName});
 }
 
 void DeleteScheduleOf(const macros::MacroRow &row, schedule::Scheduler *scheduler)

@@ -1,6 +1,7 @@
 #include "tavrik_document.h"
 
 #include "macros/macro_file.h"
+#include "platform/translation.h"
 
 #include <cassert>
 #include <filesystem>
@@ -99,8 +100,9 @@ WriteReport TavrikDocument::writeSettings(const WindowRect &window)
     if (report.passwordsKept && !m_toldPasswordsKept && m_boxes != nullptr) {
         m_toldPasswordsKept = true;
         platform::ShowErrorBox(*m_boxes,
-            "Tavrik was not able to use its key to protect your passwords, so they were not saved.  The passwords "
-            "saved before are kept.");
+            platform::Translate("model",
+                "Tavrik was not able to use its key to protect your passwords, so they were not saved.  The passwords "
+                "saved before are kept."));
     }
     return report;
 }
@@ -131,14 +133,16 @@ InstanceStart TavrikDocument::startInstance(const std::string &fileName)
     case platform::posix::InstanceState::AnotherRuns:
         if (lock.handOver(fileName))
             return {InstanceStart::Outcome::HandedOver, {}, {}};
-        return {InstanceStart::Outcome::Refused, "Tavrik is already running, but the file could not be handed to it.",
+        return {InstanceStart::Outcome::Refused,
+            platform::Translate("model", "Tavrik is already running, but the file could not be handed to it."),
             lock.handOverFilePath()};
     case platform::posix::InstanceState::Unusable:
         break;
     }
     return {InstanceStart::Outcome::Refused,
-        "Tavrik cannot make sure that it runs only once, so it does not start: two copies would overwrite each "
-        "other's macros.",
+        platform::Translate("model",
+            "Tavrik cannot make sure that it runs only once, so it does not start: two copies would overwrite each "
+            "other's macros."),
         lock.problem()};
 }
 

@@ -1,4 +1,5 @@
 #include "shell_result_text.h"
+#include "translation.h"
 
 namespace tavrik::platform {
 
@@ -6,27 +7,29 @@ std::string ShellResultText(int result, std::string_view notFoundText)
 {
     switch (result) {
     case 0:
-        return "The operating system is out of memory or resources.";
+        return platform::Translate("platform", "The operating system is out of memory or resources.");
     case 2:
     case 3:
     case 27:
         return std::string(notFoundText);
     case 5:
-        return "The operating system denied access to the specified file. ";
+        return platform::Translate("platform", "The operating system denied access to the specified file. ");
     case 8:
-        return "There was not enough memory to complete the operation.";
+        return platform::Translate("platform", "There was not enough memory to complete the operation.");
     case 11:
-        return "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).";
+        return platform::Translate("platform", "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).");
     case 28:
-        return "The DDE transaction could not be completed because the request timed out.";
+        return platform::Translate(
+            "platform", "The DDE transaction could not be completed because the request timed out.");
     case 29:
-        return "The DDE transaction failed.";
+        return platform::Translate("platform", "The DDE transaction failed.");
     case 30:
-        return "The DDE transaction could not be completed because other DDE transactions were being processed.";
+        return platform::Translate("platform",
+            "The DDE transaction could not be completed because other DDE transactions were being processed.");
     case 31:
-        return "There is no application associated with the given filename extension.";
+        return platform::Translate("platform", "There is no application associated with the given filename extension.");
     case 32:
-        return "The specified dynamic-link library was not found. ";
+        return platform::Translate("platform", "The specified dynamic-link library was not found. ");
     default:
         return {};
     }

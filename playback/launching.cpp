@@ -1,6 +1,7 @@
 #include "launching.h"
 
 #include "platform/posix/program_files.h"
+#include "platform/translation.h"
 
 #include <filesystem>
 
@@ -19,15 +20,6 @@ bool OwnMessageBoxOpen(platform::WindowServices &windows)
             return true;
     }
     return false;
-}
-
-std::string Format(const char *pattern, const std::string &value)
-{
-    std::string text = pattern;
-    const size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
 }
 
 } // namespace
@@ -70,13 +62,13 @@ std::string LaunchFailureText(int code, const std::string &program)
 {
     switch (code) {
     case platform::LaunchCode::OutOfResources:
-        return "The system is out of memory or resources.";
+        return platform::Translate("playback", "The system is out of memory or resources.");
     case platform::LaunchCode::FileNotFound:
-        return Format("The specified file (%s) was not found.", program);
+        return platform::FillIn(platform::Translate("playback", "The specified file (%1) was not found."), {program});
     case platform::LaunchCode::PathNotFound:
-        return Format("The specified path (%s) was not found.", program);
+        return platform::FillIn(platform::Translate("playback", "The specified path (%1) was not found."), {program});
     case platform::LaunchCode::BadFormat:
-        return "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).";
+        return platform::Translate("playback", "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).");
     default:
         return {};
     }

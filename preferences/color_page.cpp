@@ -6,6 +6,7 @@
 #include "widgets/control_ids.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,15 +44,20 @@ struct ColorRow {
 };
 
 constexpr ColorRow kColorRows[] = {
-    {Id::Colors::SpecialKeys, "&Special Keys", "Function keys, Enter, Escape, Shift, Alt, Control, etc.",
-        &Pages::specialKeyColor, Id::Colors::BoldSpecialKeys, "&Bold Special Keys", &Pages::specialBold},
-    {Id::Colors::Events, "&Events", "Sounds, Delays, Date/Time, etc.", &Pages::eventColor, Id::Colors::BoldEvents,
-        "Bold E&vent Keys", &Pages::eventBold},
-    {Id::Colors::Comments, "&Comments", "", &Pages::commentColor, Id::Colors::BoldComments, "Bold C&omments",
-        &Pages::commentBold},
-    {Id::Colors::Text, "&Text", "The text that is typed.", &Pages::textColor, Id::Colors::BoldText, "Bold Te&xt",
-        &Pages::textBold},
-    {Id::Colors::Background, "&Background", "", &Pages::backColor, 0, nullptr, nullptr},
+    {Id::Colors::SpecialKeys, QT_TRANSLATE_NOOP("preferences", "&Special Keys"),
+        QT_TRANSLATE_NOOP("preferences", "Function keys, Enter, Escape, Shift, Alt, Control, etc."),
+        &Pages::specialKeyColor, Id::Colors::BoldSpecialKeys, QT_TRANSLATE_NOOP("preferences", "&Bold Special Keys"),
+        &Pages::specialBold},
+    {Id::Colors::Events, QT_TRANSLATE_NOOP("preferences", "&Events"),
+        QT_TRANSLATE_NOOP("preferences", "Sounds, Delays, Date/Time, etc."), &Pages::eventColor, Id::Colors::BoldEvents,
+        QT_TRANSLATE_NOOP("preferences", "Bold E&vent Keys"), &Pages::eventBold},
+    {Id::Colors::Comments, QT_TRANSLATE_NOOP("preferences", "&Comments"), "", &Pages::commentColor,
+        Id::Colors::BoldComments, QT_TRANSLATE_NOOP("preferences", "Bold C&omments"), &Pages::commentBold},
+    {Id::Colors::Text, QT_TRANSLATE_NOOP("preferences", "&Text"),
+        QT_TRANSLATE_NOOP("preferences", "The text that is typed."), &Pages::textColor, Id::Colors::BoldText,
+        QT_TRANSLATE_NOOP("preferences", "Bold Te&xt"), &Pages::textBold},
+    {Id::Colors::Background, QT_TRANSLATE_NOOP("preferences", "&Background"), "", &Pages::backColor, 0, nullptr,
+        nullptr},
 };
 
 QIcon Swatch(QColor color)
@@ -71,17 +77,18 @@ CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWi
     auto *grid = new QGridLayout;
     int row = 0;
     for (const ColorRow &c : kColorRows) {
-        auto *button = widgets::WithId(new QPushButton(QString::fromUtf8(c.button), this), c.buttonId);
+        auto *button =
+            widgets::WithId(new QPushButton(QCoreApplication::translate("preferences", c.button), this), c.buttonId);
         grid->addWidget(button, row, 0);
         // Wraps on a narrow (or scaled) screen rather than widen the sheet.
-        auto *explanation = new QLabel(QString::fromUtf8(c.explanation), this);
+        auto *explanation = new QLabel(QCoreApplication::translate("preferences", c.explanation), this);
         explanation->setWordWrap(true);
         grid->addWidget(explanation, row, 1);
         m_colors.push_back({button, c.color});
         const ColorButton &added = m_colors.back();
         connect(button, &QPushButton::clicked, this, [this, added] { chooseColor(added); });
         if (c.bold != nullptr) {
-            QCheckBox *box = widgets::IdCheck(c.boldId, QString::fromUtf8(c.bold), this);
+            QCheckBox *box = widgets::IdCheck(c.boldId, QCoreApplication::translate("preferences", c.bold), this);
             grid->addWidget(box, row, 2);
             m_bolds.push_back({box, c.boldFlag});
             connect(box, &QCheckBox::clicked, this, [this] {
@@ -102,7 +109,7 @@ CColorPage::CColorPage(model::PreferencesPages &pages, ColorChooser chooser, QWi
     layout->addWidget(m_sample);
 
     auto *resetRow = new QHBoxLayout;
-    auto *resetButton = new QPushButton(QStringLiteral("&Reset"), this);
+    auto *resetButton = new QPushButton(QCoreApplication::translate("preferences", "&Reset"), this);
     resetButton->setObjectName(QStringLiteral("reset"));
     resetRow->addStretch(1);
     resetRow->addWidget(resetButton);

@@ -4,6 +4,7 @@
 #include "widgets/control_ids.h"
 #include "widgets/macro_type_buttons.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,10 +15,11 @@ CMacroTypePage::CMacroTypePage(model::PreferencesPages &pages, QWidget *parent) 
 {
     setObjectName(widgets::IdName(Id::MacroType::Dialog));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(
-        QStringLiteral("Select the type of macro you will create most of the time.  This will be your default macro "
+    auto *title =
+        new QLabel(QCoreApplication::translate("preferences",
+                       "Select the type of macro you will create most of the time.  This will be your default macro "
                        "type."),
-        this);
+            this);
     title->setWordWrap(true);
     layout->addWidget(title);
     // The same buttons and explanations as the wizard's type page.

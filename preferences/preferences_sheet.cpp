@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,7 +27,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget *parent, model::Settings &settings,
     : QDialog(parent), m_settings(settings), m_services(services), m_pages(model::PagesFromSettings(settings))
 {
     setObjectName(QStringLiteral("preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(QCoreApplication::translate("preferences", "Preferences"));
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_macroType = new CMacroTypePage(m_pages, m_tabs);
@@ -34,10 +35,10 @@ CPreferencesSheet::CPreferencesSheet(QWidget *parent, model::Settings &settings,
     m_program = new CProgramPage(m_pages, keys, m_tabs);
     m_colors = new CColorPage(m_pages, chooser ? std::move(chooser) : ChooseColorWithDialog, m_tabs);
     // A page taller than a small screen scrolls, and OK, Cancel and Apply stay in view.
-    m_tabs->addTab(widgets::Scrolling(m_macroType), QStringLiteral("Macro Type"));
-    m_tabs->addTab(widgets::Scrolling(m_recording), QStringLiteral("Recording"));
-    m_tabs->addTab(widgets::Scrolling(m_program), QStringLiteral("Program"));
-    m_tabs->addTab(widgets::Scrolling(m_colors), QStringLiteral("Colors"));
+    m_tabs->addTab(widgets::Scrolling(m_macroType), QCoreApplication::translate("preferences", "Macro Type"));
+    m_tabs->addTab(widgets::Scrolling(m_recording), QCoreApplication::translate("preferences", "Recording"));
+    m_tabs->addTab(widgets::Scrolling(m_program), QCoreApplication::translate("preferences", "Program"));
+    m_tabs->addTab(widgets::Scrolling(m_colors), QCoreApplication::translate("preferences", "Colors"));
     m_pageList = {m_macroType, m_recording, m_program, m_colors};
     m_pageShown.assign(m_pageList.size(), false);
     for (PreferencePage *page : m_pageList) {

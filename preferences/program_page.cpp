@@ -6,6 +6,7 @@
 #include "widgets/hot_key_edit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,16 +46,19 @@ CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNa
     setObjectName(widgets::IdName(Id::Program::Dialog));
     auto *layout = new QVBoxLayout(this);
 
-    auto *keys = new QGroupBox(QStringLiteral("Hot Keys"), this);
+    auto *keys = new QGroupBox(QCoreApplication::translate("preferences", "Hot Keys"), this);
     auto *keyForm = new QFormLayout(keys);
     m_activation = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::ActivationHotKey);
     m_enableDisable = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::EnableDisableHotKey);
     m_stop = widgets::WithId(new widgets::HotKeyEdit(keyNames, keys), Id::Program::StopHotKey);
-    keyForm->addRow(QStringLiteral("Acti&vation (shows Tavrik from the tray):"), m_activation);
-    keyForm->addRow(QStringLiteral("&Enable/Disable (turns all macros on or off):"), m_enableDisable);
-    keyForm->addRow(QStringLiteral("S&top (stops playback and recording):"), m_stop);
+    keyForm->addRow(
+        QCoreApplication::translate("preferences", "Acti&vation (shows Tavrik from the tray):"), m_activation);
+    keyForm->addRow(
+        QCoreApplication::translate("preferences", "&Enable/Disable (turns all macros on or off):"), m_enableDisable);
+    keyForm->addRow(QCoreApplication::translate("preferences", "S&top (stops playback and recording):"), m_stop);
     auto *stopDefault =
-        widgets::WithId(new QLabel(QStringLiteral("The default is <Pause>."), keys), Id::Program::StopKeyDefault);
+        widgets::WithId(new QLabel(QCoreApplication::translate("preferences", "The default is <Pause>."), keys),
+            Id::Program::StopKeyDefault);
     stopDefault->setTextFormat(Qt::PlainText);
     QFont bold = stopDefault->font();
     bold.setBold(true);
@@ -62,41 +66,44 @@ CProgramPage::CProgramPage(model::PreferencesPages &pages, const platform::KeyNa
     keyForm->addRow(QString(), stopDefault);
     layout->addWidget(keys);
 
-    auto *password = new QGroupBox(QStringLiteral("Secure Macro Password"), this);
+    auto *password = new QGroupBox(QCoreApplication::translate("preferences", "Secure Macro Password"), this);
     auto *passwordForm = new QFormLayout(password);
     m_newPassword = Edit(password, Id::Program::NewPassword, true);
     m_passwordAgain = Edit(password, Id::Program::PasswordAgain, true);
     m_oldPassword = Edit(password, Id::Program::OldPassword, true);
     m_oldPasswordLabel = widgets::WithId(
-        new QLabel(QStringLiteral("Type your old password for confirmation"), password), Id::Program::OldPasswordLabel);
-    passwordForm->addRow(QStringLiteral("&New Password"), m_newPassword);
-    passwordForm->addRow(QStringLiteral("Type it a&gain"), m_passwordAgain);
+        new QLabel(QCoreApplication::translate("preferences", "Type your old password for confirmation"), password),
+        Id::Program::OldPasswordLabel);
+    passwordForm->addRow(QCoreApplication::translate("preferences", "&New Password"), m_newPassword);
+    passwordForm->addRow(QCoreApplication::translate("preferences", "Type it a&gain"), m_passwordAgain);
     passwordForm->addRow(m_oldPasswordLabel, m_oldPassword);
     layout->addWidget(password);
 
-    auto *mail = new QGroupBox(QStringLiteral("Email Servers"), this);
+    auto *mail = new QGroupBox(QCoreApplication::translate("preferences", "Email Servers"), this);
     auto *mailGrid = new QGridLayout(mail);
     m_incoming = Edit(mail, Id::Program::IncomingServer);
     m_incomingPort = PortEdit(mail, Id::Program::IncomingPort);
-    m_incomingSsl = widgets::IdCheck(Id::Program::IncomingSsl, QStringLiteral("Use SSL"), mail);
+    m_incomingSsl =
+        widgets::IdCheck(Id::Program::IncomingSsl, QCoreApplication::translate("preferences", "Use SSL"), mail);
     m_outgoing = Edit(mail, Id::Program::OutgoingServer);
     m_outgoingPort = PortEdit(mail, Id::Program::OutgoingPort);
-    m_outgoingSsl = widgets::IdCheck(Id::Program::OutgoingSsl, QStringLiteral("Use SSL"), mail);
+    m_outgoingSsl =
+        widgets::IdCheck(Id::Program::OutgoingSsl, QCoreApplication::translate("preferences", "Use SSL"), mail);
     m_userId = Edit(mail, Id::Program::MailUserId);
     m_mailPassword = Edit(mail, Id::Program::MailPassword, true);
-    mailGrid->addWidget(new QLabel(QStringLiteral("Incoming"), mail), 0, 0);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "Incoming"), mail), 0, 0);
     mailGrid->addWidget(m_incoming, 0, 1);
-    mailGrid->addWidget(new QLabel(QStringLiteral("Port"), mail), 0, 2);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "Port"), mail), 0, 2);
     mailGrid->addWidget(m_incomingPort, 0, 3);
     mailGrid->addWidget(m_incomingSsl, 0, 4);
-    mailGrid->addWidget(new QLabel(QStringLiteral("Outgoing"), mail), 1, 0);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "Outgoing"), mail), 1, 0);
     mailGrid->addWidget(m_outgoing, 1, 1);
-    mailGrid->addWidget(new QLabel(QStringLiteral("Port"), mail), 1, 2);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "Port"), mail), 1, 2);
     mailGrid->addWidget(m_outgoingPort, 1, 3);
     mailGrid->addWidget(m_outgoingSsl, 1, 4);
-    mailGrid->addWidget(new QLabel(QStringLiteral("User Id"), mail), 2, 0);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "User Id"), mail), 2, 0);
     mailGrid->addWidget(m_userId, 2, 1);
-    mailGrid->addWidget(new QLabel(QStringLiteral("Password"), mail), 3, 0);
+    mailGrid->addWidget(new QLabel(QCoreApplication::translate("preferences", "Password"), mail), 3, 0);
     mailGrid->addWidget(m_mailPassword, 3, 1);
     mailGrid->setColumnStretch(1, 1);
     layout->addWidget(mail);

@@ -4,7 +4,9 @@
 #include "engine/gui/playback_windows.h"
 #include "widgets/control_ids.h"
 
+#include "platform/translation.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +26,7 @@ namespace tavrik::preferences {
 namespace {
 
 constexpr int kCursorTrackMilliseconds = 50;
-const char *const kChangePositionText = "&Change Progress Window Position";
+const char *const kChangePositionText = QT_TRANSLATE_NOOP("preferences", "&Change Progress Window Position");
 
 QString PositionText(QPoint point)
 {
@@ -53,18 +55,23 @@ CRecordingPage::CRecordingPage(model::PreferencesPages &pages, platform::Message
     setObjectName(widgets::IdName(Id::Recording::Dialog));
     auto *layout = new QVBoxLayout(this);
 
-    m_keyboard = widgets::IdCheck(Id::Recording::RecordKeyboard, QStringLiteral("Record &keyboard events"), this);
-    m_mouse = widgets::IdCheck(Id::Recording::RecordMouse, QStringLiteral("Record &mouse events"), this);
+    m_keyboard = widgets::IdCheck(
+        Id::Recording::RecordKeyboard, QCoreApplication::translate("preferences", "Record &keyboard events"), this);
+    m_mouse = widgets::IdCheck(
+        Id::Recording::RecordMouse, QCoreApplication::translate("preferences", "Record &mouse events"), this);
     layout->addWidget(m_keyboard);
     layout->addWidget(m_mouse);
 
     auto *speedRow = new QHBoxLayout;
-    m_slow = widgets::WithId(new QLabel(QStringLiteral("Slow"), this), Id::Recording::SlowLabel);
+    m_slow =
+        widgets::WithId(new QLabel(QCoreApplication::translate("preferences", "Slow"), this), Id::Recording::SlowLabel);
     m_speed = widgets::WithId(new QSlider(Qt::Horizontal, this), Id::Recording::Speed);
     m_speed->setRange(model::kSlowestSpeed, model::kFastestSpeed);
     m_speed->setTickPosition(QSlider::TicksBelow);
-    m_fast = widgets::WithId(new QLabel(QStringLiteral("Fast"), this), Id::Recording::FastLabel);
-    m_recordedSpeed = widgets::IdCheck(Id::Recording::RecordedSpeed, QStringLiteral("Recorded &Speed"), this);
+    m_fast =
+        widgets::WithId(new QLabel(QCoreApplication::translate("preferences", "Fast"), this), Id::Recording::FastLabel);
+    m_recordedSpeed = widgets::IdCheck(
+        Id::Recording::RecordedSpeed, QCoreApplication::translate("preferences", "Recorded &Speed"), this);
     speedRow->addWidget(m_slow);
     speedRow->addWidget(m_speed, 1);
     speedRow->addWidget(m_fast);
@@ -72,39 +79,43 @@ CRecordingPage::CRecordingPage(model::PreferencesPages &pages, platform::Message
     layout->addLayout(speedRow);
 
     auto *progressRow = new QHBoxLayout;
-    m_showProgress = widgets::IdCheck(Id::Recording::ShowProgress, QStringLiteral("&Show Playback Progress"), this);
+    m_showProgress = widgets::IdCheck(
+        Id::Recording::ShowProgress, QCoreApplication::translate("preferences", "&Show Playback Progress"), this);
     m_position = widgets::WithId(new QLabel(this), Id::Recording::Position);
     m_changePosition =
-        widgets::WithId(new QPushButton(QString::fromUtf8(kChangePositionText), this), Id::Recording::ChangePosition);
+        widgets::WithId(new QPushButton(QCoreApplication::translate("preferences", kChangePositionText), this),
+            Id::Recording::ChangePosition);
     progressRow->addWidget(m_showProgress);
     progressRow->addStretch(1);
     progressRow->addWidget(m_position);
     progressRow->addWidget(m_changePosition);
     layout->addLayout(progressRow);
 
-    auto *repeat = new QGroupBox(QStringLiteral("I want the macro to"), this);
+    auto *repeat = new QGroupBox(QCoreApplication::translate("preferences", "I want the macro to"), this);
     auto *grid = new QGridLayout(repeat);
-    m_repeatCount = widgets::IdRadio(macros::RepeatType::Count, QStringLiteral("&Repeat "), repeat);
+    m_repeatCount =
+        widgets::IdRadio(macros::RepeatType::Count, QCoreApplication::translate("preferences", "&Repeat "), repeat);
     m_count = widgets::WithId(new QLineEdit(repeat), Id::Recording::RepeatCount);
     m_count->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_count));
     m_count->setMaximumWidth(80);
-    auto *times = new QLabel(QStringLiteral("time(s)"), repeat);
+    auto *times = new QLabel(QCoreApplication::translate("preferences", "time(s)"), repeat);
     grid->addWidget(m_repeatCount, 0, 0);
     grid->addWidget(m_count, 0, 1);
     grid->addWidget(times, 0, 2);
-    m_repeatForever =
-        widgets::IdRadio(macros::RepeatType::UntilStopped, QStringLiteral("Repeat &forever until I stop it"), repeat);
+    m_repeatForever = widgets::IdRadio(macros::RepeatType::UntilStopped,
+        QCoreApplication::translate("preferences", "Repeat &forever until I stop it"), repeat);
     grid->addWidget(m_repeatForever, 1, 0, 1, 7);
-    m_repeatTime =
-        widgets::IdRadio(macros::RepeatType::ForTime, QStringLiteral("Repeat for a certain length of time"), repeat);
+    m_repeatTime = widgets::IdRadio(macros::RepeatType::ForTime,
+        QCoreApplication::translate("preferences", "Repeat for a certain length of time"), repeat);
     grid->addWidget(m_repeatTime, 2, 0, 1, 7);
     m_hours = TimeEdit(repeat, Id::Recording::RepeatHours, 30000);
     m_minutes = TimeEdit(repeat, Id::Recording::RepeatMinutes, 59);
     m_seconds = TimeEdit(repeat, Id::Recording::RepeatSeconds, 59);
     int column = 0;
-    for (const auto &[edit, text] :
-        {std::pair{m_hours, "Hour(s)"}, {m_minutes, "Minute(s)"}, {m_seconds, "Second(s)"}}) {
-        auto *label = new QLabel(QString::fromUtf8(text), repeat);
+    for (const auto &[edit, text] : {std::pair{m_hours, QT_TRANSLATE_NOOP("preferences", "Hour(s)")},
+             {m_minutes, QT_TRANSLATE_NOOP("preferences", "Minute(s)")},
+             {m_seconds, QT_TRANSLATE_NOOP("preferences", "Second(s)")}}) {
+        auto *label = new QLabel(QCoreApplication::translate("preferences", text), repeat);
         m_timeLabels.push_back(label);
         grid->addWidget(edit, 3, column == 0 ? 1 : column);
         grid->addWidget(label, 3, (column == 0 ? 1 : column) + 1);
@@ -208,8 +219,10 @@ void CRecordingPage::changePosition()
     }
     markChanged();
     m_boxes.show(platform::kProductName,
-        "Click the location on the screen where you want the Playback Progress window to appear when you are playing "
-        "your macros.",
+        platform::Translate("preferences",
+            "Click the location on the screen where you want the Playback Progress window to appear when you are "
+            "playing "
+            "your macros."),
         platform::MessageIcon::Information, platform::MessageButtons::Ok);
     m_changePosition->setEnabled(false);
     m_picking = true;
@@ -248,10 +261,11 @@ void CRecordingPage::placeProgressWindow(QPoint screenPoint)
     m_standIn = new engine::gui::CMacroProgressDlg(sheet, screenPoint.x(), screenPoint.y());
     m_standIn->show();
     m_standIn->raise();
-    m_changePosition->setText(QStringLiteral("&I like where the Progress window is"));
+    m_changePosition->setText(QCoreApplication::translate("preferences", "&I like where the Progress window is"));
     SetButtonWeight(m_changePosition, true);
     m_boxes.show(platform::kProductName,
-        "Move the progress window to where you want it.  Then click 'I like where the Progress window is'.",
+        platform::Translate("preferences",
+            "Move the progress window to where you want it.  Then click 'I like where the Progress window is'."),
         platform::MessageIcon::Information, platform::MessageButtons::Ok);
 }
 
@@ -264,7 +278,7 @@ void CRecordingPage::acceptProgressWindowPosition()
     m_pages.progressY = corner.y();
     showPosition(corner);
     delete m_standIn;
-    m_changePosition->setText(QString::fromUtf8(kChangePositionText));
+    m_changePosition->setText(QCoreApplication::translate("preferences", kChangePositionText));
     SetButtonWeight(m_changePosition, false);
 }
 

@@ -4,6 +4,7 @@
 #include "control_ids.h"
 #include "widget_ids.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace tavrik::widgets {
@@ -128,7 +129,7 @@ uint32_t VirtualKeyOfQtKey(int key)
 HotKeyEdit::HotKeyEdit(const platform::KeyNames &keys, QWidget *parent) : QLineEdit(parent), m_keys(keys)
 {
     setObjectName(IdName(Id::HotKeyField));
-    setPlaceholderText(QStringLiteral("None"));
+    setPlaceholderText(QCoreApplication::translate("widgets", "None"));
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 

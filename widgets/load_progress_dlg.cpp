@@ -27,7 +27,8 @@ LoadProgressDialog::~LoadProgressDialog() = default;
 void LoadProgressDialog::show()
 {
     m_dialog = std::make_unique<QProgressDialog>(
-        QStringLiteral("Reading the macros of %1...").arg(m_fileName), QStringLiteral("Cancel"), 0, kSteps, m_owner);
+        QCoreApplication::translate("widgets", "Reading the macros of %1...").arg(m_fileName),
+        QCoreApplication::translate("widgets", "Cancel"), 0, kSteps, m_owner);
     m_dialog->setObjectName(QStringLiteral("LoadProgress"));
     m_dialog->setWindowTitle(QString::fromUtf8(platform::kProductName));
     m_dialog->setWindowModality(Qt::ApplicationModal);

@@ -4,6 +4,7 @@
 #include "widget_ids.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,8 @@ CMsgBoxDlg::CMsgBoxDlg(QWidget *parent, const QString &text, const QString &capt
     bold.setBold(true);
     message->setFont(bold);
     layout->addWidget(message);
-    m_doNotShow = IdCheck(Id::MsgBox::DoNotShow, QStringLiteral("&Do not show me this message again."), this);
+    m_doNotShow = IdCheck(
+        Id::MsgBox::DoNotShow, QCoreApplication::translate("widgets", "&Do not show me this message again."), this);
     m_doNotShow->setVisible(offerDoNotShow);
     layout->addWidget(m_doNotShow);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -54,17 +56,18 @@ bool CMsgBoxDlg::doNotShowAgain() const
 CSampleMacroDlg::CSampleMacroDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(IdName(Id::SampleMacros::Dialog));
-    setWindowTitle(QStringLiteral("Sample Macros?"));
+    setWindowTitle(QCoreApplication::translate("widgets", "Sample Macros?"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MessageLabel(this,
-        QStringLiteral("Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are "
-                       "and what Tavrik does for you."),
+        QCoreApplication::translate("widgets",
+            "Would you like to run the Sample macro now?  It is a VERY helpful way to learn what macros are "
+            "and what Tavrik does for you."),
         Id::SampleMacros::Message));
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *yes =
-        buttons->addButton(QStringLiteral("&Yes, Show me the sample macros"), QDialogButtonBox::AcceptRole);
-    QPushButton *no =
-        buttons->addButton(QStringLiteral("&No, let me start using Tavrik now"), QDialogButtonBox::RejectRole);
+    QPushButton *yes = buttons->addButton(
+        QCoreApplication::translate("widgets", "&Yes, Show me the sample macros"), QDialogButtonBox::AcceptRole);
+    QPushButton *no = buttons->addButton(
+        QCoreApplication::translate("widgets", "&No, let me start using Tavrik now"), QDialogButtonBox::RejectRole);
     WithId(yes, Id::Ok);
     WithId(no, Id::Cancel);
     yes->setDefault(true);

@@ -5,6 +5,8 @@
 #include "model/hot_key_choice.h"
 #include "widget_ids.h"
 
+#include "platform/translation.h"
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -35,9 +37,10 @@ CPasswordDlg::CPasswordDlg(QWidget *parent, std::string securePassword, platform
     : QDialog(parent), m_securePassword(std::move(securePassword)), m_boxes(boxes), m_edit(new QLineEdit(this))
 {
     setObjectName(IdName(Id::Password::Dialog));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(QCoreApplication::translate("widgets", "Password"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("This is a secure macro.  Please type your password."), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("widgets", "This is a secure macro.  Please type your password."), this));
     WithId(m_edit, Id::Password::Field);
     m_edit->setEchoMode(QLineEdit::Password);
     layout->addWidget(m_edit);
@@ -50,7 +53,7 @@ void CPasswordDlg::accept()
         QDialog::accept();
         return;
     }
-    platform::ShowProductErrorBox(m_boxes, "Invalid password");
+    platform::ShowProductErrorBox(m_boxes, platform::Translate("widgets", "Invalid password"));
     m_edit->clear();
     m_edit->setFocus();
 }
@@ -60,9 +63,10 @@ CNewHotKeyDlg::CNewHotKeyDlg(QWidget *parent, const macros::MacroList &list, pla
     : QDialog(parent), m_list(list), m_boxes(boxes), m_refusal(std::move(refusal)), m_edit(new HotKeyEdit(keys, this))
 {
     setObjectName(IdName(Id::NewHotKey::Dialog));
-    setWindowTitle(QStringLiteral("New Hot Key"));
+    setWindowTitle(QCoreApplication::translate("widgets", "New Hot Key"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("You must now pick a hot key for the new macro."), this));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("widgets", "You must now pick a hot key for the new macro."), this));
     layout->addWidget(m_edit);
     OkCancel(this, layout);
     m_edit->setHotKeyText(SuggestFreeHotKey(m_list, keys, m_refusal).value_or(std::string()));
@@ -82,14 +86,15 @@ std::string CNewHotKeyDlg::hotKeyText() const
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(IdName(Id::About::Dialog));
-    setWindowTitle(QStringLiteral("About Tavrik"));
+    setWindowTitle(QCoreApplication::translate("widgets", "About Tavrik"));
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     auto *icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/program.svg")).pixmap(48, 48));
     row->addWidget(icon);
-    row->addWidget(new QLabel(QStringLiteral("Tavrik Version 5.0\n\nRecord keyboard and mouse macros and play them "
-                                             "back with a hot key."),
+    row->addWidget(new QLabel(QCoreApplication::translate("widgets",
+                                  "Tavrik Version 5.0\n\nRecord keyboard and mouse macros and play them "
+                                  "back with a hot key."),
         this));
     layout->addLayout(row);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

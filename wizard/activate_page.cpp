@@ -2,10 +2,12 @@
 
 #include "macro_wizard.h"
 
+#include "platform/translation.h"
 #include "playback/launching.h"
 #include "widgets/control_ids.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -62,42 +64,43 @@ std::string FolderPartOf(const std::string &path)
 }
 
 CActivatePage::CActivatePage(MacroWizard &wizard)
-    : WizardPage(Id::Activate::Dialog, QStringLiteral("Activate a program")), m_wizard(wizard),
+    : WizardPage(Id::Activate::Dialog, QCoreApplication::translate("wizard", "Activate a program")), m_wizard(wizard),
       m_modes(new QButtonGroup(this)),
       m_titleLabel(widgets::WithId(
-          new QLabel(QStringLiteral("Window Title (may be a partial title)"), this), Id::Activate::TitleLabel)),
+          new QLabel(QCoreApplication::translate("wizard", "Window Title (may be a partial title)"), this),
+          Id::Activate::TitleLabel)),
       m_title(widgets::WithId(new QLineEdit(this), Id::Activate::Title)),
       m_program(widgets::WithId(new QLineEdit(this), Id::Activate::Program)),
       m_parameters(widgets::WithId(new QLineEdit(this), Id::Activate::Parameters)),
       m_folder(widgets::WithId(new QLineEdit(this), Id::Activate::Folder)),
       m_delay(widgets::WithId(new QLineEdit(this), Id::Activate::Delay)),
       m_delaySpin(widgets::WithId(new UpDown(this), Id::Activate::DelayArrows)),
-      m_browse(widgets::IdButton(Id::Activate::Browse, QStringLiteral("&Browse"), this))
+      m_browse(widgets::IdButton(Id::Activate::Browse, QCoreApplication::translate("wizard", "&Browse"), this))
 {
     auto *layout = new QVBoxLayout(this);
     const struct {
         int id;
         const char *text;
     } modes[] = {
-        {ActivateMode::Activate, "&Activate a window"},
-        {ActivateMode::LaunchAndActivate, "&Launch a program and activate it"},
-        {ActivateMode::Launch, "Launch a &program"},
+        {ActivateMode::Activate, QT_TRANSLATE_NOOP("wizard", "&Activate a window")},
+        {ActivateMode::LaunchAndActivate, QT_TRANSLATE_NOOP("wizard", "&Launch a program and activate it")},
+        {ActivateMode::Launch, QT_TRANSLATE_NOOP("wizard", "Launch a &program")},
     };
     for (const auto &mode : modes)
-        layout->addWidget(widgets::IdRadio(mode.id, QString::fromUtf8(mode.text), this, m_modes));
+        layout->addWidget(widgets::IdRadio(mode.id, QCoreApplication::translate("wizard", mode.text), this, m_modes));
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_title);
 
-    auto *group = new QGroupBox(QStringLiteral("Launch Program"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("wizard", "Launch Program"), this);
     auto *grid = new QGridLayout(group);
-    QLabel *programLabel =
-        widgets::WithId(new QLabel(QStringLiteral("Program Filename"), group), Id::Activate::ProgramLabel);
-    QLabel *parametersLabel =
-        widgets::WithId(new QLabel(QStringLiteral("Parameters"), group), Id::Activate::ParametersLabel);
-    QLabel *folderLabel =
-        widgets::WithId(new QLabel(QStringLiteral("&Default Folder"), group), Id::Activate::FolderLabel);
-    QLabel *delayLabel =
-        widgets::WithId(new QLabel(QStringLiteral("De&lay (In seconds)"), group), Id::Activate::DelayLabel);
+    QLabel *programLabel = widgets::WithId(
+        new QLabel(QCoreApplication::translate("wizard", "Program Filename"), group), Id::Activate::ProgramLabel);
+    QLabel *parametersLabel = widgets::WithId(
+        new QLabel(QCoreApplication::translate("wizard", "Parameters"), group), Id::Activate::ParametersLabel);
+    QLabel *folderLabel = widgets::WithId(
+        new QLabel(QCoreApplication::translate("wizard", "&Default Folder"), group), Id::Activate::FolderLabel);
+    QLabel *delayLabel = widgets::WithId(
+        new QLabel(QCoreApplication::translate("wizard", "De&lay (In seconds)"), group), Id::Activate::DelayLabel);
     folderLabel->setBuddy(m_folder);
     delayLabel->setBuddy(m_delay);
     grid->addWidget(programLabel, 0, 0);
@@ -186,9 +189,9 @@ void CActivatePage::onSetActive()
 
 void CActivatePage::browse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Browse"), QString(),
-        QStringLiteral("Programs (*.exe *.lnk *.desktop *.sh);;All files (*)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
+    const QString chosen = QFileDialog::getOpenFileName(this, QCoreApplication::translate("wizard", "Browse"),
+        QString(), QCoreApplication::translate("wizard", "Programs (*.exe *.lnk *.desktop *.sh);;All files (*)"),
+        nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
     m_program->setText(chosen);
@@ -201,8 +204,8 @@ Step CActivatePage::onNext()
     bool number = false;
     const int delay = m_delay->text().toInt(&number);
     if (!number || delay < 0 || delay > kMaxDelay) {
-        boxes.show(platform::kProductName, "Enter an integer between 0 and 32767.", platform::MessageIcon::Warning,
-            platform::MessageButtons::Ok);
+        boxes.show(platform::kProductName, platform::Translate("wizard", "Enter an integer between 0 and 32767."),
+            platform::MessageIcon::Warning, platform::MessageButtons::Ok);
         m_delay->setFocus();
         return Step::stay();
     }
@@ -220,13 +223,15 @@ Step CActivatePage::onNext()
     m_values = typed;
     showValues();
     if (mode != ActivateMode::Launch && m_values.windowTitle.empty()) {
-        platform::ShowErrorBox(boxes, "Please enter the Window Title of the window to activate.");
+        platform::ShowErrorBox(
+            boxes, platform::Translate("wizard", "Please enter the Window Title of the window to activate."));
         m_title->setFocus();
         return Step::stay();
     }
     if (mode != ActivateMode::Activate) {
         if (m_values.program.empty()) {
-            platform::ShowErrorBox(boxes, "Please enter the Program Filename to launch.");
+            platform::ShowErrorBox(
+                boxes, platform::Translate("wizard", "Please enter the Program Filename to launch."));
             m_program->setFocus();
             return Step::stay();
         }
@@ -245,11 +250,15 @@ bool CActivatePage::tryOut(int mode)
     WizardServices &s = m_wizard.services();
     std::string question;
     if (mode == ActivateMode::Activate)
-        question = "Would you like to activate the window named " + m_values.windowTitle + " now?";
+        question =
+            platform::FillIn(platform::Translate("wizard", "Would you like to activate the window named %1 now?"),
+                {m_values.windowTitle});
     else if (mode == ActivateMode::LaunchAndActivate)
-        question = "Would you like to launch and activate " + m_values.program + " now?";
+        question = platform::FillIn(
+            platform::Translate("wizard", "Would you like to launch and activate %1 now?"), {m_values.program});
     else
-        question = "Would you like to launch " + m_values.program + " now?";
+        question =
+            platform::FillIn(platform::Translate("wizard", "Would you like to launch %1 now?"), {m_values.program});
     if (s.boxes.show(platform::kProductName, question, platform::MessageIcon::None, platform::MessageButtons::YesNo) !=
         platform::MessageAnswer::Yes)
         return true;
@@ -258,10 +267,14 @@ bool CActivatePage::tryOut(int mode)
         s.windows, s.launcher, m_values.windowTitle, m_values.program, m_values.parameters, m_values.folder);
     std::string failure;
     if (result.result == playback::LaunchResult::NoWindow)
-        failure = "Tavrik could not locate the window named " + m_values.windowTitle +
-            ".  Would you like to go ahead and create the macro?";
+        failure = platform::FillIn(platform::Translate("wizard",
+                                       "Tavrik could not locate the window named %1.  Would you like to go ahead "
+                                       "and create the macro?"),
+            {m_values.windowTitle});
     else if (result.result == playback::LaunchResult::NotStarted)
-        failure = "Tavrik could not load " + m_values.program + ".  Would you like to go ahead and create the macro?";
+        failure = platform::FillIn(platform::Translate("wizard",
+                                       "Tavrik could not load %1.  Would you like to go ahead and create the macro?"),
+            {m_values.program});
     if (!failure.empty())
         return s.boxes.show(platform::kProductName, failure, platform::MessageIcon::Error,
                    platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;

@@ -5,10 +5,12 @@
 
 #include "model/list_commands.h"
 #include "platform/qt_text.h"
+#include "platform/translation.h"
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
 #include "widgets/menu_macro_popup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,11 +42,11 @@ QTreeWidget *ReportList(int id, QWidget *parent)
 } // namespace
 
 CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
-    : WizardPage(Id::Menu::Dialog, QStringLiteral("Create a menu")), m_wizard(wizard),
+    : WizardPage(Id::Menu::Dialog, QCoreApplication::translate("wizard", "Create a menu")), m_wizard(wizard),
       m_macros(ReportList(Id::Menu::Macros, this)), m_lines(ReportList(Id::Menu::MenuLines, this)),
-      m_remove(widgets::IdButton(Id::Menu::Remove, QStringLiteral("Remove"), this)),
-      m_clear(widgets::IdButton(Id::Menu::Clear, QStringLiteral("&Clear"), this)),
-      m_test(widgets::IdButton(Id::Menu::Test, QStringLiteral("&Test the Menu"), this)),
+      m_remove(widgets::IdButton(Id::Menu::Remove, QCoreApplication::translate("wizard", "Remove"), this)),
+      m_clear(widgets::IdButton(Id::Menu::Clear, QCoreApplication::translate("wizard", "&Clear"), this)),
+      m_test(widgets::IdButton(Id::Menu::Test, QCoreApplication::translate("wizard", "&Test the Menu"), this)),
       m_askLine(widgets::AskInputLine), m_showMenu([](QWidget *parent, const macros::MenuMacro &menu) {
           const QRect screen = QGuiApplication::primaryScreen()->geometry();
           (void)widgets::ShowMenuMacroPopup(parent, menu, QPoint(screen.width() / 2, screen.height() / 2));
@@ -52,7 +54,7 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
 {
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(
-        QStringLiteral(
+        QCoreApplication::translate("wizard",
             "Pick the macros you want listed in your menu.  Just click the arrows to move them back and forth. "),
         this);
     intro->setObjectName(widgets::IdName(Id::Menu::Intro));
@@ -63,28 +65,28 @@ CCreateMenuPage::CCreateMenuPage(MacroWizard &wizard)
     layout->addWidget(intro);
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Your macros"), this));
+    left->addWidget(new QLabel(QCoreApplication::translate("wizard", "Your macros"), this));
     QStringList headings;
-    for (const std::string_view heading : model::kColumnHeadings)
-        headings << platform::ToQString(heading);
+    for (size_t column = 0; column < model::kColumnCount; ++column)
+        headings << platform::ToQString(model::ColumnHeading(column));
     m_macros->setHeaderLabels(headings);
     left->addWidget(m_macros);
     row->addLayout(left, 3);
     auto *middle = new QVBoxLayout;
     middle->addStretch(1);
-    QPushButton *add = widgets::IdButton(Id::Menu::Add, QStringLiteral("Add"), this);
+    QPushButton *add = widgets::IdButton(Id::Menu::Add, QCoreApplication::translate("wizard", "Add"), this);
     middle->addWidget(add);
     middle->addWidget(m_remove);
     middle->addStretch(1);
     row->addLayout(middle);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Your menu"), this));
+    right->addWidget(new QLabel(QCoreApplication::translate("wizard", "Your menu"), this));
     m_lines->setColumnCount(1);
     right->addWidget(m_lines);
     row->addLayout(right, 2);
     layout->addLayout(row, 1);
     auto *buttons = new QHBoxLayout;
-    QPushButton *title = widgets::IdButton(Id::Menu::Title, QStringLiteral("Title"), this);
+    QPushButton *title = widgets::IdButton(Id::Menu::Title, QCoreApplication::translate("wizard", "Title"), this);
     buttons->addWidget(title);
     buttons->addWidget(m_clear);
     buttons->addWidget(m_test);
@@ -180,8 +182,9 @@ void CCreateMenuPage::addLine()
     if (row < 0 || m_macros->selectedItems().isEmpty() || static_cast<size_t>(row) >= m_wizard.services().list.size())
         return;
     const macros::MacroRow &macro = m_wizard.services().list.row(static_cast<size_t>(row));
-    const std::optional<std::string> name = m_askLine(this, QStringLiteral("Macro Name"),
-        QStringLiteral("What would you like to call this macro?"), QString::fromStdString(macro.description));
+    const std::optional<std::string> name = m_askLine(this, QCoreApplication::translate("wizard", "Macro Name"),
+        QCoreApplication::translate("wizard", "What would you like to call this macro?"),
+        QString::fromStdString(macro.description));
     if (!name)
         return;
     m_menu.lines.push_back({*name, macro.record->trigger, macro.description});
@@ -194,8 +197,9 @@ void CCreateMenuPage::removeLine()
 {
     const int row = m_lines->indexOfTopLevelItem(m_lines->currentItem());
     if (row < 0 || m_lines->selectedItems().isEmpty()) {
-        m_wizard.services().boxes.show("Error", "Please select a macro in your menu to delete.",
-            platform::MessageIcon::None, platform::MessageButtons::Ok);
+        m_wizard.services().boxes.show(platform::Translate("wizard", "Error"),
+            platform::Translate("wizard", "Please select a macro in your menu to delete."), platform::MessageIcon::None,
+            platform::MessageButtons::Ok);
         return;
     }
     m_menu.lines.erase(m_menu.lines.begin() + row);
@@ -205,8 +209,9 @@ void CCreateMenuPage::removeLine()
 
 void CCreateMenuPage::editTitle()
 {
-    const std::optional<std::string> title = m_askLine(this, QStringLiteral("Menu Title"),
-        QStringLiteral("What would you like the title on your menu to be?"), QString::fromStdString(m_menu.title));
+    const std::optional<std::string> title = m_askLine(this, QCoreApplication::translate("wizard", "Menu Title"),
+        QCoreApplication::translate("wizard", "What would you like the title on your menu to be?"),
+        QString::fromStdString(m_menu.title));
     if (!title)
         return;
     m_menu.title = *title;

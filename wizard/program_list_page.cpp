@@ -6,7 +6,9 @@
 #include "playback/launching.h"
 #include "widgets/control_ids.h"
 
+#include "platform/translation.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -29,15 +31,16 @@ CProgramDlg::CProgramDlg(
       m_show(widgets::WithId(new QComboBox(this), Id::ProgramEntry::Show))
 {
     setObjectName(widgets::IdName(Id::ProgramEntry::Dialog));
-    setWindowTitle(QStringLiteral("Select a program to run"));
+    setWindowTitle(QCoreApplication::translate("wizard", "Select a program to run"));
     auto *layout = new QGridLayout(this);
     m_show->addItems(
-        {QStringLiteral("Show Normal"), QStringLiteral("Show Minimized"), QStringLiteral("Show Maximized")});
-    auto *browse = widgets::IdButton(Id::ProgramEntry::Browse, QStringLiteral("&Browse"), this);
-    layout->addWidget(new QLabel(QStringLiteral("Program"), this), 0, 0);
+        {QCoreApplication::translate("wizard", "Show Normal"), QCoreApplication::translate("wizard", "Show Minimized"),
+            QCoreApplication::translate("wizard", "Show Maximized")});
+    auto *browse = widgets::IdButton(Id::ProgramEntry::Browse, QCoreApplication::translate("wizard", "&Browse"), this);
+    layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "Program"), this), 0, 0);
     layout->addWidget(m_program, 0, 1);
     layout->addWidget(browse, 0, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Parameters"), this), 1, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "Parameters"), this), 1, 0);
     layout->addWidget(m_parameters, 1, 1, 1, 2);
     layout->addWidget(m_show, 2, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -49,9 +52,10 @@ CProgramDlg::CProgramDlg(
     m_show->setCurrentIndex(entry.show >= 1 && entry.show <= 3 ? entry.show - 1 : 0);
     m_program->installEventFilter(this);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Browse"), QString(),
-            QStringLiteral("Programs (*.exe *.bat *.com *.sh *.desktop);;All files (*)"), nullptr,
-            QFileDialog::DontUseNativeDialog);
+        const QString chosen =
+            QFileDialog::getOpenFileName(this, QCoreApplication::translate("wizard", "Browse"), QString(),
+                QCoreApplication::translate("wizard", "Programs (*.exe *.bat *.com *.sh *.desktop);;All files (*)"),
+                nullptr, QFileDialog::DontUseNativeDialog);
         if (!chosen.isEmpty())
             m_program->setText(chosen);
     });
@@ -83,19 +87,21 @@ macros::CCmd CProgramDlg::entry() const
 void CProgramDlg::accept()
 {
     if (m_program->text().trimmed().isEmpty()) {
-        platform::ShowErrorBox(m_boxes, "Please enter a program in the command line field (or click browse).");
+        platform::ShowErrorBox(m_boxes,
+            platform::Translate("wizard", "Please enter a program in the command line field (or click browse)."));
         return;
     }
     QDialog::accept();
 }
 
 CCmdListPage::CCmdListPage(MacroWizard &wizard)
-    : WizardPage(Id::ProgramList::Dialog, QStringLiteral("List programs to launch")), m_wizard(wizard),
-      m_list(widgets::WithId(new QListWidget(this), Id::ProgramList::Programs))
+    : WizardPage(Id::ProgramList::Dialog, QCoreApplication::translate("wizard", "List programs to launch")),
+      m_wizard(wizard), m_list(widgets::WithId(new QListWidget(this), Id::ProgramList::Programs))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Commands to run (They will be run in the order they are listed)"), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("wizard", "Commands to run (They will be run in the order they are listed)"),
+        this));
     auto *row = new QHBoxLayout;
     row->addWidget(m_list, 1);
     auto *buttons = new QVBoxLayout;
@@ -104,14 +110,14 @@ CCmdListPage::CCmdListPage(MacroWizard &wizard)
         const char *text;
         void (CCmdListPage::*handler)();
     } commands[] = {
-        {Id::ProgramList::Add, "&Add", &CCmdListPage::addEntry},
-        {Id::ProgramList::Edit, "&Edit", &CCmdListPage::editEntry},
-        {Id::ProgramList::Delete, "&Delete", &CCmdListPage::deleteEntry},
-        {Id::ProgramList::MoveUp, "Move &Up", &CCmdListPage::moveUp},
-        {Id::ProgramList::MoveDown, "Move D&own", &CCmdListPage::moveDown},
+        {Id::ProgramList::Add, QT_TRANSLATE_NOOP("wizard", "&Add"), &CCmdListPage::addEntry},
+        {Id::ProgramList::Edit, QT_TRANSLATE_NOOP("wizard", "&Edit"), &CCmdListPage::editEntry},
+        {Id::ProgramList::Delete, QT_TRANSLATE_NOOP("wizard", "&Delete"), &CCmdListPage::deleteEntry},
+        {Id::ProgramList::MoveUp, QT_TRANSLATE_NOOP("wizard", "Move &Up"), &CCmdListPage::moveUp},
+        {Id::ProgramList::MoveDown, QT_TRANSLATE_NOOP("wizard", "Move D&own"), &CCmdListPage::moveDown},
     };
     for (const auto &command : commands) {
-        QPushButton *button = widgets::IdButton(command.id, QString::fromUtf8(command.text), this);
+        QPushButton *button = widgets::IdButton(command.id, QCoreApplication::translate("wizard", command.text), this);
         connect(button, &QPushButton::clicked, this, command.handler);
         buttons->addWidget(button);
     }
@@ -197,13 +203,16 @@ void CCmdListPage::deleteEntry()
     platform::MessageBoxes &boxes = m_wizard.services().boxes;
     const int row = m_list->currentRow();
     if (row < 0 || m_list->selectedItems().isEmpty()) {
-        boxes.show(
-            "Error", "Please select a program to delete", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        boxes.show(platform::Translate("wizard", "Error"),
+            platform::Translate("wizard", "Please select a program to delete"), platform::MessageIcon::None,
+            platform::MessageButtons::Ok);
         return;
     }
-    const std::string question = "Are you sure you want to delete '" + m_list->item(row)->text().toStdString() + "'?";
-    if (boxes.show("Question", question, platform::MessageIcon::Question, platform::MessageButtons::YesNo) !=
-        platform::MessageAnswer::Yes)
+    const std::string question =
+        platform::FillIn(platform::Translate("wizard", "Are you sure you want to delete '%1'?"),
+            {m_list->item(row)->text().toStdString()});
+    if (boxes.show(platform::Translate("wizard", "Question"), question, platform::MessageIcon::Question,
+            platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return;
     m_entries.erase(m_entries.begin() + row);
     delete m_list->takeItem(row);

@@ -8,6 +8,7 @@
 #include "widgets/control_ids.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,29 +28,37 @@ constexpr int kMiddle = 6;
 } // namespace
 
 CMacroPage::CMacroPage(MacroWizard &wizard)
-    : WizardPage(Id::Record::Dialog, QStringLiteral("Record a macro")), m_wizard(wizard),
-      m_keyboardBox(widgets::IdCheck(Id::Record::RecordKeyboard, QStringLiteral("Record &keyboard events"), this)),
-      m_mouseBox(widgets::IdCheck(Id::Record::RecordMouse, QStringLiteral("Record &mouse events"), this)),
-      m_recordedSpeedBox(widgets::IdCheck(Id::Record::RecordedSpeed, QStringLiteral("Recorded &Speed"), this)),
+    : WizardPage(Id::Record::Dialog, QCoreApplication::translate("wizard", "Record a macro")), m_wizard(wizard),
+      m_keyboardBox(widgets::IdCheck(
+          Id::Record::RecordKeyboard, QCoreApplication::translate("wizard", "Record &keyboard events"), this)),
+      m_mouseBox(widgets::IdCheck(
+          Id::Record::RecordMouse, QCoreApplication::translate("wizard", "Record &mouse events"), this)),
+      m_recordedSpeedBox(
+          widgets::IdCheck(Id::Record::RecordedSpeed, QCoreApplication::translate("wizard", "Recorded &Speed"), this)),
       m_slider(widgets::WithId(new QSlider(Qt::Horizontal, this), Id::Record::Speed)),
-      m_slow(widgets::WithId(new QLabel(QStringLiteral("Slow"), this), Id::Record::SlowLabel)),
-      m_fast(widgets::WithId(new QLabel(QStringLiteral("Fast"), this), Id::Record::FastLabel)),
-      m_progressBox(widgets::IdCheck(Id::Record::ShowProgress, QStringLiteral("&Show Playback Progress"), this)),
-      m_repeatButton(widgets::IdButton(Id::Record::RepeatButton, QStringLiteral("&Repeat"), this)),
+      m_slow(widgets::WithId(new QLabel(QCoreApplication::translate("wizard", "Slow"), this), Id::Record::SlowLabel)),
+      m_fast(widgets::WithId(new QLabel(QCoreApplication::translate("wizard", "Fast"), this), Id::Record::FastLabel)),
+      m_progressBox(widgets::IdCheck(
+          Id::Record::ShowProgress, QCoreApplication::translate("wizard", "&Show Playback Progress"), this)),
+      m_repeatButton(
+          widgets::IdButton(Id::Record::RepeatButton, QCoreApplication::translate("wizard", "&Repeat"), this)),
       m_summary(widgets::WithId(new QLabel(this), Id::Record::RepeatSummary)),
       m_stopKey(widgets::WithId(new QLabel(this), Id::Record::StopKey)),
-      m_recordButton(widgets::IdButton(Id::Record::RecordButton, QStringLiteral("&Record"), this)),
-      m_clearButton(widgets::IdButton(Id::Record::ClearButton, QStringLiteral("&Clear"), this)),
-      m_editButton(widgets::IdButton(Id::Record::EditButton, QStringLiteral("Create/&Edit"), this))
+      m_recordButton(
+          widgets::IdButton(Id::Record::RecordButton, QCoreApplication::translate("wizard", "&Record"), this)),
+      m_clearButton(widgets::IdButton(Id::Record::ClearButton, QCoreApplication::translate("wizard", "&Clear"), this)),
+      m_editButton(
+          widgets::IdButton(Id::Record::EditButton, QCoreApplication::translate("wizard", "Create/&Edit"), this))
 {
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(QStringLiteral("Click Record, then do what your macro should do.  Press the stop key "
-                                            "when you are done; Tavrik comes back with your recording."),
+    auto *intro = new QLabel(QCoreApplication::translate("wizard",
+                                 "Click Record, then do what your macro should do.  Press the stop key "
+                                 "when you are done; Tavrik comes back with your recording."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto *stopRow = new QHBoxLayout;
-    stopRow->addWidget(new QLabel(QStringLiteral("Stop key:"), this));
+    stopRow->addWidget(new QLabel(QCoreApplication::translate("wizard", "Stop key:"), this));
     stopRow->addWidget(m_stopKey, 1);
     layout->addLayout(stopRow);
 
@@ -63,15 +72,16 @@ CMacroPage::CMacroPage(MacroWizard &wizard)
     recordRow->addWidget(m_editButton);
     layout->addLayout(recordRow);
     // The button's name leads: at the end of a line it would break after its "/".
-    auto *editHint = widgets::WithId(
-        new QLabel(QStringLiteral("Create/Edit is where macro text is typed: click it to type a macro instead of "
-                                  "recording one, or to change what you recorded."),
-            this),
-        Id::Record::EditHint);
+    auto *editHint =
+        widgets::WithId(new QLabel(QCoreApplication::translate("wizard",
+                                       "Create/Edit is where macro text is typed: click it to type a macro instead of "
+                                       "recording one, or to change what you recorded."),
+                            this),
+            Id::Record::EditHint);
     editHint->setWordWrap(true);
     layout->addWidget(editHint);
 
-    auto *playback = new QGroupBox(QStringLiteral("Playback"), this);
+    auto *playback = new QGroupBox(QCoreApplication::translate("wizard", "Playback"), this);
     auto *grid = new QGridLayout(playback);
     m_slider->setRange(kSlowest, kFastest);
     m_slider->setTickPosition(QSlider::TicksBelow);

@@ -3,6 +3,7 @@
 #include "contract/virtual_keys.h"
 #include "platform/hot_key_text.h"
 
+#include "platform/translation.h"
 #include <QTimer>
 
 namespace tavrik::wizard {
@@ -67,7 +68,7 @@ void RecordingService::install()
     if (m_s.hideMainWindow)
         m_s.hideMainWindow(false);
     m_window->showAfterRecording();
-    platform::ShowErrorBox(m_s.boxes, "Unable to set the hook.");
+    platform::ShowErrorBox(m_s.boxes, platform::Translate("wizard", "Unable to set the hook."));
 }
 
 bool RecordingService::stopByHotKey()
@@ -84,8 +85,10 @@ bool RecordingService::interrupted()
         return false;
     m_s.hooks.unhookRecordHook();
     m_s.boxes.show(platform::kProductName,
-        "Your macro recording was interrupted by either a <Ctrl>+<Esc>, <Ctrl>+<Alt>+<Del>, or <Alt>+<Esc>.  Due to a "
-        "limitation of Windows Tavrik is not able to record these keystrokes.  Your recording will be stopped.",
+        platform::Translate("wizard",
+            "Your macro recording was interrupted by either a <Ctrl>+<Esc>, <Ctrl>+<Alt>+<Del>, or <Alt>+<Esc>.  Due "
+            "to a "
+            "limitation of Windows Tavrik is not able to record these keystrokes.  Your recording will be stopped."),
         platform::MessageIcon::None, platform::MessageButtons::Ok);
     end(false);
     return true;

@@ -4,7 +4,9 @@
 
 #include "widgets/control_ids.h"
 
+#include "platform/translation.h"
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,36 +37,37 @@ CRepeatDlg::CRepeatDlg(QWidget *parent, Services services, const RepeatValues &v
       m_seconds(TimeSpin(this, Id::Repeat::Seconds, 59, values.seconds))
 {
     setObjectName(widgets::IdName(Id::Repeat::Dialog));
-    setWindowTitle(QStringLiteral("Repeat"));
+    setWindowTitle(QCoreApplication::translate("wizard", "Repeat"));
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("I want the macro to:"), this), 0, 0, 1, 4);
+    layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "I want the macro to:"), this), 0, 0, 1, 4);
     const struct {
         int id;
         const char *text;
     } modes[] = {
-        {macros::RepeatType::Count, "&Repeat "},
-        {macros::RepeatType::UntilStopped, "Repeat &forever until I stop it"},
-        {macros::RepeatType::ForTime, "Repeat for a certain length of time"},
+        {macros::RepeatType::Count, QT_TRANSLATE_NOOP("wizard", "&Repeat ")},
+        {macros::RepeatType::UntilStopped, QT_TRANSLATE_NOOP("wizard", "Repeat &forever until I stop it")},
+        {macros::RepeatType::ForTime, QT_TRANSLATE_NOOP("wizard", "Repeat for a certain length of time")},
     };
     int row = 1;
     for (const auto &mode : modes) {
-        layout->addWidget(widgets::IdRadio(mode.id, QString::fromUtf8(mode.text), this, m_mode), row, 0);
+        layout->addWidget(
+            widgets::IdRadio(mode.id, QCoreApplication::translate("wizard", mode.text), this, m_mode), row, 0);
         if (mode.id == macros::RepeatType::Count) {
             m_count->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
             m_count->setText(QString::number(values.count));
             layout->addWidget(m_count, row, 1);
-            layout->addWidget(new QLabel(QStringLiteral("time(s)"), this), row, 2);
+            layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "time(s)"), this), row, 2);
         }
         ++row;
     }
     auto *time = new QHBoxLayout;
     time->addWidget(m_hours);
-    time->addWidget(new QLabel(QStringLiteral("Hour(s)"), this));
+    time->addWidget(new QLabel(QCoreApplication::translate("wizard", "Hour(s)"), this));
     time->addWidget(m_minutes);
-    time->addWidget(new QLabel(QStringLiteral("Minute(s)"), this));
+    time->addWidget(new QLabel(QCoreApplication::translate("wizard", "Minute(s)"), this));
     time->addWidget(m_seconds);
-    time->addWidget(new QLabel(QStringLiteral("Second(s)"), this));
+    time->addWidget(new QLabel(QCoreApplication::translate("wizard", "Second(s)"), this));
     layout->addLayout(time, row++, 0, 1, 4);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CRepeatDlg::accept);
@@ -93,14 +96,18 @@ void CRepeatDlg::accept()
     const RepeatValues chosen = values();
     if (chosen.type == macros::RepeatType::ForTime && chosen.hours == 0 && chosen.minutes == 0 && chosen.seconds == 0) {
         platform::ShowProductErrorBox(m_s.boxes,
-            "You have selected to repeat your macro for a certain length of time.  But you did not specify how much "
-            "time.");
+            platform::Translate("wizard",
+                "You have selected to repeat your macro for a certain length of time.  But you did not specify how "
+                "much "
+                "time."));
         return;
     }
     if (chosen.type == macros::RepeatType::UntilStopped) {
         platform::ShowUnlessSuppressed(m_s.suppressible, m_s.profile, "StopForever", platform::kProductName,
-            "You have selected to have your macro run forever.  When you are ready to stop your macro hit the <" +
-                m_s.stopKeyText + "> key on your keyboard.");
+            platform::FillIn(platform::Translate("wizard",
+                                 "You have selected to have your macro run forever.  When you are ready to stop your "
+                                 "macro hit the <%1> key on your keyboard."),
+                {m_s.stopKeyText}));
     }
     QDialog::accept();
 }

@@ -7,7 +7,9 @@
 #include "widgets/control_ids.h"
 #include "widgets/hot_key_edit.h"
 
+#include "platform/translation.h"
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,26 +35,31 @@ int ButtonsOfTriggerPage(WizardMode mode)
 } // namespace
 
 CHotKeyPage::CHotKeyPage(MacroWizard &wizard)
-    : WizardPage(Id::HotKey::Dialog, QStringLiteral("Select a hot key")), m_wizard(wizard),
+    : WizardPage(Id::HotKey::Dialog, QCoreApplication::translate("wizard", "Select a hot key")), m_wizard(wizard),
       m_edit(new widgets::HotKeyEdit(wizard.services().keys, this)),
-      m_anyButton(widgets::IdRadio(Id::HotKey::AnyProgram, QStringLiteral("This macro works with any program"), this)),
-      m_specificButton(widgets::IdRadio(
-          Id::HotKey::SpecificProgram, QStringLiteral("This macro works with a specific program"), this)),
+      m_anyButton(widgets::IdRadio(
+          Id::HotKey::AnyProgram, QCoreApplication::translate("wizard", "This macro works with any program"), this)),
+      m_specificButton(widgets::IdRadio(Id::HotKey::SpecificProgram,
+          QCoreApplication::translate("wizard", "This macro works with a specific program"), this)),
       m_titleLabel(widgets::WithId(
-          new QLabel(QStringLiteral("Window title (may be part of the title)"), this), Id::HotKey::WindowTitleLabel)),
+          new QLabel(QCoreApplication::translate("wizard", "Window title (may be part of the title)"), this),
+          Id::HotKey::WindowTitleLabel)),
       m_titleEdit(widgets::WithId(new QLineEdit(this), Id::HotKey::WindowTitle))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(WrappedLabel(QStringLiteral("Select a hot key to launch your macro with.  Do this by pressing "
-                                                  "the key combination on your keyboard while the cursor is on the "
-                                                  "hot key field."),
+    layout->addWidget(WrappedLabel(QCoreApplication::translate("wizard",
+                                       "Select a hot key to launch your macro with.  Do this by pressing "
+                                       "the key combination on your keyboard while the cursor is on the "
+                                       "hot key field."),
         this));
-    layout->addWidget(WrappedLabel(QStringLiteral("For example, if you want 'Ctrl + B' to be your hot key, place the "
-                                                  "cursor on the hot key field, then hold down the <Ctrl> key and "
-                                                  "the <B> key at the same time."),
+    layout->addWidget(WrappedLabel(QCoreApplication::translate("wizard",
+                                       "For example, if you want 'Ctrl + B' to be your hot key, place the "
+                                       "cursor on the hot key field, then hold down the <Ctrl> key and "
+                                       "the <B> key at the same time."),
         this));
-    layout->addWidget(WrappedLabel(QStringLiteral("Tavrik will suggest a hot key that is available."), this));
-    layout->addWidget(new QLabel(QStringLiteral("Hot Key"), this));
+    layout->addWidget(
+        WrappedLabel(QCoreApplication::translate("wizard", "Tavrik will suggest a hot key that is available."), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "Hot Key"), this));
     layout->addWidget(m_edit);
     layout->addSpacing(8);
     auto *group = new QButtonGroup(this);
@@ -128,8 +135,8 @@ Step CHotKeyPage::onNext()
     platform::MessageBoxes &boxes = m_wizard.services().boxes;
     m_windowTitle = m_titleEdit->text().toStdString();
     if (!m_anyProgram && m_windowTitle.empty()) {
-        platform::ShowProductErrorBox(
-            boxes, "Please specify the title of the program you want this macro to work with.");
+        platform::ShowProductErrorBox(boxes,
+            platform::Translate("wizard", "Please specify the title of the program you want this macro to work with."));
         m_titleEdit->setFocus();
         return Step::stay();
     }
@@ -177,7 +184,7 @@ Step CTextTriggerPage::onNext()
 {
     const QString typed = m_edit->text();
     if (typed.trimmed().isEmpty()) {
-        platform::ShowProductErrorBox(m_wizard.services().boxes, m_onlySpacesMessage);
+        platform::ShowProductErrorBox(m_wizard.services().boxes, platform::Translate("wizard", m_onlySpacesMessage));
         m_edit->setFocus();
         return Step::stay();
     }
@@ -193,28 +200,32 @@ Step CTextTriggerPage::onBack()
 }
 
 CTypeAMacroPage::CTypeAMacroPage(MacroWizard &wizard)
-    : CTextTriggerPage(wizard, Id::TypeAMacro::Dialog, QStringLiteral("Type-A-Macro"), Id::TypeAMacro::KeySequence,
-          QStringLiteral("Type the key sequence you want to use to launch your macro."),
-          "Your key sequence must contain something other than only spaces.")
+    : CTextTriggerPage(wizard, Id::TypeAMacro::Dialog, QCoreApplication::translate("wizard", "Type-A-Macro"),
+          Id::TypeAMacro::KeySequence,
+          QCoreApplication::translate("wizard", "Type the key sequence you want to use to launch your macro."),
+          QT_TRANSLATE_NOOP("wizard", "Your key sequence must contain something other than only spaces."))
 {
     edit()->setMaxLength(15);
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    layout->addWidget(WrappedLabel(QStringLiteral("Hint:  Be sure you use a key sequence that you would not type "
-                                                  "otherwise, or the macro will play when you do not mean it to."),
+    layout->addWidget(WrappedLabel(QCoreApplication::translate("wizard",
+                                       "Hint:  Be sure you use a key sequence that you would not type "
+                                       "otherwise, or the macro will play when you do not mean it to."),
         this));
-    layout->addWidget(WrappedLabel(QStringLiteral("We recommend a sequence that mixes a lowercase and a capital "
-                                                  "letter, such as 'nP', because such sequences seldom occur in "
-                                                  "ordinary typing."),
+    layout->addWidget(WrappedLabel(QCoreApplication::translate("wizard",
+                                       "We recommend a sequence that mixes a lowercase and a capital "
+                                       "letter, such as 'nP', because such sequences seldom occur in "
+                                       "ordinary typing."),
         this));
     layout->addStretch(1);
 }
 
 CWait4WindowPage::CWait4WindowPage(MacroWizard &wizard)
-    : CTextTriggerPage(wizard, Id::WaitForWindow::Dialog, QStringLiteral("Wait for a Window"),
+    : CTextTriggerPage(wizard, Id::WaitForWindow::Dialog, QCoreApplication::translate("wizard", "Wait for a Window"),
           Id::WaitForWindow::WindowTitle,
-          QStringLiteral("You can set up a macro to launch when a certain window appears.  Specify that window by "
-                         "typing in the title of that window.  It can be part of the title if you like."),
-          "Your Window Title must contain something other than only spaces.")
+          QCoreApplication::translate("wizard",
+              "You can set up a macro to launch when a certain window appears.  Specify that window by "
+              "typing in the title of that window.  It can be part of the title if you like."),
+          QT_TRANSLATE_NOOP("wizard", "Your Window Title must contain something other than only spaces."))
 {
     static_cast<QVBoxLayout *>(layout())->addStretch(1);
 }

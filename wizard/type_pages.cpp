@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,11 +30,12 @@ QLabel *WrappedLabel(const QString &text, QWidget *parent)
 } // namespace
 
 CCreateMacroPage::CCreateMacroPage(MacroWizard &wizard)
-    : WizardPage(Id::CreateMacro::Dialog, QStringLiteral("Create Macro")), m_wizard(wizard),
+    : WizardPage(Id::CreateMacro::Dialog, QCoreApplication::translate("wizard", "Create Macro")), m_wizard(wizard),
       m_group(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(WrappedLabel(QStringLiteral("What would you like your macro to do?"), this));
+    layout->addWidget(
+        WrappedLabel(QCoreApplication::translate("wizard", "What would you like your macro to do?"), this));
     widgets::AddMacroTypeButtons(*layout, *this, m_group);
     layout->addStretch(1);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { m_selected = id; });
@@ -66,20 +68,22 @@ Step CCreateMacroPage::onNext()
 }
 
 CTriggerPage::CTriggerPage(MacroWizard &wizard)
-    : WizardPage(Id::Trigger::Dialog, QStringLiteral("Choose a Trigger")), m_wizard(wizard),
+    : WizardPage(Id::Trigger::Dialog, QCoreApplication::translate("wizard", "Choose a Trigger")), m_wizard(wizard),
       m_group(new QButtonGroup(this)),
       m_description(widgets::WithId(WrappedLabel(QString(), this), Id::Trigger::Description))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("How would you like to launch your macro?"), this));
     layout->addWidget(
-        widgets::IdRadio(TriggerButton::HotKey, QStringLiteral("Press a Hot Key to launch the macro"), this, m_group));
-    layout->addWidget(widgets::IdRadio(
-        TriggerButton::TypeAMacro, QStringLiteral("Use Type-A-Macro to launch a macro"), this, m_group));
+        new QLabel(QCoreApplication::translate("wizard", "How would you like to launch your macro?"), this));
+    layout->addWidget(widgets::IdRadio(TriggerButton::HotKey,
+        QCoreApplication::translate("wizard", "Press a Hot Key to launch the macro"), this, m_group));
+    layout->addWidget(widgets::IdRadio(TriggerButton::TypeAMacro,
+        QCoreApplication::translate("wizard", "Use Type-A-Macro to launch a macro"), this, m_group));
     layout->addWidget(widgets::IdRadio(TriggerButton::Window,
-        QStringLiteral("Wait for a certain window to appear then launch the macro"), this, m_group));
+        QCoreApplication::translate("wizard", "Wait for a certain window to appear then launch the macro"), this,
+        m_group));
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Description"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("wizard", "Description"), this));
     m_description->setFrameShape(QFrame::StyledPanel);
     m_description->setMinimumHeight(70);
     m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -95,17 +99,17 @@ void CTriggerPage::select(int button)
         radio->setChecked(true);
     switch (button) {
     case TriggerButton::HotKey:
-        m_description->setText(
-            QStringLiteral("For example, 'Ctrl + N' can type your name or launch your favorite program(s)."));
+        m_description->setText(QCoreApplication::translate(
+            "wizard", "For example, 'Ctrl + N' can type your name or launch your favorite program(s)."));
         break;
     case TriggerButton::TypeAMacro:
-        m_description->setText(QStringLiteral(
+        m_description->setText(QCoreApplication::translate("wizard",
             "For example, in your word processor if you type 'jd' you can have a macro that will replace 'jd' with "
             "'John Doe'.  This is handy when you find yourself typing the same phrase, sentence, or paragraph in a "
             "document again and again."));
         break;
     case TriggerButton::Window:
-        m_description->setText(QStringLiteral(
+        m_description->setText(QCoreApplication::translate("wizard",
             "For example, you can have macro set up to run when a window such as 'Notepad' displays.  This is handy "
             "when you find yourself doing the same thing over and over again when you start a certain program or "
             "window."));
@@ -118,7 +122,7 @@ void CTriggerPage::select(int button)
 void CTriggerPage::onInitPage()
 {
     select(TriggerButton::HotKey);
-    m_description->setText(QStringLiteral("For example, 'Ctrl + N' can type your name."));
+    m_description->setText(QCoreApplication::translate("wizard", "For example, 'Ctrl + N' can type your name."));
 }
 
 void CTriggerPage::onSetActive()
@@ -134,12 +138,14 @@ Step CTriggerPage::onNext()
 }
 
 CDescPage::CDescPage(MacroWizard &wizard)
-    : WizardPage(Id::Description::Dialog, QStringLiteral("Enter a description")), m_wizard(wizard),
-      m_edit(widgets::WithId(new QLineEdit(this), Id::Description::Text)),
-      m_secureBox(widgets::IdCheck(Id::Description::Secure, QStringLiteral("Make this a Se&cure macro"), this))
+    : WizardPage(Id::Description::Dialog, QCoreApplication::translate("wizard", "Enter a description")),
+      m_wizard(wizard), m_edit(widgets::WithId(new QLineEdit(this), Id::Description::Text)),
+      m_secureBox(widgets::IdCheck(
+          Id::Description::Secure, QCoreApplication::translate("wizard", "Make this a Se&cure macro"), this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("You may enter a description of this macro if you wish."), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("wizard", "You may enter a description of this macro if you wish."), this));
     layout->addWidget(m_edit);
     layout->addWidget(m_secureBox);
     layout->addStretch(1);

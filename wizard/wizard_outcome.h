@@ -5,6 +5,7 @@
 #include "wizard_ids.h"
 
 #include "macros/macro_list.h"
+#include "platform/translation.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +17,9 @@ namespace tavrik::wizard {
 
 enum class WizardMode { NewMacro = 1, EditMacro = 2 };
 
-inline constexpr std::string_view kProgramType = "Program";
-inline constexpr std::string_view kMenuType = "Menu";
-inline constexpr std::string_view kMacroType = "Macro";
+inline constexpr std::string_view kProgramType = TAVRIK_TRANSLATABLE("model", "Program");
+inline constexpr std::string_view kMenuType = TAVRIK_TRANSLATABLE("model", "Menu");
+inline constexpr std::string_view kMacroType = TAVRIK_TRANSLATABLE("model", "Macro");
 
 // "Program", "Menu" or "Macro" for a type button; "Macro" for an unknown one.
 std::string_view TypeNameOfButton(int button);

@@ -3,6 +3,7 @@
 #include "widgets/control_ids.h"
 #include "widgets/run_modal.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,10 +23,10 @@ WizardPage::WizardPage(int dialogId, const QString &caption) : m_caption(caption
 
 WizardSheet::WizardSheet(QWidget *owner, const QString &caption)
     : QDialog(owner), m_stack(new QStackedWidget(this)), m_title(new QLabel(this)),
-      m_back(new QPushButton(QStringLiteral("< &Back"), this)),
-      m_next(new QPushButton(QStringLiteral("&Next >"), this)),
-      m_finish(new QPushButton(QStringLiteral("Finish"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_back(new QPushButton(QCoreApplication::translate("wizard", "< &Back"), this)),
+      m_next(new QPushButton(QCoreApplication::translate("wizard", "&Next >"), this)),
+      m_finish(new QPushButton(QCoreApplication::translate("wizard", "Finish"), this)),
+      m_cancel(new QPushButton(QCoreApplication::translate("wizard", "Cancel"), this))
 {
     setWindowTitle(caption);
     setObjectName(QStringLiteral("MacroWizard"));

@@ -3,6 +3,7 @@
 // becomes current, so the sheet keeps no history of its own.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QWidget>
 
@@ -62,7 +63,8 @@ private:
 
 class WizardSheet final : public QDialog {
 public:
-    explicit WizardSheet(QWidget *owner, const QString &caption = QStringLiteral("Macro Wizard"));
+    explicit WizardSheet(
+        QWidget *owner, const QString &caption = QCoreApplication::translate("wizard", "Macro Wizard"));
     // Gives the pages back: they outlive the sheet.
     ~WizardSheet() override;
     WizardSheet(const WizardSheet &) = delete;

@@ -4,6 +4,7 @@
 #include "editor/tvx_text_commands.h"
 #include "macros/macro_file.h"
 #include "macros/macro_json.h"
+#include "platform/translation.h"
 #include "platform/us_key_names.h"
 #include "stream_message_boxes.h"
 
@@ -20,19 +21,23 @@ namespace tavrik::app {
 namespace {
 
 constexpr std::array kCommands = {
-    TvxCommand{"dump", "tvx dump FILE          print the file as JSON", 1, RunDump},
-    TvxCommand{"convert", "tvx convert IN OUT     rewrite any version as version 1.6", 2, RunConvert},
-    TvxCommand{"text", "tvx text FILE          print each recorded macro as macro text", 1, RunText},
-    TvxCommand{"parse", "tvx parse              print the events of the macro text on standard input", 0, RunParse},
+    TvxCommand{"dump", TAVRIK_TRANSLATABLE("tvx", "tvx dump FILE          print the file as JSON"), 1, RunDump},
+    TvxCommand{"convert", TAVRIK_TRANSLATABLE("tvx", "tvx convert IN OUT     rewrite any version as version 1.6"), 2,
+        RunConvert},
+    TvxCommand{"text", TAVRIK_TRANSLATABLE("tvx", "tvx text FILE          print each recorded macro as macro text"), 1,
+        RunText},
+    TvxCommand{"parse",
+        TAVRIK_TRANSLATABLE("tvx", "tvx parse              print the events of the macro text on standard input"), 0,
+        RunParse},
 };
 
 void PrintUsage(std::ostream &stream)
 {
-    stream << "usage:\n";
+    stream << platform::Translate("tvx", "usage:") << '\n';
     for (const TvxCommand &command : kCommands)
-        stream << "  " << command.usage << '\n';
-    stream << "  tvx --help             print this text\n"
-              "  tvx --version          print the version\n";
+        stream << "  " << platform::Translate("tvx", command.usage.data()) << '\n';
+    stream << "  " << platform::Translate("tvx", "tvx --help             print this text") << "\n  "
+           << platform::Translate("tvx", "tvx --version          print the version") << '\n';
 }
 
 // Loads a whole file for a command; false (with the reason on `err`) when it cannot be.
@@ -90,7 +95,7 @@ int RunParse(CommandArgs, std::istream &in, std::ostream &out, std::ostream &err
     // All of the input is macro text, line ends included.
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!editor::WriteMacroTextEventsJson(platform::UsEnglishKeyNames(), text, out)) {
-        err << "\ntvx: out of memory\n";
+        err << "\n" << platform::Translate("tvx", "tvx: out of memory") << '\n';
         return 1;
     }
     out << '\n';
@@ -108,17 +113,20 @@ int RunTvx(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &
         return 0;
     }
     if (args.empty()) {
-        err << "tvx: no command given\n";
+        err << platform::Translate("tvx", "tvx: no command given") << '\n';
     } else {
         const auto known = std::find_if(
             kCommands.begin(), kCommands.end(), [&args](const TvxCommand &command) { return command.name == args[0]; });
         if (known != kCommands.end() && args.size() == known->argumentCount + 1)
             return known->run(args.subspan(1), in, out, err);
         if (known == kCommands.end())
-            err << "tvx: unknown command '" << args[0] << "'\n";
+            err << platform::FillIn(platform::Translate("tvx", "tvx: unknown command '%1'"), {args[0]}) << '\n';
+        else if (known->argumentCount == 1)
+            err << platform::FillIn(platform::Translate("tvx", "tvx: %1 takes 1 argument"), {known->name}) << '\n';
         else
-            err << "tvx: " << known->name << " takes " << known->argumentCount
-                << (known->argumentCount == 1 ? " argument\n" : " arguments\n");
+            err << platform::FillIn(platform::Translate("tvx", "tvx: %1 takes %2 arguments"),
+                       {known->name, std::to_string(known->argumentCount)})
+                << '\n';
     }
     PrintUsage(err);
     return 2;

@@ -2,8 +2,10 @@
 
 #include "editor/date_time_formats.h"
 #include "editor/editor_ids.h"
+#include "platform/translation.h"
 #include "widgets/control_ids.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -56,23 +58,26 @@ QDialogButtonBox *OkCancel(QDialog *dialog, QLayout *layout)
 } // namespace
 
 CTimeDelayDlg::CTimeDelayDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::TimeDelay::Dialog, "Time Delay")
+    : CommandDialog(parent, services, Id::TimeDelay::Dialog, QT_TRANSLATE_NOOP("editor", "Time Delay"))
 {
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral("Specify a time delay"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("editor", "Specify a time delay"), this);
     auto *grid = new QGridLayout(group);
-    m_seconds = IdRadio(Id::TimeDelay::Seconds, QStringLiteral("In Seconds"), group);
-    m_milliseconds = IdRadio(Id::TimeDelay::Milliseconds, QStringLiteral("In Milliseconds"), group);
-    m_random = IdRadio(Id::TimeDelay::Random, QStringLiteral("Random"), group);
+    m_seconds = IdRadio(Id::TimeDelay::Seconds, QCoreApplication::translate("editor", "In Seconds"), group);
+    m_milliseconds =
+        IdRadio(Id::TimeDelay::Milliseconds, QCoreApplication::translate("editor", "In Milliseconds"), group);
+    m_random = IdRadio(Id::TimeDelay::Random, QCoreApplication::translate("editor", "Random"), group);
     m_seconds->setChecked(true);
     // Seven characters, as many as the field takes.
     m_amount = SpinBox(group, Id::TimeDelay::Amount, 0, 9'999'999, 1);
     constexpr int kLargest = std::numeric_limits<int32_t>::max();
     m_between = SpinBox(group, Id::TimeDelay::Between, 0, kLargest, 1000);
     m_upTo = SpinBox(group, Id::TimeDelay::UpTo, 0, kLargest, 5000);
-    m_rangeLabels[0] = WithId(Label(QStringLiteral("Between"), group), Id::TimeDelay::BetweenLabel);
-    m_rangeLabels[1] = WithId(Label(QStringLiteral("and"), group), Id::TimeDelay::AndLabel);
-    m_rangeLabels[2] = WithId(Label(QStringLiteral("milliseconds"), group), Id::TimeDelay::MillisecondsLabel);
+    m_rangeLabels[0] =
+        WithId(Label(QCoreApplication::translate("editor", "Between"), group), Id::TimeDelay::BetweenLabel);
+    m_rangeLabels[1] = WithId(Label(QCoreApplication::translate("editor", "and"), group), Id::TimeDelay::AndLabel);
+    m_rangeLabels[2] =
+        WithId(Label(QCoreApplication::translate("editor", "milliseconds"), group), Id::TimeDelay::MillisecondsLabel);
     grid->addWidget(m_amount, 0, 0);
     grid->addWidget(m_seconds, 0, 1);
     grid->addWidget(m_milliseconds, 1, 1);
@@ -118,14 +123,15 @@ CommandText CTimeDelayDlg::check()
 }
 
 CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::Pause::Dialog, "Pause")
+    : CommandDialog(parent, services, Id::Pause::Dialog, QT_TRANSLATE_NOOP("editor", "Pause"))
 {
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label(QCoreApplication::translate("editor",
+                                "You can insert a pause in the middle of your macro.  A small window will be "
+                                "displayed allowing you to continue or cancel the macro."),
+        this));
     layout->addWidget(
-        Label(QStringLiteral("You can insert a pause in the middle of your macro.  A small window will be "
-                             "displayed allowing you to continue or cancel the macro."),
-            this));
-    layout->addWidget(Label(QStringLiteral("Where do you want the pause window displayed?"), this));
+        Label(QCoreApplication::translate("editor", "Where do you want the pause window displayed?"), this));
     auto *grid = new QGridLayout;
     m_x = NumberField(this, Id::Pause::X, 0);
     m_y = NumberField(this, Id::Pause::Y, 0);
@@ -134,7 +140,7 @@ CPauseDataDlg::CPauseDataDlg(QWidget *parent, DialogServices &services)
     xLabel->setBuddy(m_x);
     auto *yLabel = Label(QStringLiteral("&Y"), this);
     yLabel->setBuddy(m_y);
-    auto *messageLabel = Label(QStringLiteral("&Message to display in the pause window"), this);
+    auto *messageLabel = Label(QCoreApplication::translate("editor", "&Message to display in the pause window"), this);
     messageLabel->setBuddy(m_message);
     grid->addWidget(xLabel, 0, 0);
     grid->addWidget(m_x, 0, 1);
@@ -152,16 +158,17 @@ CommandText CPauseDataDlg::check()
 }
 
 CMouseClicksDlg::CMouseClicksDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::MouseClicks::Dialog, "Mouse Clicks")
+    : CommandDialog(parent, services, Id::MouseClicks::Dialog, QT_TRANSLATE_NOOP("editor", "Mouse Clicks"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Label(QStringLiteral("You can have your macro click the mouse by hittnig a hot key.  This is very "
-                             "useful for disabled persons who have difficulty using the mouse."),
-            this));
-    layout->addWidget(Label(QStringLiteral("Just select the type of click you want"), this));
+    layout->addWidget(Label(QCoreApplication::translate("editor",
+                                "You can have your macro click the mouse by hittnig a hot key.  This is very "
+                                "useful for disabled persons who have difficulty using the mouse."),
+        this));
+    layout->addWidget(Label(QCoreApplication::translate("editor", "Just select the type of click you want"), this));
     m_list = WithId(new QListWidget(this), Id::MouseClicks::List);
-    m_list->addItems({QStringLiteral("Double Click"), QStringLiteral("Left Click"), QStringLiteral("Right Click")});
+    m_list->addItems({QCoreApplication::translate("editor", "Double Click"),
+        QCoreApplication::translate("editor", "Left Click"), QCoreApplication::translate("editor", "Right Click")});
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CommandDialog::accept);
     layout->addWidget(m_list);
@@ -177,22 +184,23 @@ CDateTimeDlg::CDateTimeDlg(QWidget *parent, platform::MessageBoxes &boxes, const
     : QDialog(parent), m_boxes(boxes)
 {
     setObjectName(widgets::IdName(Id::DateTime::Dialog));
-    setWindowTitle(QStringLiteral("Date/Time"));
+    setWindowTitle(QCoreApplication::translate("editor", "Date/Time"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Label(QStringLiteral("When the macro is executed the current date and/or time will be typed.  Use "
-                             "the lists below to determine your how the date and/or time will be "
-                             "displayed."),
-            this));
+    layout->addWidget(Label(QCoreApplication::translate("editor",
+                                "When the macro is executed the current date and/or time will be typed.  Use "
+                                "the lists below to determine your how the date and/or time will be "
+                                "displayed."),
+        this));
     m_list = WithId(new QTreeWidget(this), Id::DateTime::List);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setHeaderLabels({QStringLiteral("Format"), QStringLiteral("Example")});
+    m_list->setHeaderLabels(
+        {QCoreApplication::translate("editor", "Format"), QCoreApplication::translate("editor", "Example")});
     m_list->header()->setStretchLastSection(false);
     const QFontMetrics metrics = m_list->fontMetrics();
     const int margin = metrics.horizontalAdvance(QLatin1Char('M'));
-    int widths[2] = {metrics.horizontalAdvance(QStringLiteral("Format")) + margin,
-        metrics.horizontalAdvance(QStringLiteral("Format")) + margin};
+    int widths[2] = {metrics.horizontalAdvance(QCoreApplication::translate("editor", "Format")) + margin,
+        metrics.horizontalAdvance(QCoreApplication::translate("editor", "Format")) + margin};
     for (const DateTimeFormat &format : DateTimeFormats()) {
         const QStringList texts{ToQString(format.name), ToQString(DateTimeText(now, format.name, format.format))};
         new QTreeWidgetItem(m_list, texts);
@@ -212,7 +220,7 @@ void CDateTimeDlg::accept()
 {
     const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
     if (selected.isEmpty()) {
-        platform::ShowErrorBox(m_boxes, "Please select a format.");
+        platform::ShowErrorBox(m_boxes, platform::Translate("editor", "Please select a format."));
         return;
     }
     m_name = ToStdString(selected.constFirst()->text(0));

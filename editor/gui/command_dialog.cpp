@@ -3,6 +3,7 @@
 #include "widgets/caption_width.h"
 #include "widgets/control_ids.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
@@ -15,7 +16,7 @@ CommandDialog::CommandDialog(QWidget *parent, DialogServices &services, int id, 
     : QDialog(parent), m_services(services)
 {
     setObjectName(widgets::IdName(id));
-    setWindowTitle(QLatin1String(caption));
+    setWindowTitle(QCoreApplication::translate("editor", caption));
 }
 
 void CommandDialog::accept()
@@ -47,7 +48,7 @@ QPushButton *CommandDialog::okButton() const
 
 QPushButton *CommandDialog::browseButton(int id, QLineEdit *field, const BrowseRequest &request)
 {
-    auto *button = widgets::WithId(new QPushButton(QStringLiteral("&Browse"), this), id);
+    auto *button = widgets::WithId(new QPushButton(QCoreApplication::translate("editor", "&Browse"), this), id);
     connect(button, &QPushButton::clicked, this, [this, field, request] {
         const QString chosen = m_services.chooseFile(this, request);
         if (!chosen.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "widgets/control_ids.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QWidget>
@@ -10,7 +11,7 @@ namespace tavrik::editor::gui {
 
 QString ChooseFileToOpen(QWidget *parent, const BrowseRequest &request)
 {
-    QFileDialog dialog(parent, QStringLiteral("Browse"), request.startFolder, request.filter);
+    QFileDialog dialog(parent, QCoreApplication::translate("editor", "Browse"), request.startFolder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     QString suffix = request.defaultExtension;

@@ -14,6 +14,8 @@
 #include "widgets/run_modal.h"
 #include "widgets/screen_fit.h"
 
+#include "platform/translation.h"
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,44 +43,44 @@ namespace Key = Id::EditMacro::Key;
 
 // The key buttons in the order they are laid out, four to a row.
 constexpr KeyButton kKeyButtons[] = {
-    {Key::Escape, "&Escape", "Esc"},
-    {Key::F1, "F&1", "F1"},
-    {Key::F2, "F&2", "F2"},
-    {Key::F3, "F&3", "F3"},
-    {Key::F4, "F&4", "F4"},
-    {Key::F5, "F&5", "F5"},
-    {Key::F6, "F&6", "F6"},
-    {Key::F7, "F&7", "F7"},
-    {Key::F8, "F&8", "F8"},
-    {Key::F9, "F&9", "F9"},
-    {Key::F10, "F&10", "F10"},
-    {Key::F11, "F&11", "F11"},
-    {Key::F12, "F&12", "F12"},
-    {Key::PrintScreen, "&PrtSc", "PrtSc"},
-    {Key::ScrollLock, "&Scroll Lk", "Scroll Lock"},
-    {Key::Pause, "&Pause", "Pause"},
-    {Key::Backspace, "&Backspace", "Backspace"},
-    {Key::Break, "&Break", "Break"},
-    {Key::Tab, "&Tab", "Tab"},
-    {Key::Enter, "Ente&r", "\r\n"},
-    {Key::Insert, "&Insert", "Insert"},
-    {Key::Home, "&Home", "Home"},
-    {Key::PageUp, "Pa&ge Up", "Page Up"},
-    {Key::CapsLock, "&Caps Lk", "Caps Lock"},
-    {Key::Delete, "&Delete", "Delete"},
-    {Key::End, "&End", "End"},
-    {Key::PageDown, "&Page Dn", "Page Down"},
-    {Key::ShiftDown, "&Shift Down", "Shift Down"},
-    {Key::ShiftUp, "S&hift Up", "Shift Up"},
-    {Key::Space, "&Space", " "},
-    {Key::Up, "&Up", "Up"},
-    {Key::Left, "&Left", "Left"},
-    {Key::Right, "&Right", "Right"},
-    {Key::Down, "&Down", "Down"},
-    {Key::ControlDown, "&Control Down", "Ctrl Down"},
-    {Key::ControlUp, "&Control Up", "Ctrl Up"},
-    {Key::AltDown, "&Alt Down", "Alt Down"},
-    {Key::AltUp, "&Alt Up", "Alt Up"},
+    {Key::Escape, QT_TRANSLATE_NOOP("editor", "&Escape"), "Esc"},
+    {Key::F1, QT_TRANSLATE_NOOP("editor", "F&1"), "F1"},
+    {Key::F2, QT_TRANSLATE_NOOP("editor", "F&2"), "F2"},
+    {Key::F3, QT_TRANSLATE_NOOP("editor", "F&3"), "F3"},
+    {Key::F4, QT_TRANSLATE_NOOP("editor", "F&4"), "F4"},
+    {Key::F5, QT_TRANSLATE_NOOP("editor", "F&5"), "F5"},
+    {Key::F6, QT_TRANSLATE_NOOP("editor", "F&6"), "F6"},
+    {Key::F7, QT_TRANSLATE_NOOP("editor", "F&7"), "F7"},
+    {Key::F8, QT_TRANSLATE_NOOP("editor", "F&8"), "F8"},
+    {Key::F9, QT_TRANSLATE_NOOP("editor", "F&9"), "F9"},
+    {Key::F10, QT_TRANSLATE_NOOP("editor", "F&10"), "F10"},
+    {Key::F11, QT_TRANSLATE_NOOP("editor", "F&11"), "F11"},
+    {Key::F12, QT_TRANSLATE_NOOP("editor", "F&12"), "F12"},
+    {Key::PrintScreen, QT_TRANSLATE_NOOP("editor", "&PrtSc"), "PrtSc"},
+    {Key::ScrollLock, QT_TRANSLATE_NOOP("editor", "&Scroll Lk"), "Scroll Lock"},
+    {Key::Pause, QT_TRANSLATE_NOOP("editor", "&Pause"), "Pause"},
+    {Key::Backspace, QT_TRANSLATE_NOOP("editor", "&Backspace"), "Backspace"},
+    {Key::Break, QT_TRANSLATE_NOOP("editor", "&Break"), "Break"},
+    {Key::Tab, QT_TRANSLATE_NOOP("editor", "&Tab"), "Tab"},
+    {Key::Enter, QT_TRANSLATE_NOOP("editor", "Ente&r"), "\r\n"},
+    {Key::Insert, QT_TRANSLATE_NOOP("editor", "&Insert"), "Insert"},
+    {Key::Home, QT_TRANSLATE_NOOP("editor", "&Home"), "Home"},
+    {Key::PageUp, QT_TRANSLATE_NOOP("editor", "Pa&ge Up"), "Page Up"},
+    {Key::CapsLock, QT_TRANSLATE_NOOP("editor", "&Caps Lk"), "Caps Lock"},
+    {Key::Delete, QT_TRANSLATE_NOOP("editor", "&Delete"), "Delete"},
+    {Key::End, QT_TRANSLATE_NOOP("editor", "&End"), "End"},
+    {Key::PageDown, QT_TRANSLATE_NOOP("editor", "&Page Dn"), "Page Down"},
+    {Key::ShiftDown, QT_TRANSLATE_NOOP("editor", "&Shift Down"), "Shift Down"},
+    {Key::ShiftUp, QT_TRANSLATE_NOOP("editor", "S&hift Up"), "Shift Up"},
+    {Key::Space, QT_TRANSLATE_NOOP("editor", "&Space"), " "},
+    {Key::Up, QT_TRANSLATE_NOOP("editor", "&Up"), "Up"},
+    {Key::Left, QT_TRANSLATE_NOOP("editor", "&Left"), "Left"},
+    {Key::Right, QT_TRANSLATE_NOOP("editor", "&Right"), "Right"},
+    {Key::Down, QT_TRANSLATE_NOOP("editor", "&Down"), "Down"},
+    {Key::ControlDown, QT_TRANSLATE_NOOP("editor", "&Control Down"), "Ctrl Down"},
+    {Key::ControlUp, QT_TRANSLATE_NOOP("editor", "&Control Up"), "Ctrl Up"},
+    {Key::AltDown, QT_TRANSLATE_NOOP("editor", "&Alt Down"), "Alt Down"},
+    {Key::AltUp, QT_TRANSLATE_NOOP("editor", "&Alt Up"), "Alt Up"},
 };
 
 struct CommandEntry {
@@ -87,28 +89,28 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"Insert Recording", EditorCommand::InsertRecording},
-    {"Append Recording", EditorCommand::AppendRecording},
-    {"Insert Comment", EditorCommand::InsertComment},
-    {"Activate Window", EditorCommand::ActivateWindow},
-    {"Insert Sound", EditorCommand::InsertSound},
-    {"Include File", EditorCommand::IncludeFile},
-    {"Insert Delay", EditorCommand::InsertDelay},
-    {"Insert Date/Time", EditorCommand::InsertDateTime},
-    {"Insert Pause", EditorCommand::InsertPause},
-    {"Insert Clipboard", EditorCommand::InsertClipboard},
-    {"Close Window", EditorCommand::CloseWindow},
-    {"Call Macro", EditorCommand::CallMacro},
-    {"Call DLL", EditorCommand::CallDll},
-    {"Reboot", EditorCommand::Reboot},
-    {"Copy/Ren/Del File", EditorCommand::FileOperation},
-    {"Send Email", EditorCommand::SendEmail},
-    {"Get Email", EditorCommand::GetEmail},
-    {"Enter Data", EditorCommand::EnterData},
-    {"Mouse Clicks", EditorCommand::MouseClicks},
+    {QT_TRANSLATE_NOOP("editor", "Insert Recording"), EditorCommand::InsertRecording},
+    {QT_TRANSLATE_NOOP("editor", "Append Recording"), EditorCommand::AppendRecording},
+    {QT_TRANSLATE_NOOP("editor", "Insert Comment"), EditorCommand::InsertComment},
+    {QT_TRANSLATE_NOOP("editor", "Activate Window"), EditorCommand::ActivateWindow},
+    {QT_TRANSLATE_NOOP("editor", "Insert Sound"), EditorCommand::InsertSound},
+    {QT_TRANSLATE_NOOP("editor", "Include File"), EditorCommand::IncludeFile},
+    {QT_TRANSLATE_NOOP("editor", "Insert Delay"), EditorCommand::InsertDelay},
+    {QT_TRANSLATE_NOOP("editor", "Insert Date/Time"), EditorCommand::InsertDateTime},
+    {QT_TRANSLATE_NOOP("editor", "Insert Pause"), EditorCommand::InsertPause},
+    {QT_TRANSLATE_NOOP("editor", "Insert Clipboard"), EditorCommand::InsertClipboard},
+    {QT_TRANSLATE_NOOP("editor", "Close Window"), EditorCommand::CloseWindow},
+    {QT_TRANSLATE_NOOP("editor", "Call Macro"), EditorCommand::CallMacro},
+    {QT_TRANSLATE_NOOP("editor", "Call DLL"), EditorCommand::CallDll},
+    {QT_TRANSLATE_NOOP("editor", "Reboot"), EditorCommand::Reboot},
+    {QT_TRANSLATE_NOOP("editor", "Copy/Ren/Del File"), EditorCommand::FileOperation},
+    {QT_TRANSLATE_NOOP("editor", "Send Email"), EditorCommand::SendEmail},
+    {QT_TRANSLATE_NOOP("editor", "Get Email"), EditorCommand::GetEmail},
+    {QT_TRANSLATE_NOOP("editor", "Enter Data"), EditorCommand::EnterData},
+    {QT_TRANSLATE_NOOP("editor", "Mouse Clicks"), EditorCommand::MouseClicks},
 };
 
-constexpr std::string_view kNoHook = "Unable to set the hook.";
+constexpr const char *kNoHook = QT_TRANSLATE_NOOP("editor", "Unable to set the hook.");
 
 EditorColours ColoursOf(const model::Settings &settings)
 {
@@ -165,11 +167,11 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
       m_recordMouse(recordMouse), m_retainedText(std::move(retainedText))
 {
     setObjectName(widgets::IdName(Id::EditMacro::Dialog));
-    setWindowTitle(QStringLiteral("Edit Macro"));
+    setWindowTitle(QCoreApplication::translate("editor", "Edit Macro"));
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     layout->addLayout(left, 3);
-    auto *label = new QLabel(QStringLiteral("Your Macro Data"), this);
+    auto *label = new QLabel(QCoreApplication::translate("editor", "Your Macro Data"), this);
     left->addWidget(label);
     m_text = widgets::WithId(new MacroTextEdit(this), Id::EditMacro::Text);
     left->addWidget(m_text, 1);
@@ -185,7 +187,7 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     auto *picture = widgets::WithId(new QLabel(this), Id::EditMacro::Picture);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/program.svg")).pixmap(48, 48));
     right->addWidget(picture);
-    auto *hint = new QLabel(QStringLiteral("Double click the command you want."), this);
+    auto *hint = new QLabel(QCoreApplication::translate("editor", "Double click the command you want."), this);
     hint->setWordWrap(true);
     right->addWidget(hint);
     m_commands = widgets::WithId(new QListWidget(this), Id::EditMacro::Commands);
@@ -197,7 +199,7 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     right->addWidget(buttons);
     // Enter types a line break in the text and runs the chosen command in the list, so OK
     // has keys of its own, wherever the focus is.
-    buttons->button(QDialogButtonBox::Ok)->setToolTip(QStringLiteral("Ctrl+Enter"));
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(QCoreApplication::translate("editor", "Ctrl+Enter"));
     for (const QKeyCombination okKey : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(okKey), this), &QShortcut::activated, this, &CEditMacroDlg::accept);
 
@@ -245,7 +247,7 @@ void CEditMacroDlg::addKeyButtons(QGridLayout *grid, QWidget *row)
     constexpr int kColumns = 7;
     int index = 0;
     for (const KeyButton &key : kKeyButtons) {
-        auto *button = widgets::IdButton(key.id, QLatin1String(key.caption), row);
+        auto *button = widgets::IdButton(key.id, QCoreApplication::translate("editor", key.caption), row);
         const std::string tag = key.tag;
         connect(button, &QPushButton::clicked, this, [this, tag] { replaceSelectionWithTag(tag); });
         grid->addWidget(button, index / kColumns, index % kColumns);
@@ -256,7 +258,7 @@ void CEditMacroDlg::addKeyButtons(QGridLayout *grid, QWidget *row)
 void CEditMacroDlg::fillCommandList()
 {
     for (const CommandEntry &entry : kCommands) {
-        auto *item = new QListWidgetItem(QLatin1String(entry.text), m_commands);
+        auto *item = new QListWidgetItem(QCoreApplication::translate("editor", entry.text), m_commands);
         item->setData(Qt::UserRole, entry.command);
     }
     connect(m_commands, &QListWidget::itemDoubleClicked, this,
@@ -425,8 +427,9 @@ void CEditMacroDlg::enterData()
     QString label;
     for (;;) {
         widgets::CInputLineDlg dialog(this,
-            QStringLiteral("What kind of data will be typed at this point in the macro?"),
-            QStringLiteral("Enter a label that reminds you of what will be typed at this point"), label);
+            QCoreApplication::translate("editor", "What kind of data will be typed at this point in the macro?"),
+            QCoreApplication::translate("editor", "Enter a label that reminds you of what will be typed at this point"),
+            label);
         if (dialog.exec() != QDialog::Accepted)
             return;
         label = dialog.text();
@@ -444,8 +447,8 @@ void CEditMacroDlg::getEmail()
 {
     const model::Settings &settings = m_environment.settings;
     for (std::string_view notice : GetEmailNotices(settings.emailServer, settings.emailUserId, settings.emailPassword))
-        m_environment.services.boxes.show(
-            platform::kProductName, notice, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        m_environment.services.boxes.show(platform::kProductName, platform::Translate("editor", notice.data()),
+            platform::MessageIcon::Information, platform::MessageButtons::Ok);
     replaceSelectionWithTag("GetEmail");
 }
 
@@ -455,7 +458,7 @@ void CEditMacroDlg::startRecording(InsertMode mode)
         m_rememberedCaret = m_text->textCursor().selectionEnd();
     m_insertMode = mode;
     if (m_environment.recorder == nullptr) {
-        platform::ShowErrorBox(m_environment.services.boxes, kNoHook);
+        platform::ShowErrorBox(m_environment.services.boxes, platform::Translate("editor", kNoHook));
         return;
     }
     model::StartEditorRecording(
@@ -525,7 +528,8 @@ void CEditMacroDlg::accept()
     // events stay as they were should it fail.
     macros::EventList parsed;
     if (!parsed.copyFrom(m_events, macros::CopyMode::Shallow) || !ParseMacroText(m_environment.keys, text, parsed)) {
-        platform::ShowErrorBox(m_environment.services.boxes, "There is not enough memory to read the macro text.");
+        platform::ShowErrorBox(m_environment.services.boxes,
+            platform::Translate("editor", "There is not enough memory to read the macro text."));
         return;
     }
     m_events = std::move(parsed);

@@ -4,6 +4,7 @@
 #include "widgets/control_ids.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,20 +33,21 @@ QHBoxLayout *WithButton(QWidget *field, QWidget *button)
     return row;
 }
 
-constexpr const char *kIntro = "You can switch to another window or launch a program in the middle of a macro.  "
-                               "The active window can then receive keystrokes and mouse events.";
+constexpr const char *kIntro = QT_TRANSLATE_NOOP("editor",
+    "You can switch to another window or launch a program in the middle of a macro.  "
+    "The active window can then receive keystrokes and mouse events.");
 
 } // namespace
 
 CActivateDlg::CActivateDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::Activate::Dialog, "Activate Window")
+    : CommandDialog(parent, services, Id::Activate::Dialog, QT_TRANSLATE_NOOP("editor", "Activate Window"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QLatin1String(kIntro), this));
-    m_activate = IdRadio(Id::Activate::Window, QStringLiteral("&Activate a window"), this);
-    m_launchActivate =
-        IdRadio(Id::Activate::LaunchAndActivate, QStringLiteral("&Launch a program and activate it"), this);
-    m_launch = IdRadio(Id::Activate::Launch, QStringLiteral("Launch a &program"), this);
+    layout->addWidget(Label(QCoreApplication::translate("editor", kIntro), this));
+    m_activate = IdRadio(Id::Activate::Window, QCoreApplication::translate("editor", "&Activate a window"), this);
+    m_launchActivate = IdRadio(Id::Activate::LaunchAndActivate,
+        QCoreApplication::translate("editor", "&Launch a program and activate it"), this);
+    m_launch = IdRadio(Id::Activate::Launch, QCoreApplication::translate("editor", "Launch a &program"), this);
     m_activate->setChecked(true);
     for (QRadioButton *radio : {m_activate, m_launchActivate, m_launch}) {
         layout->addWidget(radio);
@@ -58,20 +60,26 @@ CActivateDlg::CActivateDlg(QWidget *parent, DialogServices &services)
     m_folder = WithId(new QLineEdit(this), Id::Activate::Folder);
     m_delay = WithId(new QSpinBox(this), Id::Activate::Delay);
     m_delay->setRange(0, 32767);
-    m_browse = WithId(new QPushButton(QStringLiteral("&Browse"), this), Id::Browse);
-    grid->addWidget(
-        WithId(Label(QStringLiteral("Window Title (may be a partial title)"), this), Id::Activate::TitleLabel), 0, 0);
+    m_browse = WithId(new QPushButton(QCoreApplication::translate("editor", "&Browse"), this), Id::Browse);
+    grid->addWidget(WithId(Label(QCoreApplication::translate("editor", "Window Title (may be a partial title)"), this),
+                        Id::Activate::TitleLabel),
+        0, 0);
     grid->addWidget(m_title, 0, 1, 1, 2);
-    grid->addWidget(WithId(Label(QStringLiteral("Program Filename"), this), Id::Activate::ProgramLabel), 1, 0);
+    grid->addWidget(
+        WithId(Label(QCoreApplication::translate("editor", "Program Filename"), this), Id::Activate::ProgramLabel), 1,
+        0);
     grid->addWidget(m_program, 1, 1);
     grid->addWidget(m_browse, 1, 2);
-    grid->addWidget(WithId(Label(QStringLiteral("Parameters"), this), Id::Activate::ParametersLabel), 2, 0);
+    grid->addWidget(
+        WithId(Label(QCoreApplication::translate("editor", "Parameters"), this), Id::Activate::ParametersLabel), 2, 0);
     grid->addWidget(m_parameters, 2, 1, 1, 2);
-    auto *folderLabel = WithId(Label(QStringLiteral("&Default Folder"), this), Id::Activate::FolderLabel);
+    auto *folderLabel =
+        WithId(Label(QCoreApplication::translate("editor", "&Default Folder"), this), Id::Activate::FolderLabel);
     folderLabel->setBuddy(m_folder);
     grid->addWidget(folderLabel, 3, 0);
     grid->addWidget(m_folder, 3, 1, 1, 2);
-    auto *delayLabel = WithId(Label(QStringLiteral("De&lay (In seconds)"), this), Id::Activate::DelayLabel);
+    auto *delayLabel =
+        WithId(Label(QCoreApplication::translate("editor", "De&lay (In seconds)"), this), Id::Activate::DelayLabel);
     delayLabel->setBuddy(m_delay);
     grid->addWidget(delayLabel, 4, 0);
     grid->addWidget(m_delay, 4, 1);
@@ -79,8 +87,8 @@ CActivateDlg::CActivateDlg(QWidget *parent, DialogServices &services)
     addButtons(layout);
     connect(m_browse, &QPushButton::clicked, this, [this] {
         // Programs on Linux have no extension of their own, so every file is offered.
-        const QString chosen =
-            m_services.chooseFile(this, {QStringLiteral("*.exe"), QStringLiteral("Programs (*)"), {}});
+        const QString chosen = m_services.chooseFile(
+            this, {QStringLiteral("*.exe"), QCoreApplication::translate("editor", "Programs (*)"), {}});
         if (chosen.isEmpty())
             return;
         m_program->setText(chosen);
@@ -116,13 +124,13 @@ CommandText CActivateDlg::check()
 }
 
 CSoundDlg::CSoundDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::Sound::Dialog, "Sound")
+    : CommandDialog(parent, services, Id::Sound::Dialog, QT_TRANSLATE_NOOP("editor", "Sound"))
 {
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral("Pick a Sound"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("editor", "Pick a Sound"), this);
     auto *groupLayout = new QVBoxLayout(group);
-    m_beep = IdRadio(Id::Sound::Beep, QStringLiteral("&Beep"), group);
-    m_file = IdRadio(Id::Sound::File, QStringLiteral("&Play a .WAV file"), group);
+    m_beep = IdRadio(Id::Sound::Beep, QCoreApplication::translate("editor", "&Beep"), group);
+    m_file = IdRadio(Id::Sound::File, QCoreApplication::translate("editor", "&Play a .WAV file"), group);
     m_beep->setChecked(true);
     groupLayout->addWidget(m_beep);
     groupLayout->addWidget(m_file);
@@ -131,11 +139,11 @@ CSoundDlg::CSoundDlg(QWidget *parent, DialogServices &services)
     // The sounds folder stands for the system folder a Windows picker starts in.
     const QString sounds =
         QDir(QStringLiteral("/usr/share/sounds")).exists() ? QStringLiteral("/usr/share/sounds") : QString();
-    m_browse =
-        browseButton(Id::Browse, m_name, {QStringLiteral("*.wav"), QStringLiteral("Sound Files (*.wav)"), sounds});
-    layout->addWidget(WithId(Label(QStringLiteral("Filename"), this), Id::Sound::NameLabel));
+    m_browse = browseButton(Id::Browse, m_name,
+        {QStringLiteral("*.wav"), QCoreApplication::translate("editor", "Sound Files (*.wav)"), sounds});
+    layout->addWidget(WithId(Label(QCoreApplication::translate("editor", "Filename"), this), Id::Sound::NameLabel));
     layout->addLayout(WithButton(m_name, m_browse));
-    m_wait = IdCheck(Id::Sound::Wait, QStringLiteral("&Wait for the .WAV file to finish"), this);
+    m_wait = IdCheck(Id::Sound::Wait, QCoreApplication::translate("editor", "&Wait for the .WAV file to finish"), this);
     layout->addWidget(m_wait);
     addButtons(layout);
     connect(m_file, &QRadioButton::toggled, this, &CSoundDlg::updateEnabled);
@@ -161,17 +169,19 @@ CommandText CSoundDlg::check()
 }
 
 CIncludeDlg::CIncludeDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::Include::Dialog, "Include")
+    : CommandDialog(parent, services, Id::Include::Dialog, QT_TRANSLATE_NOOP("editor", "Include"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("Your macro can import keystrokes and other events from another file.  "
-                                           "The file is included each time the macro runs."),
+    layout->addWidget(Label(QCoreApplication::translate("editor",
+                                "Your macro can import keystrokes and other events from another file.  "
+                                "The file is included each time the macro runs."),
         this));
     m_name = WithId(new QLineEdit(this), Id::Include::Name);
-    layout->addWidget(Label(QStringLiteral("Macro Data File"), this));
+    layout->addWidget(Label(QCoreApplication::translate("editor", "Macro Data File"), this));
     layout->addLayout(WithButton(m_name,
-        browseButton(
-            Id::Browse, m_name, {QStringLiteral("*.txt"), QStringLiteral("Text Files (*.txt);;All Files (*)"), {}})));
+        browseButton(Id::Browse, m_name,
+            {QStringLiteral("*.txt"), QCoreApplication::translate("editor", "Text Files (*.txt);;All Files (*)"),
+                {}})));
     addButtons(layout);
 }
 
@@ -181,19 +191,21 @@ CommandText CIncludeDlg::check()
 }
 
 CDLLDlg::CDLLDlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::CallDll::Dialog, "Call a DLL")
+    : CommandDialog(parent, services, Id::CallDll::Dialog, QT_TRANSLATE_NOOP("editor", "Call a DLL"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("You can call a function in a DLL from a macro.  Just type the filename of "
-                                           "the DLL then the function name.  Be sure it is spelled correctly and the "
-                                           "letters are the correct 'case' (meaning uppercase or lowercase)."),
+    layout->addWidget(Label(QCoreApplication::translate("editor",
+                                "You can call a function in a DLL from a macro.  Just type the filename of "
+                                "the DLL then the function name.  Be sure it is spelled correctly and the "
+                                "letters are the correct 'case' (meaning uppercase or lowercase)."),
         this));
     m_file = WithId(new QLineEdit(this), Id::CallDll::File);
     m_function = WithId(new QLineEdit(this), Id::CallDll::Function);
-    layout->addWidget(Label(QStringLiteral("DLL Filename"), this));
+    layout->addWidget(Label(QCoreApplication::translate("editor", "DLL Filename"), this));
     layout->addLayout(WithButton(m_file,
-        browseButton(Id::Browse, m_file, {QStringLiteral("*.DLL"), QStringLiteral("DLL Files (*.dll *.so)"), {}})));
-    layout->addWidget(Label(QStringLiteral("Function to call"), this));
+        browseButton(Id::Browse, m_file,
+            {QStringLiteral("*.DLL"), QCoreApplication::translate("editor", "DLL Files (*.dll *.so)"), {}})));
+    layout->addWidget(Label(QCoreApplication::translate("editor", "Function to call"), this));
     layout->addWidget(m_function);
     addButtons(layout);
 }
@@ -204,24 +216,25 @@ CommandText CDLLDlg::check()
 }
 
 CFileIODlg::CFileIODlg(QWidget *parent, DialogServices &services)
-    : CommandDialog(parent, services, Id::FileIO::Dialog, "Copy, Rename, or Delete a File")
+    : CommandDialog(parent, services, Id::FileIO::Dialog, QT_TRANSLATE_NOOP("editor", "Copy, Rename, or Delete a File"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_copy = IdRadio(Id::FileIO::Copy, QStringLiteral("Copy a file"), this);
-    m_rename = IdRadio(Id::FileIO::Rename, QStringLiteral("Rename a file"), this);
-    m_delete = IdRadio(Id::FileIO::Delete, QStringLiteral("Delete a file"), this);
+    layout->addWidget(Label(QCoreApplication::translate("editor", "At this point in the macro I want to"), this));
+    m_copy = IdRadio(Id::FileIO::Copy, QCoreApplication::translate("editor", "Copy a file"), this);
+    m_rename = IdRadio(Id::FileIO::Rename, QCoreApplication::translate("editor", "Rename a file"), this);
+    m_delete = IdRadio(Id::FileIO::Delete, QCoreApplication::translate("editor", "Delete a file"), this);
     layout->addWidget(m_copy);
     layout->addWidget(m_rename);
     layout->addWidget(m_delete);
     connect(m_copy, &QRadioButton::clicked, this, [this] { choose(FileOperation::Copy); });
     connect(m_rename, &QRadioButton::clicked, this, [this] { choose(FileOperation::Rename); });
     connect(m_delete, &QRadioButton::clicked, this, [this] { choose(FileOperation::Delete); });
-    const BrowseRequest anyFile{QStringLiteral("*.*"), QStringLiteral("All Files (*)"), {}};
+    const BrowseRequest anyFile{QStringLiteral("*.*"), QCoreApplication::translate("editor", "All Files (*)"), {}};
     m_sourceLabel = WithId(Label(QString(), this), Id::FileIO::SourceLabel);
     m_source = WithId(new QLineEdit(this), Id::FileIO::Source);
     m_sourceBrowse = browseButton(Id::Browse, m_source, anyFile);
-    m_targetLabel = WithId(Label(QStringLiteral("Where are you copying it to?"), this), Id::FileIO::TargetLabel);
+    m_targetLabel = WithId(
+        Label(QCoreApplication::translate("editor", "Where are you copying it to?"), this), Id::FileIO::TargetLabel);
     m_target = WithId(new QLineEdit(this), Id::FileIO::Target);
     m_targetBrowse = browseButton(Id::FileIO::TargetBrowse, m_target, anyFile);
     layout->addWidget(m_sourceLabel);
@@ -239,9 +252,10 @@ CFileIODlg::CFileIODlg(QWidget *parent, DialogServices &services)
 void CFileIODlg::choose(FileOperation operation)
 {
     m_operation = operation;
-    static const char *const kSourceTexts[] = {"What file would you like to copy?",
-        "What file would you like to rename?", "What file would you like to delete?"};
-    m_sourceLabel->setText(QLatin1String(kSourceTexts[static_cast<int>(operation)]));
+    static const char *const kSourceTexts[] = {QT_TRANSLATE_NOOP("editor", "What file would you like to copy?"),
+        QT_TRANSLATE_NOOP("editor", "What file would you like to rename?"),
+        QT_TRANSLATE_NOOP("editor", "What file would you like to delete?")};
+    m_sourceLabel->setText(QCoreApplication::translate("editor", kSourceTexts[static_cast<int>(operation)]));
     for (QWidget *widget : std::initializer_list<QWidget *>{m_sourceLabel, m_source, m_sourceBrowse})
         widget->setEnabled(true);
     m_targetLabel->setEnabled(operation != FileOperation::Delete);

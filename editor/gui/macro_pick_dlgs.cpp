@@ -4,6 +4,7 @@
 #include "widgets/control_ids.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -22,18 +23,20 @@ using widgets::IdRadio;
 using widgets::WithId;
 
 CPickMacroDlg::CPickMacroDlg(QWidget *parent, DialogServices &services, const std::vector<PickRow> &rows)
-    : CommandDialog(parent, services, Id::PickMacro::Dialog, "Pick a Macro")
+    : CommandDialog(parent, services, Id::PickMacro::Dialog, QT_TRANSLATE_NOOP("editor", "Pick a Macro"))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("Which macro would you like to call from this macro?"), this));
+    layout->addWidget(
+        Label(QCoreApplication::translate("editor", "Which macro would you like to call from this macro?"), this));
     m_list = WithId(new QTreeWidget(this), Id::PickMacro::List);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setHeaderLabels({QStringLiteral("Trigger"), QStringLiteral("Description")});
+    m_list->setHeaderLabels(
+        {QCoreApplication::translate("editor", "Trigger"), QCoreApplication::translate("editor", "Description")});
     const QFontMetrics metrics = m_list->fontMetrics();
     const int margin = metrics.horizontalAdvance(QLatin1Char('M'));
-    int widths[2] = {metrics.horizontalAdvance(QStringLiteral("Trigger")) + margin,
-        metrics.horizontalAdvance(QStringLiteral("Description")) + margin};
+    int widths[2] = {metrics.horizontalAdvance(QCoreApplication::translate("editor", "Trigger")) + margin,
+        metrics.horizontalAdvance(QCoreApplication::translate("editor", "Description")) + margin};
     for (const PickRow &row : rows) {
         const QStringList texts{ToQString(row.trigger), ToQString(row.description)};
         new QTreeWidgetItem(m_list, texts);
@@ -63,21 +66,22 @@ CommandText CPickMacroDlg::check()
 }
 
 CRebootDlg::CRebootDlg(QWidget *parent, DialogServices &services, std::vector<PickRow> rows, std::string macroFile)
-    : CommandDialog(parent, services, Id::Reboot::Dialog, "Reboot"), m_rows(std::move(rows)),
-      m_macroFile(std::move(macroFile))
+    : CommandDialog(parent, services, Id::Reboot::Dialog, QT_TRANSLATE_NOOP("editor", "Reboot")),
+      m_rows(std::move(rows)), m_macroFile(std::move(macroFile))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_kinds[0] = IdRadio(Id::Reboot::LogOff, QStringLiteral("&Log Off"), this);
-    m_kinds[1] = IdRadio(Id::Reboot::Shutdown, QStringLiteral("&Shutdown"), this);
-    m_kinds[2] = IdRadio(Id::Reboot::Restart, QStringLiteral("Restart"), this);
+    layout->addWidget(Label(QCoreApplication::translate("editor", "At this point in the macro I want to"), this));
+    m_kinds[0] = IdRadio(Id::Reboot::LogOff, QCoreApplication::translate("editor", "&Log Off"), this);
+    m_kinds[1] = IdRadio(Id::Reboot::Shutdown, QCoreApplication::translate("editor", "&Shutdown"), this);
+    m_kinds[2] = IdRadio(Id::Reboot::Restart, QCoreApplication::translate("editor", "Restart"), this);
     for (QRadioButton *radio : m_kinds) {
         layout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { okButton()->setEnabled(true); });
     }
-    m_runMacro =
-        IdCheck(Id::Reboot::RunMacro, QStringLiteral("When the computer starts again I want to run a macro"), this);
-    m_choose = WithId(new QPushButton(QStringLiteral("&Choose a Macro"), this), Id::Reboot::ChooseMacro);
+    m_runMacro = IdCheck(Id::Reboot::RunMacro,
+        QCoreApplication::translate("editor", "When the computer starts again I want to run a macro"), this);
+    m_choose = WithId(
+        new QPushButton(QCoreApplication::translate("editor", "&Choose a Macro"), this), Id::Reboot::ChooseMacro);
     m_choose->setEnabled(false);
     m_runLabel = WithId(Label(QString(), this), Id::Reboot::RunCommand);
     layout->addWidget(m_runMacro);
@@ -115,12 +119,14 @@ CommandText CRebootDlg::check()
 }
 
 CEmailDlg::CEmailDlg(QWidget *parent, DialogServices &services, std::string emailServer)
-    : CommandDialog(parent, services, Id::Email::Dialog, "Email"), m_emailServer(std::move(emailServer))
+    : CommandDialog(parent, services, Id::Email::Dialog, QT_TRANSLATE_NOOP("editor", "Email")),
+      m_emailServer(std::move(emailServer))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("At this point in the macro I want to"), this));
-    m_send = IdRadio(Id::Email::Send, QStringLiteral("Automatically send an email"), this);
-    m_mailProgram = IdRadio(Id::Email::MailProgram, QStringLiteral("Start my email program"), this);
+    layout->addWidget(Label(QCoreApplication::translate("editor", "At this point in the macro I want to"), this));
+    m_send = IdRadio(Id::Email::Send, QCoreApplication::translate("editor", "Automatically send an email"), this);
+    m_mailProgram =
+        IdRadio(Id::Email::MailProgram, QCoreApplication::translate("editor", "Start my email program"), this);
     m_send->setChecked(true);
     layout->addWidget(m_send);
     layout->addWidget(m_mailProgram);
@@ -129,9 +135,9 @@ CEmailDlg::CEmailDlg(QWidget *parent, DialogServices &services, std::string emai
     m_from = WithId(new QLineEdit(this), Id::Email::From);
     m_subject = WithId(new QLineEdit(this), Id::Email::Subject);
     m_body = WithId(new QPlainTextEdit(this), Id::Email::Body);
-    QLabel *fromLabel = Label(QStringLiteral("From"), this);
-    QLabel *subjectLabel = Label(QStringLiteral("Subject"), this);
-    grid->addWidget(Label(QStringLiteral("Send To"), this), 0, 0);
+    QLabel *fromLabel = Label(QCoreApplication::translate("editor", "From"), this);
+    QLabel *subjectLabel = Label(QCoreApplication::translate("editor", "Subject"), this);
+    grid->addWidget(Label(QCoreApplication::translate("editor", "Send To"), this), 0, 0);
     grid->addWidget(m_to, 0, 1);
     grid->addWidget(fromLabel, 1, 0);
     grid->addWidget(m_from, 1, 1);
@@ -156,8 +162,8 @@ CommandText CEmailDlg::check()
     CommandText result = EmailCommand({m_mailProgram->isChecked(), ToStdString(m_to->text()),
         ToStdString(m_from->text()), ToStdString(m_subject->text()), ToStdString(m_body->toPlainText())});
     if (result.accepted() && m_emailServer.empty())
-        m_services.boxes.show(
-            "Tavrik", kNoEmailServerNotice, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        m_services.boxes.show("Tavrik", platform::Translate("editor", kNoEmailServerNotice.data()),
+            platform::MessageIcon::Information, platform::MessageButtons::Ok);
     return result;
 }
 

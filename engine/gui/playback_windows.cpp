@@ -1,9 +1,11 @@
 #include "playback_windows.h"
 
 #include "platform/qt_text.h"
+#include "platform/translation.h"
 #include "playback_window_ids.h"
 #include "widgets/control_ids.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -24,19 +26,19 @@ using platform::ToQString;
 CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(parent)
 {
     setObjectName(widgets::IdName(Id::Progress::Dialog));
-    setWindowTitle(QStringLiteral("Tavrik Progress"));
+    setWindowTitle(QCoreApplication::translate("engine", "Tavrik Progress"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("% complete"), this), 0, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("engine", "% complete"), this), 0, 0);
     m_bar = widgets::WithId(new QProgressBar(this), Id::Progress::Percent);
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     layout->addWidget(m_bar, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Repeat count"), this), 1, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("engine", "Repeat count"), this), 1, 0);
     m_repeat = widgets::WithId(new QLabel(this), Id::Progress::Repeat);
     layout->addWidget(m_repeat, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Mouse Location"), this), 2, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("engine", "Mouse Location"), this), 2, 0);
     m_mouse = widgets::WithId(new QLabel(this), Id::Progress::Mouse);
     layout->addWidget(m_mouse, 2, 1);
     resize(225, 90);
@@ -76,18 +78,21 @@ QString CMacroProgressDlg::mouseText() const
 CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) : QDialog(parent)
 {
     setObjectName(widgets::IdName(Id::Pause::Dialog));
-    setWindowTitle(QStringLiteral("Tavrik Pause"));
+    setWindowTitle(QCoreApplication::translate("engine", "Tavrik Pause"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    auto *text = widgets::WithId(
-        new QLabel(message.empty() ? QStringLiteral("Your macro is pausing.") : ToQString(message), this),
-        Id::Pause::Message);
+    auto *text =
+        widgets::WithId(new QLabel(message.empty() ? QCoreApplication::translate("engine", "Your macro is pausing.")
+                                                   : ToQString(message),
+                            this),
+            Id::Pause::Message);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *go = buttons->addButton(QStringLiteral("&Continue"), QDialogButtonBox::AcceptRole);
+    QPushButton *go =
+        buttons->addButton(QCoreApplication::translate("engine", "&Continue"), QDialogButtonBox::AcceptRole);
     go->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("engine", "Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -108,18 +113,20 @@ CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform
     : QDialog(parent), m_boxes(boxes)
 {
     setObjectName(widgets::IdName(Id::EnterData::Dialog));
-    setWindowTitle(QStringLiteral("Enter your data"));
+    setWindowTitle(QCoreApplication::translate("engine", "Enter your data"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
     auto *text = widgets::WithId(new QLabel(ToQString(label), this), Id::EnterData::Label);
     layout->addWidget(text);
-    layout->addWidget(new QLabel(QStringLiteral("(Please note that the field below will expand as you type.)"), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("engine", "(Please note that the field below will expand as you type.)"), this));
     m_field = widgets::WithId(new QPlainTextEdit(this), Id::EnterData::Field);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_field);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *browseButton = widgets::WithId(
-        buttons->addButton(QStringLiteral("&Browse"), QDialogButtonBox::ActionRole), Id::EnterData::Browse);
+        buttons->addButton(QCoreApplication::translate("engine", "&Browse"), QDialogButtonBox::ActionRole),
+        Id::EnterData::Browse);
     connect(browseButton, &QPushButton::clicked, this, &CEnterDataDlg::browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &CEnterDataDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -168,8 +175,8 @@ bool CEnterDataDlg::appendFile(const QString &path)
 
 void CEnterDataDlg::browse()
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Browse"), QString(), QStringLiteral("Text Files (*.txt)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, QCoreApplication::translate("engine", "Browse"),
+        QString(), QCoreApplication::translate("engine", "Text Files (*.txt)"));
     if (!chosen.isEmpty())
         appendFile(chosen);
 }
@@ -177,7 +184,7 @@ void CEnterDataDlg::browse()
 void CEnterDataDlg::accept()
 {
     if (m_field->toPlainText().isEmpty()) {
-        platform::ShowProductErrorBox(m_boxes, "Please enter some data");
+        platform::ShowProductErrorBox(m_boxes, platform::Translate("engine", "Please enter some data"));
         return;
     }
     QDialog::accept();

@@ -5,6 +5,7 @@
 #include "widgets/control_ids.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,21 +29,23 @@ CEmailListDlg::CEmailListDlg(MailSettings settings, platform::MessageBoxes &mess
     QWidget *parent, ConnectionOptions options)
     : QDialog(parent), m_settings(std::move(settings)), m_messageBoxes(messageBoxes), m_options(std::move(options)),
       m_desktop(std::move(desktop)), m_list(new QTreeWidget(this)), m_countText(new QLabel(this)),
-      m_checkAgainButton(new QPushButton(QStringLiteral("&Check Email Again"), this))
+      m_checkAgainButton(new QPushButton(QCoreApplication::translate("mail", "&Check Email Again"), this))
 {
     setObjectName(widgets::IdName(Id::EmailList::Dialog));
-    setWindowTitle(QStringLiteral("Checking Email..."));
+    setWindowTitle(QCoreApplication::translate("mail", "Checking Email..."));
     widgets::WithId(m_list, Id::EmailList::List);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("From"), QStringLiteral("Subject"), QStringLiteral("Date & Time")});
+    m_list->setHeaderLabels({QCoreApplication::translate("mail", "From"),
+        QCoreApplication::translate("mail", "Subject"), QCoreApplication::translate("mail", "Date & Time")});
     m_list->header()->setStretchLastSection(false);
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->setColumnWidth(column, m_list->header()->sectionSizeHint(column));
     widgets::WithId(m_countText, Id::EmailList::Count);
 
-    auto *closeButton = widgets::WithId(new QPushButton(QStringLiteral("&Close"), this), widgets::Id::Ok);
-    auto *mailProgramButton =
-        widgets::WithId(new QPushButton(QStringLiteral("Do your Email"), this), Id::EmailList::MailProgram);
+    auto *closeButton =
+        widgets::WithId(new QPushButton(QCoreApplication::translate("mail", "&Close"), this), widgets::Id::Ok);
+    auto *mailProgramButton = widgets::WithId(
+        new QPushButton(QCoreApplication::translate("mail", "Do your Email"), this), Id::EmailList::MailProgram);
     widgets::WithId(m_checkAgainButton, Id::EmailList::CheckAgain);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(closeButton, QDialogButtonBox::AcceptRole);
@@ -116,13 +119,13 @@ void CEmailListDlg::checkFinished(const CheckResult &result)
     for (const EMAILHEADER_STRUCT &header : result.headers)
         addRow(header);
     if (result.outcome == CheckOutcome::HaveMail) {
-        setWindowTitle(QStringLiteral("You have mail"));
+        setWindowTitle(QCoreApplication::translate("mail", "You have mail"));
         if (m_mailFound)
             m_mailFound(platform::ToStdString(m_countText->text()));
         return;
     }
-    m_messageBoxes.show(
-        platform::kProductName, kNoMailText, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    m_messageBoxes.show(platform::kProductName, platform::Translate("mail", kNoMailText.data()),
+        platform::MessageIcon::Information, platform::MessageButtons::Ok);
     reject();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/posix/desktop_entry.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/xdg_folders.h"
+#include "platform/translation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -90,8 +91,9 @@ InstanceState SingleInstance::check()
     if (m_lock >= 0)
         return InstanceState::First;
     if (m_folder.empty()) {
-        m_problem = "no folder private to this user could be made for the lock (the runtime folder, "
-                    "/tmp/tavrik-<user id> and the cache folder were tried)";
+        m_problem = Translate("platform",
+            "no folder private to this user could be made for the lock (the runtime folder, /tmp/tavrik-<user id> "
+            "and the cache folder were tried)");
         return InstanceState::Unusable;
     }
     const std::string lockPath = pathOf(kRunningName);
