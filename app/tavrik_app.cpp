@@ -72,7 +72,8 @@ void UseXWaylandOnWayland(RunMode mode)
         std::string_view(platformName).find("wayland") != std::string_view::npos)
         (void)::setenv("QT_QPA_PLATFORM", "xcb", 1);
     if (mode == RunMode::Full)
-        (void)std::fprintf(stderr, "tavrik: %s\n", platform::kWaylandSessionText.data());
+        (void)std::fprintf(
+            stderr, "tavrik: %s\n", platform::Translate("platform", platform::kWaylandSessionText).c_str());
 }
 
 std::string StartEntry(const std::vector<std::string> &arguments)
@@ -180,7 +181,7 @@ int CTavrikApp::runFull(RunMode mode, model::CommandLine commandLine, platform::
     platform::LoggedMessageBoxes boxes(windowBoxes, log);
     mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), &boxes, nullptr,
         player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications,
-        platform::WaylandSession() ? std::string(platform::kWaylandSessionText) : std::string()});
+        platform::WaylandSession() ? platform::Translate("platform", platform::kWaylandSessionText) : std::string()});
     windowBoxes.setOwner(&window);
     scheduleAsker.setParent(&window);
     PlaybackSetup playback(document, window, programFolder, programPath, log);

@@ -1,32 +1,37 @@
 #include "welkin.h"
 
 #include "platform/program_launcher.h"
+#include "platform/translation.h"
 
 namespace tavrik::launcher {
 
 namespace {
 
 // Each text is one sentence; "%1" stands for the program's path.
-std::string_view FailureTemplate(int result)
+const char *FailureTemplate(int result)
 {
     switch (result) {
     case platform::LaunchCode::FileNotFound:
-        return "Tavrik could not be started: the program \"%1\" was not found. It may have been moved or "
-               "uninstalled.";
+        return TAVRIK_TRANSLATABLE("welkin",
+            "Tavrik could not be started: the program \"%1\" was not found. It may have been moved or "
+            "uninstalled.");
     case platform::LaunchCode::PathNotFound:
-        return "Tavrik could not be started: the folder of \"%1\" was not found. It may have been moved or "
-               "uninstalled.";
+        return TAVRIK_TRANSLATABLE("welkin",
+            "Tavrik could not be started: the folder of \"%1\" was not found. It may have been moved or "
+            "uninstalled.");
     case platform::LaunchCode::AccessDenied:
-        return "Tavrik could not be started: you are not allowed to run \"%1\".";
+        return TAVRIK_TRANSLATABLE("welkin", "Tavrik could not be started: you are not allowed to run \"%1\".");
     case platform::LaunchCode::OutOfMemory:
     case platform::LaunchCode::OutOfResources:
-        return "Tavrik could not be started: the system is out of memory or resources.";
+        return TAVRIK_TRANSLATABLE("welkin", "Tavrik could not be started: the system is out of memory or resources.");
     case platform::LaunchCode::BadFormat:
-        return "Tavrik could not be started: \"%1\" is not a program that this system can run.";
+        return TAVRIK_TRANSLATABLE(
+            "welkin", "Tavrik could not be started: \"%1\" is not a program that this system can run.");
     case platform::LaunchCode::NoAssociation:
-        return "Tavrik could not be started: \"%1\" is not a program, and no program is set up to open it.";
+        return TAVRIK_TRANSLATABLE(
+            "welkin", "Tavrik could not be started: \"%1\" is not a program, and no program is set up to open it.");
     default:
-        return "Tavrik could not be started from \"%1\".";
+        return TAVRIK_TRANSLATABLE("welkin", "Tavrik could not be started from \"%1\".");
     }
 }
 
@@ -34,10 +39,7 @@ std::string_view FailureTemplate(int result)
 
 std::string WelkinFailureText(int result, std::string_view program)
 {
-    std::string text(FailureTemplate(result));
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, program);
-    return text;
+    return platform::FillIn(platform::Translate("welkin", FailureTemplate(result)), {program});
 }
 
 std::string CommandTail(const std::vector<std::string> &arguments)

@@ -295,7 +295,7 @@ void CTavrikDlg::tellInTray()
     if (m_services.notifications != nullptr)
         (void)platform::NotifyOnce(*m_services.notifications, m_document.profile(), "TrayNotice",
             std::string(platform::kProductName),
-            platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+            platform::ToStdString(QCoreApplication::translate("mainwnd",
                 "Tavrik is in the system tray with its hot keys active. Click its icon to bring the window back.")));
 }
 
@@ -303,7 +303,7 @@ void CTavrikDlg::tellWithoutTray()
 {
     if (std::exchange(m_toldNoTray, true))
         return;
-    const std::string hint = platform::ToStdString(QCoreApplication::translate("CTavrikDlg",
+    const std::string hint = platform::ToStdString(QCoreApplication::translate("mainwnd",
         "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task bar or "
         "the window list."));
     // Once by a notification; without that service in the status line, at each start,

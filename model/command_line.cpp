@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/translation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -64,8 +66,9 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 
 std::string RunFileFailureText(std::string_view trigger, std::string_view file)
 {
-    return "Tavrik could not play the macro \"" + std::string(trigger) + "\": its macro file \"" + std::string(file) +
-        "\" could not be read.";
+    return platform::FillIn(platform::Translate("model",
+                                "Tavrik could not play the macro \"%1\": its macro file \"%2\" could not be read."),
+        {trigger, file});
 }
 
 bool RuntimeHasWork(size_t argumentCountWithProgram)

@@ -148,8 +148,10 @@ InstanceStart TavrikDocument::startInstance(const std::string &fileName)
 
 std::string NewListText(std::string_view path)
 {
-    return "There is no file \"" + std::string(path) +
-        "\" yet: this is a new, empty macro list that will be saved there when it has macros.";
+    return platform::FillIn(platform::Translate("model",
+                                "There is no file \"%1\" yet: this is a new, empty macro list that will be saved "
+                                "there when it has macros."),
+        {path});
 }
 
 macros::LoadResult TavrikDocument::openAtStartUp(

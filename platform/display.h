@@ -3,6 +3,8 @@
 // there is no display.
 #pragma once
 
+#include "platform/translation.h"
+
 #include <string_view>
 
 namespace tavrik::platform {
@@ -18,8 +20,8 @@ bool WaylandSession();
 
 // What Tavrik can do on a Wayland session, said at start on standard error and once in
 // the window. One line: it goes to standard error as it is.
-inline constexpr std::string_view kWaylandSessionText =
+inline constexpr const char *kWaylandSessionText = TAVRIK_TRANSLATABLE("platform",
     "This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs "
-    "only. Windows of native Wayland programs cannot be seen, activated or typed into.";
+    "only. Windows of native Wayland programs cannot be seen, activated or typed into.");
 
 } // namespace tavrik::platform

@@ -31,6 +31,7 @@ CONTEXT = re.compile(TRANSLATION)
 EXCEPTIONS = {
     '"Tavrik"',  # the program's name, a caption of its own boxes and notifications
     '"IntroMsg"',  # a settings key of the do-not-show-again box, not its text
+    '"SessionMsg"',  # the same, of the session notice
     '"StopForever"',  # a settings key of the do-not-show-again box, not its text
     '"Notify"',  # the D-Bus method of desktop notifications
     '"tavrik"',  # the icon name of a notification

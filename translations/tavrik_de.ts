@@ -4,6 +4,14 @@
 <context>
     <name>app</name>
     <message>
+        <source>tavrik: unknown option &apos;%1&apos;
+Try &apos;tavrik --help&apos; for more information.
+</source>
+        <translation>tavrik: unbekannte Option „%1“
+„tavrik --help“ gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
         <source>Usage: tavrik [-m] [FILE.tvx]
        tavrik -r TRIGGER FILE.tvx
 Record keyboard and mouse macros and play them back.
@@ -11,10 +19,14 @@ Record keyboard and mouse macros and play them back.
   -m, /m           start hidden, with every trigger armed
   -r TRIGGER       play the macro with this trigger from FILE.tvx, then end
                    (also written -rTRIGGER, for example -r &quot;Ctrl + Alt + K&quot;)
+      --verbose    write more to the log: each hot key fired, each round of a
+                   macro played
       --help       print this text and end
       --version    print the version and end
 
 The stop key (Pause unless changed in Preferences) stops a macro that plays.
+What Tavrik does is logged in $XDG_STATE_HOME/tavrik/tavrik.log
+(~/.local/state/tavrik/tavrik.log unless set), for bug reports.
 The user guide opens with F1 in the program; see also tavrik(1) and tvx(1).
 </source>
         <translation>Aufruf: tavrik [-m] [DATEI.tvx]
@@ -24,19 +36,15 @@ Tastatur- und Mausmakros aufnehmen und abspielen.
   -m, /m           verborgen starten, mit allen Auslösern scharf
   -r AUSLÖSER      das Makro mit diesem Auslöser aus DATEI.tvx abspielen, dann enden
                    (auch -rAUSLÖSER geschrieben, zum Beispiel -r &quot;Ctrl + Alt + K&quot;)
+      --verbose    mehr ins Protokoll schreiben: jedes ausgelöste Tastenkürzel, jede
+                   Runde eines abgespielten Makros
       --help       diesen Text ausgeben und enden
       --version    die Version ausgeben und enden
 
 Die Stopptaste (Pause, sofern in den Einstellungen nicht geändert) hält ein laufendes Makro an.
+Was Tavrik tut, wird in $XDG_STATE_HOME/tavrik/tavrik.log protokolliert
+(~/.local/state/tavrik/tavrik.log, sofern nicht gesetzt), für Fehlerberichte.
 Das Benutzerhandbuch öffnet sich im Programm mit F1; siehe auch tavrik(1) und tvx(1).
-</translation>
-    </message>
-    <message>
-        <source>tavrik: unknown option &apos;%1&apos;
-Try &apos;tavrik --help&apos; for more information.
-</source>
-        <translation>tavrik: unbekannte Option „%1“
-„tavrik --help“ gibt weitere Informationen.
 </translation>
     </message>
 </context>
@@ -1400,6 +1408,10 @@ Wir wünschen Ihnen viel Freude mit %1.  Besuchen Sie unsere Website unter %2</t
         <source>Record it once. Play it back with one key.</source>
         <translation>Einmal aufnehmen. Mit einer Taste abspielen.</translation>
     </message>
+    <message>
+        <source>Tavrik is in the system tray with its hot keys active. Click its icon to bring the window back.</source>
+        <translation>Tavrik ist im Infobereich, seine Tastenkürzel sind aktiv. Klicken Sie auf sein Symbol, um das Fenster zurückzuholen.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
@@ -1655,6 +1667,14 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Tavrik could not play the macro &quot;%1&quot;: its macro file &quot;%2&quot; could not be read.</source>
+        <translation>Tavrik konnte das Makro „%1“ nicht abspielen: Seine Makrodatei „%2“ ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot; yet: this is a new, empty macro list that will be saved there when it has macros.</source>
+        <translation>Die Datei „%1“ gibt es noch nicht: Dies ist eine neue, leere Makroliste, die dort gespeichert wird, sobald sie Makros enthält.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1705,6 +1725,10 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
     <message>
         <source>The specified dynamic-link library was not found. </source>
         <translation>Die angegebene DLL wurde nicht gefunden. </translation>
+    </message>
+    <message>
+        <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
+        <translation>Dies ist eine Wayland-Sitzung. Tavrik läuft hier über XWayland: Es spielt nur in X11-Programme ab und zeichnet nur aus ihnen auf. Fenster nativer Wayland-Programme kann es weder sehen noch aktivieren noch in sie schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1995,8 +2019,32 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
 <context>
     <name>welkin</name>
     <message>
-        <source>It seems that your default Web browser is not properly set up.</source>
-        <translation>Ihr Standard-Webbrowser scheint nicht richtig eingerichtet zu sein.</translation>
+        <source>Tavrik could not be started: the program &quot;%1&quot; was not found. It may have been moved or uninstalled.</source>
+        <translation>Tavrik konnte nicht gestartet werden: Das Programm „%1“ wurde nicht gefunden. Es wurde vielleicht verschoben oder deinstalliert.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: the folder of &quot;%1&quot; was not found. It may have been moved or uninstalled.</source>
+        <translation>Tavrik konnte nicht gestartet werden: Der Ordner von „%1“ wurde nicht gefunden. Er wurde vielleicht verschoben oder deinstalliert.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: you are not allowed to run &quot;%1&quot;.</source>
+        <translation>Tavrik konnte nicht gestartet werden: Sie dürfen „%1“ nicht ausführen.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: the system is out of memory or resources.</source>
+        <translation>Tavrik konnte nicht gestartet werden: Dem System fehlt Speicher oder es fehlen Ressourcen.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: &quot;%1&quot; is not a program that this system can run.</source>
+        <translation>Tavrik konnte nicht gestartet werden: „%1“ ist kein Programm, das dieses System ausführen kann.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: &quot;%1&quot; is not a program, and no program is set up to open it.</source>
+        <translation>Tavrik konnte nicht gestartet werden: „%1“ ist kein Programm, und kein Programm ist zum Öffnen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started from &quot;%1&quot;.</source>
+        <translation>Tavrik konnte nicht aus „%1“ gestartet werden.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,14 @@
 <context>
     <name>app</name>
     <message>
+        <source>tavrik: unknown option &apos;%1&apos;
+Try &apos;tavrik --help&apos; for more information.
+</source>
+        <translation>tavrik : option inconnue « %1 »
+Essayez « tavrik --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
         <source>Usage: tavrik [-m] [FILE.tvx]
        tavrik -r TRIGGER FILE.tvx
 Record keyboard and mouse macros and play them back.
@@ -11,10 +19,14 @@ Record keyboard and mouse macros and play them back.
   -m, /m           start hidden, with every trigger armed
   -r TRIGGER       play the macro with this trigger from FILE.tvx, then end
                    (also written -rTRIGGER, for example -r &quot;Ctrl + Alt + K&quot;)
+      --verbose    write more to the log: each hot key fired, each round of a
+                   macro played
       --help       print this text and end
       --version    print the version and end
 
 The stop key (Pause unless changed in Preferences) stops a macro that plays.
+What Tavrik does is logged in $XDG_STATE_HOME/tavrik/tavrik.log
+(~/.local/state/tavrik/tavrik.log unless set), for bug reports.
 The user guide opens with F1 in the program; see also tavrik(1) and tvx(1).
 </source>
         <translation>Usage : tavrik [-m] [FICHIER.tvx]
@@ -24,19 +36,15 @@ Enregistrer des macros du clavier et de la souris et les rejouer.
   -m, /m           démarrer masqué, avec tous les déclencheurs armés
   -r DÉCLENCHEUR   lire la macro de ce déclencheur dans FICHIER.tvx, puis quitter
                    (s&apos;écrit aussi -rDÉCLENCHEUR, par exemple -r &quot;Ctrl + Alt + K&quot;)
+      --verbose    écrire davantage dans le journal : chaque raccourci déclenché,
+                   chaque tour d&apos;une macro jouée
       --help       afficher ce texte et quitter
       --version    afficher la version et quitter
 
 La touche d&apos;arrêt (Pause, sauf changement dans les Préférences) arrête une macro en cours.
+Ce que fait Tavrik est consigné dans $XDG_STATE_HOME/tavrik/tavrik.log
+(~/.local/state/tavrik/tavrik.log par défaut), pour les rapports de bogue.
 Le guide de l&apos;utilisateur s&apos;ouvre avec F1 dans le programme ; voir aussi tavrik(1) et tvx(1).
-</translation>
-    </message>
-    <message>
-        <source>tavrik: unknown option &apos;%1&apos;
-Try &apos;tavrik --help&apos; for more information.
-</source>
-        <translation>tavrik : option inconnue « %1 »
-Essayez « tavrik --help » pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -1400,6 +1408,10 @@ Nous espérons que %1 vous plaira.  Visitez notre site web : %2</translation>
         <source>Record it once. Play it back with one key.</source>
         <translation>Enregistrez une fois. Rejouez d’une touche.</translation>
     </message>
+    <message>
+        <source>Tavrik is in the system tray with its hot keys active. Click its icon to bring the window back.</source>
+        <translation>Tavrik est dans la zone de notification, ses raccourcis actifs. Cliquez sur son icône pour rappeler la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
@@ -1655,6 +1667,14 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>Tavrik could not play the macro &quot;%1&quot;: its macro file &quot;%2&quot; could not be read.</source>
+        <translation>Tavrik n&apos;a pas pu lire la macro « %1 » : son fichier de macros « %2 » n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot; yet: this is a new, empty macro list that will be saved there when it has macros.</source>
+        <translation>Le fichier « %1 » n&apos;existe pas encore : ceci est une nouvelle liste de macros vide, qui y sera enregistrée dès qu&apos;elle contiendra des macros.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1705,6 +1725,10 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
     <message>
         <source>The specified dynamic-link library was not found. </source>
         <translation>La bibliothèque de liens dynamiques indiquée est introuvable. </translation>
+    </message>
+    <message>
+        <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
+        <translation>Ceci est une session Wayland. Tavrik y fonctionne par XWayland : il ne joue et n&apos;enregistre que dans les programmes X11. Les fenêtres des programmes Wayland natifs ne peuvent être ni vues, ni activées, ni recevoir de frappes.</translation>
     </message>
 </context>
 <context>
@@ -1995,8 +2019,32 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
 <context>
     <name>welkin</name>
     <message>
-        <source>It seems that your default Web browser is not properly set up.</source>
-        <translation>Votre navigateur web par défaut ne semble pas correctement configuré.</translation>
+        <source>Tavrik could not be started: the program &quot;%1&quot; was not found. It may have been moved or uninstalled.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : le programme « %1 » est introuvable. Il a peut-être été déplacé ou désinstallé.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: the folder of &quot;%1&quot; was not found. It may have been moved or uninstalled.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : le dossier de « %1 » est introuvable. Il a peut-être été déplacé ou désinstallé.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: you are not allowed to run &quot;%1&quot;.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : vous n&apos;êtes pas autorisé à exécuter « %1 ».</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: the system is out of memory or resources.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : le système manque de mémoire ou de ressources.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: &quot;%1&quot; is not a program that this system can run.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : « %1 » n&apos;est pas un programme que ce système peut exécuter.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started: &quot;%1&quot; is not a program, and no program is set up to open it.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré : « %1 » n&apos;est pas un programme, et aucun programme n&apos;est configuré pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Tavrik could not be started from &quot;%1&quot;.</source>
+        <translation>Tavrik n&apos;a pas pu être démarré depuis « %1 ».</translation>
     </message>
 </context>
 <context>
