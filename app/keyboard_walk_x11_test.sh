@@ -91,9 +91,9 @@ wait_active "$window" || fail "Alt+Tab did not bring Tavrik back before Exit"
 keys alt+f x
 wait_exit "$main" || fail "File > Exit did not end the program"
 
-# A file that is not there is reported at start; Enter closes the box and the list is
-# an empty Untitled one, which Exit leaves unwritten.
-"$tavrik" "$scratch/Gone.tvx" >"$scratch/gone.log" 2>&1 &
+# A file in a folder that is not there is reported at start; Enter closes the box and the
+# list is an empty Untitled one, which Exit leaves unwritten.
+"$tavrik" "$scratch/Gone/Gone.tvx" >"$scratch/gone.log" 2>&1 &
 gone=$!
 pids+=("$gone")
 box=$(wait_window "Error") || fail "a missing file was not reported"
@@ -103,5 +103,5 @@ untitled=$(wait_window "Untitled - Tavrik") || fail "after the box the list is n
 wait_active "$untitled" || fail "the main window did not get the focus after the box"
 keys alt+f x
 wait_exit "$gone" || fail "File > Exit did not end the program after the box"
-[ ! -e "$scratch/Gone.tvx" ] || fail "a file was written for the missing name"
+[ ! -e "$scratch/Gone" ] || fail "a file was written for the missing name"
 echo "PASS"
