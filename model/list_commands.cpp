@@ -245,7 +245,7 @@ void MacroListCommands::open()
         openByName(*chosen);
 }
 
-void MacroListCommands::logNote(const std::string &text)
+void MacroListCommands::logNote(const std::string &text) const
 {
     if (m_s.log != nullptr)
         m_s.log->note(text);

@@ -144,7 +144,7 @@ private:
     // Where a row is now, found by its identity; nothing once it left the list.
     [[nodiscard]] std::optional<size_t> indexOf(const macros::MacroRow *row) const;
     bool saveTo(bool releaseEvents);
-    void logNote(const std::string &text);
+    void logNote(const std::string &text) const;
     void saveAsExitDoes(bool releaseEvents);
     void setAllStates(bool enable);
 
