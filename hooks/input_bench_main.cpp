@@ -428,7 +428,7 @@ void PlaybackRate(const std::string &programFolder, int rounds)
                     "xdotool %.2f\n",
             limit / median(commandLine.fromFirstKey), limit / median(hotKey.fromFirstKey),
             limit / median(library.fromFirstKey), limit / median(xdotool.fromFirstKey));
-        std::fflush(stdout);
+        (void)std::fflush(stdout);
     }
     std::filesystem::remove_all(scratch);
     SetLayout("us");
