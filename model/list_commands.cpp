@@ -446,7 +446,9 @@ std::string MacroListCommands::windowTitle() const
 
 std::string MacroListCommands::statusText() const
 {
-    return platform::FillIn(platform::Translate("model", "You have %1 macros"), {std::to_string(m_s.list.size())});
+    // A plain name as the count: lupdate does not see a text with forms behind a cast.
+    const auto count = static_cast<int>(m_s.list.size());
+    return platform::Translate("model", "You have %n macros", nullptr, count);
 }
 
 std::string MacroListCommands::readyText(size_t row) const

@@ -17,7 +17,18 @@ void SetTranslator(Translator translator)
 
 std::string Translate(const char *context, const char *source)
 {
-    return g_translator != nullptr ? g_translator(context, source) : std::string(source);
+    return g_translator != nullptr ? g_translator(context, source, nullptr, -1) : std::string(source);
+}
+
+std::string Translate(const char *context, const char *source, const char *disambiguation, int count)
+{
+    if (g_translator != nullptr)
+        return g_translator(context, source, disambiguation, count);
+    const std::string number = std::to_string(count);
+    std::string result(source);
+    for (size_t at = result.find("%n"); at != std::string::npos; at = result.find("%n", at + number.size()))
+        result.replace(at, 2, number);
+    return result;
 }
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> parts)
@@ -25,16 +36,7 @@ std::string FillIn(std::string_view text, std::initializer_list<std::string_view
     const std::vector<std::string_view> filling(parts);
     std::string result;
     result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
-        const auto index = placeholder ? static_cast<size_t>(text[i + 1] - '1') : filling.size();
-        if (index < filling.size()) {
-            result += filling[index];
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
+    FillInPieces(text, filling, [&result](std::string_view piece) { result += piece; });
     return result;
 }
 

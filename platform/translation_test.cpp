@@ -18,16 +18,18 @@ TEST(FillIn, ReplacesEachPlaceholderOnceInOnePass)
     EXPECT_EQ(FillIn("", {"unused"}), "");
 }
 
-std::string Shout(const char *context, const char *source)
+std::string Shout(const char *context, const char *source, const char * /*disambiguation*/, int count)
 {
-    return std::string(context) + ":" + source;
+    return std::string(context) + ":" + source + ":" + std::to_string(count);
 }
 
 TEST(Translate, UsesTheBoundTranslatorAndFallsBackToTheSource)
 {
     EXPECT_EQ(Translate("model", "Open"), "Open");
+    EXPECT_EQ(Translate("model", "%n of %n macros", nullptr, 12), "12 of 12 macros");
     SetTranslator(&Shout);
-    EXPECT_EQ(Translate("model", "Open"), "model:Open");
+    EXPECT_EQ(Translate("model", "Open"), "model:Open:-1");
+    EXPECT_EQ(Translate("model", "%n macros", nullptr, 3), "model:%n macros:3");
     SetTranslator(nullptr);
     EXPECT_EQ(Translate("model", "Open"), "Open");
 }

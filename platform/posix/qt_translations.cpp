@@ -14,9 +14,9 @@ namespace tavrik::platform::posix {
 
 namespace {
 
-std::string QtTranslate(const char *context, const char *source)
+std::string QtTranslate(const char *context, const char *source, const char *disambiguation, int count)
 {
-    return QCoreApplication::translate(context, source).toStdString();
+    return QCoreApplication::translate(context, source, disambiguation, count).toStdString();
 }
 
 // "de_DE.UTF-8@euro" as "de_DE" and "de"; nothing for the C locale.
@@ -62,6 +62,10 @@ QStringList WantedLanguages(const QProcessEnvironment &environment)
 
 QString LoadTranslations(const QString &folder, const QProcessEnvironment &environment)
 {
+    // English's own forms of the texts that count things; any language installed after it
+    // is asked first.
+    if (Install(QStringLiteral("tavrik_en"), folder))
+        SetTranslator(&QtTranslate);
     for (const QString &language : WantedLanguages(environment)) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
