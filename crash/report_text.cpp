@@ -1,6 +1,6 @@
 #include "report_text.h"
 
-#include "platform/translation.h"
+#include "platform/fill_in_pieces.h"
 
 namespace tavrik::crash {
 

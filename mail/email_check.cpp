@@ -1,5 +1,6 @@
 #include "email_check.h"
 
+#include "platform/counted_translation.h"
 #include "platform/message_boxes.h"
 #include "platform/translation.h"
 

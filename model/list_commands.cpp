@@ -2,6 +2,7 @@
 
 #include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
+#include "platform/counted_translation.h"
 #include "platform/translation.h"
 #include "schedule_command.h"
 #include "shown_text.h"

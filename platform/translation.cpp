@@ -1,5 +1,8 @@
 #include "translation.h"
 
+#include "counted_translation.h"
+#include "fill_in_pieces.h"
+
 #include <vector>
 
 namespace tavrik::platform {
@@ -7,6 +10,7 @@ namespace tavrik::platform {
 namespace {
 
 Translator g_translator = nullptr;
+CountedTranslator g_countedTranslator = nullptr;
 
 } // namespace
 
@@ -15,15 +19,20 @@ void SetTranslator(Translator translator)
     g_translator = translator;
 }
 
+void SetCountedTranslator(CountedTranslator translator)
+{
+    g_countedTranslator = translator;
+}
+
 std::string Translate(const char *context, const char *source)
 {
-    return g_translator != nullptr ? g_translator(context, source, nullptr, -1) : std::string(source);
+    return g_translator != nullptr ? g_translator(context, source) : std::string(source);
 }
 
 std::string Translate(const char *context, const char *source, const char *disambiguation, int count)
 {
-    if (g_translator != nullptr)
-        return g_translator(context, source, disambiguation, count);
+    if (g_countedTranslator != nullptr)
+        return g_countedTranslator(context, source, disambiguation, count);
     const std::string number = std::to_string(count);
     std::string result(source);
     for (size_t at = result.find("%n"); at != std::string::npos; at = result.find("%n", at + number.size()))

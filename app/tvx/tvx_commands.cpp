@@ -50,7 +50,8 @@ bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::Lo
     }
     if (!report.message.empty()) {
         StreamMessageBoxes boxes(err);
-        platform::ShowErrorBox(boxes, report.message);
+        // The reader's message is the English text it marked; shown in the user's language.
+        platform::ShowErrorBox(boxes, platform::Translate("macros", report.message.c_str()));
     }
     return report.ok();
 }

@@ -1,5 +1,6 @@
 #include "qt_translations.h"
 
+#include "platform/counted_translation.h"
 #include "platform/translation.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ TEST(LoadTranslations, InstallsTheFirstLanguageThatHasAFile)
     EXPECT_EQ(Translate("model", "Question"), "Frage");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     SetTranslator(nullptr);
+    SetCountedTranslator(nullptr);
 }
 
 // A text that counts takes the form of the language for the count, English's own included.
@@ -80,6 +82,7 @@ TEST(LoadTranslations, CountedTextsTakeTheFormOfTheirLanguage)
         EXPECT_EQ(Translate("model", "You have %n macros", nullptr, c.count), c.expected) << c.language;
     }
     SetTranslator(nullptr);
+    SetCountedTranslator(nullptr);
 }
 
 } // namespace
