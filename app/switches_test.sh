@@ -25,7 +25,7 @@ expect() {
     echo "FAILED: LANGUAGE=$LANGUAGE $(basename "${program:-$tavrik}") $* -> status $actual, $stream: $(cat "$scratch/$stream")"
     failures=$((failures + 1))
   elif [ "$stream" = err ] && [ "$lines" -gt 2 ]; then
-    echo "FAILED: tavrik $* -> more than two lines on standard error"
+    echo "FAILED: $(basename "${program:-$tavrik}") $* -> more than two lines on standard error"
     failures=$((failures + 1))
   fi
 }
