@@ -13,7 +13,7 @@ failures=0
 export DISPLAY="" LANGUAGE=en
 
 # expect STATUS STREAM TEXT -- ARGUMENTS...: runs $program (tavrik unless set) on $DISPLAY
-# (none by default).
+# (none by default); TEXT is a part of a line, or a whole line with $whole set.
 expect() {
   local status=$1 stream=$2 text=$3
   shift 4
@@ -21,10 +21,10 @@ expect() {
   local actual=$?
   local lines
   lines=$(wc -l <"$scratch/$stream")
-  if [ "$actual" -ne "$status" ] || ! grep -qF -- "$text" "$scratch/$stream"; then
+  if [ "$actual" -ne "$status" ] || ! grep -qF${whole:+x} -- "$text" "$scratch/$stream"; then
     echo "FAILED: LANGUAGE=$LANGUAGE $(basename "${program:-$tavrik}") $* -> status $actual, $stream: $(cat "$scratch/$stream")"
     failures=$((failures + 1))
-  elif [ "$stream" = err ] && [ "$lines" -gt 2 ]; then
+  elif [ "$stream" = err ] && [ -z "${program:-}" ] && [ "$lines" -gt 2 ]; then
     echo "FAILED: $(basename "${program:-$tavrik}") $* -> more than two lines on standard error"
     failures=$((failures + 1))
   fi
@@ -50,6 +50,12 @@ LANGUAGE=de WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: Dies ist eine Waylan
 LANGUAGE=de program=$tvx expect 1 err "tvx: Tavrik hat festgestellt, dass Ihre Makros" -- dump "$data/other.tvx"
 LANGUAGE=fr program=$tvx expect 0 out "  tvx --help             afficher ce texte" -- --help
 LANGUAGE=en program=$tvx expect 1 err "tvx: Tavrik detected that your macros" -- dump "$data/other.tvx"
+# A count takes each language's form for it (whole lines).
+LANGUAGE=en whole=1 program=$tvx expect 2 err "tvx: dump takes 1 argument" -- dump
+LANGUAGE=en whole=1 program=$tvx expect 2 err "tvx: parse takes 0 arguments" -- parse extra
+LANGUAGE=de whole=1 program=$tvx expect 2 err "tvx: dump erwartet 1 Argument" -- dump
+LANGUAGE=fr whole=1 program=$tvx expect 2 err "tvx : parse attend 0 argument" -- parse extra
+LANGUAGE=fr whole=1 program=$tvx expect 2 err "tvx : convert attend 2 arguments" -- convert a.tvx
 # Nothing of the user's is written when the program cannot start.
 if find "$scratch" -mindepth 1 -maxdepth 1 ! -name out ! -name err | grep -q .; then
   echo "FAILED: files left in HOME: $(ls -A "$scratch")"

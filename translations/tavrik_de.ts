@@ -2121,13 +2121,12 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
         <source>tvx: unknown command &apos;%1&apos;</source>
         <translation>tvx: unbekannter Befehl „%1“</translation>
     </message>
-    <message>
-        <source>tvx: %1 takes 1 argument</source>
-        <translation>tvx: %1 erwartet 1 Argument</translation>
-    </message>
-    <message>
-        <source>tvx: %1 takes %2 arguments</source>
-        <translation>tvx: %1 erwartet %2 Argumente</translation>
+    <message numerus="yes">
+        <source>tvx: %1 takes %n arguments</source>
+        <translation>
+            <numerusform>tvx: %1 erwartet %n Argument</numerusform>
+            <numerusform>tvx: %1 erwartet %n Argumente</numerusform>
+        </translation>
     </message>
 </context>
 <context>

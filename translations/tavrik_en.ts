@@ -21,4 +21,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>tvx</name>
+    <message numerus="yes">
+        <source>tvx: %1 takes %n arguments</source>
+        <translation>
+            <numerusform>tvx: %1 takes %n argument</numerusform>
+            <numerusform>tvx: %1 takes %n arguments</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

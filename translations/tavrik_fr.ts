@@ -2121,13 +2121,12 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <source>tvx: unknown command &apos;%1&apos;</source>
         <translation>tvx : commande inconnue « %1 »</translation>
     </message>
-    <message>
-        <source>tvx: %1 takes 1 argument</source>
-        <translation>tvx : %1 attend 1 argument</translation>
-    </message>
-    <message>
-        <source>tvx: %1 takes %2 arguments</source>
-        <translation>tvx : %1 attend %2 arguments</translation>
+    <message numerus="yes">
+        <source>tvx: %1 takes %n arguments</source>
+        <translation>
+            <numerusform>tvx : %1 attend %n argument</numerusform>
+            <numerusform>tvx : %1 attend %n arguments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
