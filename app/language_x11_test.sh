@@ -3,7 +3,8 @@
 # locale stays C.UTF-8, as on a machine without generated locales). A probe preloaded into
 # the program reads the texts of its windows from their object tree: the main window's
 # menus and buttons, then the question Delete asks. In German and French each is in that
-# language (Qt's own buttons included); in English each is the program's English text.
+# language (Qt's own buttons included); in English each is the program's English text. The
+# status line counts the one macro in each language's form for one ("1 macro").
 # Leaves screenshots of the main window in $TAVRIK_SCREENSHOT_DIR when that is set.
 # Usage: language_x11_test.sh PROGRAM_FOLDER WIDGET_PROBE MAKE_TEST_MACROS SCREENSHOT
 set -euo pipefail
@@ -28,15 +29,15 @@ expected_main() {
     de) printf '%s\n' "menu${tab}&Datei" "menu${tab}&Makro" "menu${tab}&Optionen" "menu${tab}&Hilfe" \
       "item${tab}Ö&ffnen" "item${tab}&Einstellungen" "item${tab}Desktop-&Verknüpfung erstellen" \
       "item${tab}&Geschützte Makros anzeigen" "button${tab}Hin&zufügen" "button${tab}&Bearbeiten" \
-      "button${tab}Dea&ktivieren" "button${tab}&Planen" "button${tab}&Tastenkürzel aktivieren && ausblenden" ;;
+      "button${tab}Dea&ktivieren" "button${tab}&Planen" "button${tab}&Tastenkürzel aktivieren && ausblenden" "label${tab}Sie haben 1 Makro" ;;
     fr) printf '%s\n' "menu${tab}&Fichier" "menu${tab}&Macro" "menu${tab}&Options" "menu${tab}&Aide" \
       "item${tab}&Ouvrir" "item${tab}&Préférences" "item${tab}Créer un &raccourci sur le bureau" \
       "item${tab}Afficher les macros &sécurisées" "button${tab}A&jouter" "button${tab}Mo&difier" \
-      "button${tab}Désac&tiver" "button${tab}P&lanifier" "button${tab}Activer les &raccourcis et masquer" ;;
+      "button${tab}Désac&tiver" "button${tab}P&lanifier" "button${tab}Activer les &raccourcis et masquer" "label${tab}Vous avez 1 macro" ;;
     en) printf '%s\n' "menu${tab}&File" "menu${tab}&Macro" "menu${tab}&Options" "menu${tab}&Help" \
       "item${tab}&Open" "item${tab}&Preferences" "item${tab}&Create Desktop Shortcut" \
       "item${tab}View &Secure Macros" "button${tab}A&dd" "button${tab}&Edit" "button${tab}Di&sable" \
-      "button${tab}&Schedule" "button${tab}&Activate Hot Keys && Hide" ;;
+      "button${tab}&Schedule" "button${tab}&Activate Hot Keys && Hide" "label${tab}You have 1 macro" ;;
   esac
 }
 expected_question() {

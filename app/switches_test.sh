@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
 # The program's answers before it opens a window: --help, --version, an unknown switch and
-# a display that cannot be reached, each with its output and exit status.
+# a display that cannot be reached, each with its output and exit status; in English and in
+# the language of LANGUAGE, tvx's answers too.
+# Usage: switches_test.sh TAVRIK TVX
 set -uo pipefail
 tavrik=$1
+tvx=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+data=$(mktemp -d)
+trap 'rm -rf "$scratch" "$data"' EXIT
 failures=0
-export DISPLAY=""
+export DISPLAY="" LANGUAGE=en
 
-# expect STATUS STREAM TEXT -- ARGUMENTS...: runs the program on $DISPLAY (none by default).
+# expect STATUS STREAM TEXT -- ARGUMENTS...: runs $program (tavrik unless set) on $DISPLAY
+# (none by default); TEXT is a part of a line, or a whole line with $whole set.
 expect() {
   local status=$1 stream=$2 text=$3
   shift 4
-  env -u QT_QPA_PLATFORM HOME="$scratch" "$tavrik" "$@" >"$scratch/out" 2>"$scratch/err"
+  env -u QT_QPA_PLATFORM HOME="$scratch" "${program:-$tavrik}" "$@" >"$scratch/out" 2>"$scratch/err"
   local actual=$?
   local lines
   lines=$(wc -l <"$scratch/$stream")
-  if [ "$actual" -ne "$status" ] || ! grep -qF -- "$text" "$scratch/$stream"; then
-    echo "FAILED: tavrik $* -> status $actual, $stream: $(cat "$scratch/$stream")"
+  if [ "$actual" -ne "$status" ] || ! grep -qF${whole:+x} -- "$text" "$scratch/$stream"; then
+    echo "FAILED: LANGUAGE=$LANGUAGE $(basename "${program:-$tavrik}") $* -> status $actual, $stream: $(cat "$scratch/$stream")"
     failures=$((failures + 1))
-  elif [ "$stream" = err ] && [ "$lines" -gt 2 ]; then
-    echo "FAILED: tavrik $* -> more than two lines on standard error"
+  elif [ "$stream" = err ] && [ -z "${program:-}" ] && [ "$lines" -gt 2 ]; then
+    echo "FAILED: $(basename "${program:-$tavrik}") $* -> more than two lines on standard error"
     failures=$((failures + 1))
   fi
 }
@@ -35,6 +40,22 @@ expect 0 out "--verbose" -- --help
 # On a Wayland session without XWayland the program says what it needs and what works.
 WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: This is a Wayland session. Tavrik runs here through XWayland" --
 XDG_SESSION_TYPE=wayland expect 1 err "cannot open the display: DISPLAY is not set" --
+# The same answers in the user's language, chosen by LANGUAGE alone; tvx's error lines keep
+# their "tvx:".
+printf 'not a macro file\n' >"$data/other.tvx"
+LANGUAGE=de expect 0 out "Aufruf: tavrik [-m] [DATEI.tvx]" -- --help
+LANGUAGE=fr expect 2 err "tavrik : option inconnue « --bogus »" -- --bogus
+LANGUAGE=de expect 1 err "tavrik: die Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt" --
+LANGUAGE=de WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: Dies ist eine Wayland-Sitzung. Tavrik läuft hier über XWayland" --
+LANGUAGE=de program=$tvx expect 1 err "tvx: Tavrik hat festgestellt, dass Ihre Makros" -- dump "$data/other.tvx"
+LANGUAGE=fr program=$tvx expect 0 out "  tvx --help             afficher ce texte" -- --help
+LANGUAGE=en program=$tvx expect 1 err "tvx: Tavrik detected that your macros" -- dump "$data/other.tvx"
+# A count takes each language's form for it (whole lines).
+LANGUAGE=en whole=1 program=$tvx expect 2 err "tvx: dump takes 1 argument" -- dump
+LANGUAGE=en whole=1 program=$tvx expect 2 err "tvx: parse takes 0 arguments" -- parse extra
+LANGUAGE=de whole=1 program=$tvx expect 2 err "tvx: dump erwartet 1 Argument" -- dump
+LANGUAGE=fr whole=1 program=$tvx expect 2 err "tvx : parse attend 0 argument" -- parse extra
+LANGUAGE=fr whole=1 program=$tvx expect 2 err "tvx : convert attend 2 arguments" -- convert a.tvx
 # Nothing of the user's is written when the program cannot start.
 if find "$scratch" -mindepth 1 -maxdepth 1 ! -name out ! -name err | grep -q .; then
   echo "FAILED: files left in HOME: $(ls -A "$scratch")"

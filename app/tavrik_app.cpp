@@ -6,6 +6,7 @@
 #include "app/runtime_player.h"
 #include "app/runtime_stores.h"
 #include "app/wizard_setup.h"
+#include "crash/exception_report.h"
 #include "macros/shell_integration.h"
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
@@ -52,10 +53,10 @@ bool DisplayReachable()
     if (platform::x11::OpenDisplay())
         return true;
     const char *display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        (void)std::fputs("tavrik: cannot open the display: DISPLAY is not set\n", stderr);
-    else
-        (void)std::fprintf(stderr, "tavrik: cannot open the display %s\n", display);
+    const QString problem = display == nullptr || *display == '\0'
+        ? QCoreApplication::translate("app", "cannot open the display: DISPLAY is not set")
+        : QCoreApplication::translate("app", "cannot open the display %1").arg(QString::fromLocal8Bit(display));
+    (void)std::fprintf(stderr, "tavrik: %s\n", problem.toLocal8Bit().constData());
     return false;
 }
 
@@ -106,25 +107,29 @@ int CTavrikApp::run(int argc, char **argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    if (mode == RunMode::Full && AnswerInformationSwitches(arguments)) {
-        // The answer in the user's language: Qt's translator needs an application object.
+    {
+        // What is said before the windows exist is in the user's language too: Qt's
+        // translator needs an application object, and the windows' own needs the display.
         const QCoreApplication translating(argc, argv);
         platform::posix::LoadProgramTranslations();
-        if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
-            (void)std::fputs(answer->standardOutput.c_str(), stdout);
-            (void)std::fputs(answer->standardError.c_str(), stderr);
-            return answer->exitStatus;
+        if (mode == RunMode::Full) {
+            if (const std::optional<InformationAnswer> answer = AnswerInformationSwitches(arguments)) {
+                (void)std::fputs(answer->standardOutput.c_str(), stdout);
+                (void)std::fputs(answer->standardError.c_str(), stderr);
+                return answer->exitStatus;
+            }
         }
+        UseXWaylandOnWayland(mode);
+        if (!DisplayReachable())
+            return 1;
     }
-    UseXWaylandOnWayland(mode);
-    if (!DisplayReachable())
-        return 1;
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::posix::LoadProgramTranslations();
+    crash::PrepareReportTexts();
 
     if (mode == RunMode::Exported)
         return RunExportedMode();
@@ -135,7 +140,11 @@ int CTavrikApp::run(int argc, char **argv)
         {platform::posix::DefaultActivityLogPath(), platform::posix::kActivityLogBytes, commandLine.verbose, {}});
     log.note(StartEntry(arguments));
     if (!log.problem().empty())
-        (void)std::fprintf(stderr, "tavrik: no log is kept: %s\n", log.problem().c_str());
+        (void)std::fprintf(stderr, "tavrik: %s\n",
+            QCoreApplication::translate("app", "no log is kept: %1")
+                .arg(QString::fromStdString(log.problem()))
+                .toLocal8Bit()
+                .constData());
     const int status = runFull(mode, std::move(commandLine), log);
     log.note("Tavrik ended with status " + std::to_string(status));
     return status;

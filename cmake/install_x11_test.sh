@@ -24,7 +24,7 @@ for file in bin/tavrik bin/tvx lib/tavrik/tavrik lib/tavrik/welkin lib/tavrik/ta
   share/metainfo/example.quorvane.tavrik.metainfo.xml share/doc/tavrik/copyright share/doc/tavrik/changelog.gz \
   lib/tavrik/tavrik-inputd lib/systemd/system/tavrik-inputd.socket "lib/systemd/system/tavrik-inputd@.service" \
   lib/udev/rules.d/70-tavrik-inputd.rules lib/sysusers.d/tavrik-inputd.conf \
-  share/tavrik/translations/tavrik_de.qm share/tavrik/translations/tavrik_fr.qm; do
+  share/tavrik/translations/tavrik_en.qm share/tavrik/translations/tavrik_de.qm share/tavrik/translations/tavrik_fr.qm; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 # The input helper's service starts the installed helper, and systemd takes its units.

@@ -1,6 +1,13 @@
 // A program that faults on purpose under the exception handler, for the crash tests:
 //   crash_probe <fault> <report program> [<playback-stopped marker file>]
+// Its reports are in the language of its environment (LANGUAGE and the locale), from the
+// build's translations, as the program's are.
 #include "exception_handler.h"
+#include "exception_report.h"
+
+#include "platform/posix/qt_translations.h"
+
+#include <QCoreApplication>
 
 #include <csignal>
 #include <cstring>
@@ -58,6 +65,10 @@ int main(int argc, char **argv)
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
 
+    const QCoreApplication application(argc, argv);
+    tavrik::platform::posix::LoadTranslations(
+        QStringLiteral(TAVRIK_TRANSLATIONS_DIR), QProcessEnvironment::systemEnvironment());
+    tavrik::crash::PrepareReportTexts();
     tavrik::crash::CExceptionHandler handler;
     tavrik::crash::CExceptionHandler::setReportProgram(argv[2]);
     const std::string_view fault = argv[1];

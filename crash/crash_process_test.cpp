@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -37,8 +38,9 @@ protected:
         fs::permissions(m_recorder, fs::perms::owner_all);
     }
 
-    // The probe's wait status; bounded in time, the probe is killed after 30 s.
-    int runProbe(const std::vector<std::string> &arguments)
+    // The probe's wait status; bounded in time, the probe is killed after 30 s. It runs in
+    // `language` (LANGUAGE), whatever the language of the tests.
+    int runProbe(const std::vector<std::string> &arguments, const std::string &language = "en")
     {
         std::vector<std::string> all{TAVRIK_CRASH_PROBE};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -47,8 +49,18 @@ protected:
         for (std::string &argument : all)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
+        std::vector<std::string> variables{"LANGUAGE=" + language};
+        for (char **variable = environ; *variable != nullptr; ++variable) {
+            if (!std::string_view(*variable).starts_with("LANGUAGE="))
+                variables.emplace_back(*variable);
+        }
+        std::vector<char *> envp;
+        envp.reserve(variables.size() + 1);
+        for (std::string &variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
         int status = 0;
         for (int i = 0; i < 3000; ++i) {
             if (waitpid(pid, &status, WNOHANG) == pid)
@@ -109,6 +121,33 @@ TEST_F(CrashProcessTest, StackOverflowIsReportedByItsSignedCode)
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 }
 
+// The texts are translated at start and only copied by the signal handler: each report in
+// the user's language, its numbers filled in.
+TEST_F(CrashProcessTest, ReportsAreInTheLanguageOfTheProgram)
+{
+    const struct {
+        const char *language;
+        const char *fault;
+        const char *report; // a regular expression
+    } cases[] = {
+        {"de", "write-null",
+            "Der Thread hat versucht, an einer virtuellen Adresse zu lesen oder zu schreiben, für die er nicht die "
+            "nötigen Zugriffsrechte hat\\.  Ausnahme an Adresse '0x[0-9a-f]+', Anzahl der Elemente im allgemeinen "
+            "Ausnahmedaten-Array=2, Schreibfehler! Die unzugängliche Adresse ist '0x0'\\."},
+        {"de", "divide-by-zero",
+            "Ausnahme an Adresse '0x[0-9a-f]+', Anzahl der Elemente im allgemeinen Ausnahmedaten-Array=0, Der "
+            "Thread hat versucht, eine Ganzzahl durch die Ganzzahl null zu teilen\\."},
+        {"de", "stack-overflow", "Ausnahme -1073741571 ist aufgetreten"},
+        {"de", "runtime-write-null", "Anscheinend versuchen Sie, ein Makro in einem Fenster auszuführen, .*"},
+        {"fr", "stack-overflow", "L'exception -1073741571 s'est produite"},
+    };
+    for (const auto &c : cases) {
+        fs::remove(m_dir / "record-report.txt");
+        runProbe({c.fault, m_recorder, m_dir / "stopped"}, c.language);
+        EXPECT_TRUE(std::regex_match(shownReport(), std::regex(c.report))) << c.language << ": " << shownReport();
+    }
+}
+
 TEST_F(CrashProcessTest, SignalsSentByAProcessAndForkedChildrenGetTheSystemsHandling)
 {
     int status = runProbe({"raise-segv", m_recorder});
@@ -138,8 +177,10 @@ TEST_F(CrashProcessTest, ReportProgramWithoutADisplayWritesTheReportToStandardEr
     const fs::path errors = m_dir / "stderr.txt";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
         std::string(TAVRIK_CRASH_REPORT) + " 'Exception 5 occured' 2>" + errors.string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(std::system(("LANGUAGE=en " + command).c_str()), 0);
     EXPECT_EQ(ReadFileText(errors), "An Exception Has Occured: Exception 5 occured\n");
+    EXPECT_EQ(std::system(("LANGUAGE=de " + command).c_str()), 0);
+    EXPECT_EQ(ReadFileText(errors), "Eine Ausnahme ist aufgetreten: Exception 5 occured\n");
 }
 
 } // namespace

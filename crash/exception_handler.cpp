@@ -195,7 +195,7 @@ int CExceptionHandler::handleException(const ExceptionRecord &record)
     if (record.code == ExceptionCode::AccessViolation && g_runtimePlayer) {
         if (g_stopPlayback != nullptr)
             g_stopPlayback(g_stopPlaybackContext);
-        text.append(kIncompatibleWindowHint);
+        AppendIncompatibleWindowReport(text);
         showReport(text.c_str());
     } else if (AppendKnownReport(record, text)) {
         showReport(text.c_str());

@@ -1,74 +1,141 @@
 #include "exception_report.h"
 
 #include <array>
+#include <string>
 
 namespace tavrik::crash {
 
 namespace {
 
-// The texts of each code, appended one after the other; they join into sentences.
+// Every text of the reports, each a whole sentence or more for the translators; %1 and %2
+// are filled in when a report is built. In English, spaces and spellings included, the
+// reports read as they always have.
+enum TextId : size_t {
+    kWhere,
+    kAccessWrite,
+    kAccessRead,
+    kUnknown,
+    kIncompatibleWindow,
+    kFirstKnown,
+};
+
 struct KnownException {
     uint32_t code = 0;
-    std::array<std::string_view, 4> parts;
+    const char *text = nullptr;
 };
 
 namespace Code = ExceptionCode;
 constexpr KnownException kKnownExceptions[] = {
     {Code::DatatypeMisalignment,
-        {"The thread tried to read or write data that is ", "misaligned on hardware that does not provide alignment.  ",
-            "For example 16-bit values must be aligned on 2-byte boundaries; ",
-            "32-bit values on 4-byte boundaries, and so on."}},
-    {Code::Breakpoint, {"A breakpoint was encountered."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The thread tried to read or write data that is misaligned on hardware that does not provide "
+            "alignment.  For example 16-bit values must be aligned on 2-byte boundaries; 32-bit values on 4-byte "
+            "boundaries, and so on.")},
+    {Code::Breakpoint, TAVRIK_TRANSLATABLE("crash", "A breakpoint was encountered.")},
     {Code::SingleStep,
-        {"A trace trap or other single-instruction mechanism signaled that ", "one instruction has been executed."}},
-    {Code::InPageError, {"In page error.  (This error is not documented in the SDK manuals.)"}},
+        TAVRIK_TRANSLATABLE("crash",
+            "A trace trap or other single-instruction mechanism signaled that one instruction has been executed.")},
+    {Code::InPageError,
+        TAVRIK_TRANSLATABLE("crash", "In page error.  (This error is not documented in the SDK manuals.)")},
     {Code::ArrayBoundsExceeded,
-        {"The thread tried to access an array element that is out of bounds ",
-            "and the underlying hardware supports bounds checking."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The thread tried to access an array element that is out of bounds and the underlying hardware "
+            "supports bounds checking.")},
     {Code::FltDenormalOperand,
-        {"One of the operands in a floating-point operation is denormal.  A ",
-            "denormal value is one that is too small to represent as a standard ", "floating point value."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "One of the operands in a floating-point operation is denormal.  A denormal value is one that is too "
+            "small to represent as a standard floating point value.")},
     {Code::FltDivideByZero,
-        {"The thread tried to divide a floating-point value by a ", "floating-point divisor of zero."}},
+        TAVRIK_TRANSLATABLE(
+            "crash", "The thread tried to divide a floating-point value by a floating-point divisor of zero.")},
     {Code::FltInexactResult,
-        {"The result of a floating point operation cannot be represented", " exactly as a decmial fraction."}},
+        TAVRIK_TRANSLATABLE(
+            "crash", "The result of a floating point operation cannot be represented exactly as a decmial fraction.")},
     {Code::FltInvalidOperation,
-        {"This exception represents any floating-point exception not ", "included in this list."}},
+        TAVRIK_TRANSLATABLE(
+            "crash", "This exception represents any floating-point exception not included in this list.")},
     {Code::FltOverflow,
-        {"The exponent of a floating point operation is greater than the",
-            " magnitude allowed by the correspinding type."}},
-    {Code::FltStackCheck, {"The stack overflowed or underflowed as the result", " of a floating-point operation."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The exponent of a floating point operation is greater than the magnitude allowed by the "
+            "correspinding type.")},
+    {Code::FltStackCheck,
+        TAVRIK_TRANSLATABLE(
+            "crash", "The stack overflowed or underflowed as the result of a floating-point operation.")},
     {Code::FltUnderflow,
-        {"The exponent of a floating-point operation is less than the ",
-            "magnitude allowed by the corresponding type."}},
-    {Code::IntDivideByZero, {"The thread tried to divide an integer value by an integer divisor ", "of zero."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The exponent of a floating-point operation is less than the magnitude allowed by the corresponding "
+            "type.")},
+    {Code::IntDivideByZero,
+        TAVRIK_TRANSLATABLE("crash", "The thread tried to divide an integer value by an integer divisor of zero.")},
     {Code::IntOverflow,
-        {"The result of an integer operation caused a carry out of the ", "most significant bit of the result."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The result of an integer operation caused a carry out of the most significant bit of the result.")},
     {Code::PrivilegedInstruction,
-        {"The thread tried to execute an instruction whose operation is not ", "allowed in the current machine mode."}},
+        TAVRIK_TRANSLATABLE("crash",
+            "The thread tried to execute an instruction whose operation is not allowed in the current machine "
+            "mode.")},
 };
+
+constexpr size_t kTextCount = kFirstKnown + std::size(kKnownExceptions);
+
+constexpr std::array<std::string_view, kTextCount> EnglishTexts()
+{
+    std::array<std::string_view, kTextCount> texts{};
+    texts[kWhere] =
+        TAVRIK_TRANSLATABLE("crash", "Exception Occured At '0x%1', Num Elements in generic exception data array=%2, ");
+    texts[kAccessWrite] = TAVRIK_TRANSLATABLE("crash",
+        "The thread tried to read from or write to a virtual address for which it does not have the appropriate "
+        "access.  %1Write Error! The inaccessible data is at address '0x%2'.");
+    texts[kAccessRead] = TAVRIK_TRANSLATABLE("crash",
+        "The thread tried to read from or write to a virtual address for which it does not have the appropriate "
+        "access.  %1Read Error! The inaccessible data is at address '0x%2'.");
+    texts[kUnknown] = TAVRIK_TRANSLATABLE("crash", "Exception %1 occured");
+    texts[kIncompatibleWindow] = kIncompatibleWindowHint;
+    for (size_t i = 0; i < std::size(kKnownExceptions); ++i)
+        texts[kFirstKnown + i] = kKnownExceptions[i].text;
+    return texts;
+}
+
+constexpr std::array<std::string_view, kTextCount> kEnglish = EnglishTexts();
+
+// What the reports say: English until PrepareReportTexts, then views of g_translated,
+// which is filled once and never changed again. The signal handler only reads these.
+std::array<std::string_view, kTextCount> g_shown = kEnglish;
+std::array<std::string, kTextCount> g_translated;
 
 void AppendWhereItHappened(const ExceptionRecord &record, ReportText &text) noexcept
 {
-    text.append("Exception Occured At '0x");
-    text.appendHex(record.address);
-    text.append("', Num Elements in generic exception data array=");
-    text.appendDecimal(record.numberParameters);
-    text.append(", ");
+    ReportText address;
+    address.appendHex(record.address);
+    ReportText count;
+    count.appendDecimal(record.numberParameters);
+    text.appendFilled(g_shown[kWhere], {address.view(), count.view()});
 }
 
 void AppendAccessViolation(const ExceptionRecord &record, ReportText &text) noexcept
 {
-    text.append("The thread tried to read from or write to a virtual");
-    text.append(" address for which it does not have the appropriate access.  ");
-    AppendWhereItHappened(record, text);
-    text.append(record.information[0] == 1 ? "Write Error! " : "Read Error! ");
-    text.append("The inaccessible data is at address '0x");
-    text.appendHex(record.information[1]);
-    text.append("'.");
+    ReportText where;
+    AppendWhereItHappened(record, where);
+    ReportText address;
+    address.appendHex(record.information[1]);
+    text.appendFilled(g_shown[record.information[0] == 1 ? kAccessWrite : kAccessRead], {where.view(), address.view()});
 }
 
 } // namespace
+
+void PrepareReportTexts()
+{
+    for (size_t id = 0; id < kTextCount; ++id) {
+        g_shown[id] = kEnglish[id];
+        g_translated[id] = platform::Translate("crash", kEnglish[id].data());
+        g_shown[id] = g_translated[id];
+    }
+}
+
+void AppendIncompatibleWindowReport(ReportText &text) noexcept
+{
+    text.append(g_shown[kIncompatibleWindow]);
+}
 
 bool AppendKnownReport(const ExceptionRecord &record, ReportText &text) noexcept
 {
@@ -76,12 +143,11 @@ bool AppendKnownReport(const ExceptionRecord &record, ReportText &text) noexcept
         AppendAccessViolation(record, text);
         return true;
     }
-    for (const KnownException &known : kKnownExceptions) {
-        if (known.code != record.code)
+    for (size_t i = 0; i < std::size(kKnownExceptions); ++i) {
+        if (kKnownExceptions[i].code != record.code)
             continue;
         AppendWhereItHappened(record, text);
-        for (const std::string_view part : known.parts)
-            text.append(part);
+        text.append(g_shown[kFirstKnown + i]);
         return true;
     }
     return false;
@@ -89,9 +155,9 @@ bool AppendKnownReport(const ExceptionRecord &record, ReportText &text) noexcept
 
 void AppendUnknownReport(uint32_t code, ReportText &text) noexcept
 {
-    text.append("Exception ");
-    text.appendDecimal(static_cast<int32_t>(code));
-    text.append(" occured");
+    ReportText number;
+    number.appendDecimal(static_cast<int32_t>(code));
+    text.appendFilled(g_shown[kUnknown], {number.view()});
 }
 
 int ReportResult(const ExceptionRecord &record) noexcept

@@ -14,10 +14,18 @@ namespace tavrik::crash {
 inline constexpr std::string_view kReportCaption = TAVRIK_TRANSLATABLE("crash", "An Exception Has Occured");
 
 // The whole report of an access violation in the runtime player.
-inline constexpr std::string_view kIncompatibleWindowHint =
+inline constexpr std::string_view kIncompatibleWindowHint = TAVRIK_TRANSLATABLE("crash",
     "It appears you are trying to run a macro on a window that it is not compatible with.  Please change the "
     "macro to first Activate the window you want to run this macro for, followed by the macro.  Then export "
-    "the EXE again.";
+    "the EXE again.");
+
+// Translates every text of the reports into the user's language once, so that the signal
+// handler only copies them. Called after the program's translations are loaded; before,
+// the reports are in English.
+void PrepareReportTexts();
+
+// Appends the runtime player's report of an access violation: kIncompatibleWindowHint.
+void AppendIncompatibleWindowReport(ReportText &text) noexcept;
 
 // Appends the report of a record whose code has a text of its own (an access violation
 // outside the runtime player included); false, with nothing appended, for any other code.

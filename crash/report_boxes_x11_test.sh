@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The two small programs that only ever show one box, under Xvfb with openbox: a program
 # that faults waits while tavrik-crash-report shows "An Exception Has Occured" and ends
-# once it is closed, and whose text is kept in the activity log; welkin shows "Quorvane"
-# for a program that is not there.
+# once it is closed, and whose text is kept in the activity log, in English and in German;
+# welkin shows "Quorvane" for a program that is not there.
 # Usage: report_boxes_x11_test.sh CRASH_PROBE CRASH_REPORT WELKIN
 set -euo pipefail
 probe=$1
@@ -29,16 +29,23 @@ wait_end() {
   [ "$status" != 124 ] || fail "process $1 did not end after its box was closed"
 }
 
-"$probe" write-null "$report" >"$scratch/probe.log" 2>&1 &
-probe_pid=$!
-pids+=("$probe_pid")
-box=$(wait_window "An Exception Has Occured") || fail "no crash report box"
-sleep 0.5
-kill -0 "$probe_pid" 2>/dev/null || fail "the faulting program did not wait for its report"
-press_ok "$box"
-wait_end "$probe_pid"
-[ "$status" = 139 ] || fail "the faulting program ended with $status, not 139"
-grep -qF "] crash report: " "$XDG_STATE_HOME/tavrik/tavrik.log" || fail "the crash report is not in the log"
+# language|caption|the report's start: in English and in the language of LANGUAGE.
+while IFS='|' read -r language caption says; do
+  LANGUAGE=$language "$probe" write-null "$report" >"$scratch/probe.log" 2>&1 &
+  probe_pid=$!
+  pids+=("$probe_pid")
+  box=$(wait_window "$caption") || fail "$language: no crash report box"
+  sleep 0.5
+  kill -0 "$probe_pid" 2>/dev/null || fail "$language: the faulting program did not wait for its report"
+  press_ok "$box"
+  wait_end "$probe_pid"
+  [ "$status" = 139 ] || fail "$language: the faulting program ended with $status, not 139"
+  grep -qF "] crash report: $says" "$XDG_STATE_HOME/tavrik/tavrik.log" ||
+    fail "$language: the crash report is not in the log"
+done <<'EOF'
+en|An Exception Has Occured|The thread tried to read from or write to a virtual address
+de|Eine Ausnahme ist aufgetreten|Der Thread hat versucht, an einer virtuellen Adresse zu lesen
+EOF
 
 "$welkin" "$scratch/no such program" >"$scratch/welkin.log" 2>&1 &
 welkin_pid=$!

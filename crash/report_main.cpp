@@ -22,7 +22,10 @@ int main(int argc, char **argv)
         {tavrik::platform::posix::DefaultActivityLogPath(), tavrik::platform::posix::kActivityLogBytes, false, {}})
         .note(std::string("crash report: ") + text);
     if (!tavrik::platform::DisplayAvailable()) {
-        (void)std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kReportCaption.size()), kReportCaption.data(), text);
+        const QCoreApplication translating(argc, argv);
+        tavrik::platform::posix::LoadProgramTranslations();
+        (void)std::fprintf(stderr, "%s: %s\n",
+            QCoreApplication::translate("crash", kReportCaption.data()).toLocal8Bit().constData(), text);
         return 0;
     }
     QApplication application(argc, argv);

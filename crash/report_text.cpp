@@ -1,5 +1,7 @@
 #include "report_text.h"
 
+#include "platform/fill_in_pieces.h"
+
 namespace tavrik::crash {
 
 void ReportText::append(std::string_view text) noexcept
@@ -44,6 +46,12 @@ void ReportText::appendDecimal(int64_t value) noexcept
     for (size_t i = 0; i < count; ++i)
         text[length++] = digits[count - 1 - i];
     append({text, length});
+}
+
+void ReportText::appendFilled(std::string_view pattern, std::initializer_list<std::string_view> parts) noexcept
+{
+    platform::FillInPieces(
+        pattern, std::span(parts.begin(), parts.size()), [this](std::string_view piece) { append(piece); });
 }
 
 void ReportText::clear() noexcept

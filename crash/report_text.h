@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace tavrik::crash {
@@ -18,6 +19,8 @@ public:
     void appendHex(uintptr_t value) noexcept;
     // "%d": signed decimal.
     void appendDecimal(int64_t value) noexcept;
+    // `pattern` with %1 to %9 replaced by `parts` in order (platform::FillIn's rules).
+    void appendFilled(std::string_view pattern, std::initializer_list<std::string_view> parts) noexcept;
     void clear() noexcept;
 
     [[nodiscard]] const char *c_str() const noexcept { return m_text; }

@@ -150,15 +150,30 @@ TEST(WelkinTextsTest, TheTailIsOneFileName)
     EXPECT_EQ(CommandTail({}), "");
 }
 
-// The real program, without a display: its message goes to standard error.
+// The real program, without a display: its message goes to standard error, in the user's
+// language.
 TEST_F(WelkinTest, TheLauncherProgramAgainstAMissingAndARealProgram)
 {
     const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(TAVRIK_WELKIN) + " ";
     const fs::path errors = m_dir / "stderr.txt";
-    EXPECT_EQ(std::system((run + "'" + (m_dir / "gone").string() + "' 2>" + errors.string()).c_str()), 0);
-    EXPECT_EQ(ReadFileText(errors),
-        "Quorvane: Tavrik could not be started: the program \"" + (m_dir / "gone").string() +
-            "\" was not found. It may have been moved or uninstalled.\n");
+    const std::string gone = (m_dir / "gone").string();
+    const struct {
+        const char *language;
+        std::string says;
+    } cases[] = {
+        {"en",
+            "Quorvane: Tavrik could not be started: the program \"" + gone +
+                "\" was not found. It may have been moved or uninstalled.\n"},
+        {"de",
+            "Quorvane: Tavrik konnte nicht gestartet werden: Das Programm „" + gone +
+                "“ wurde nicht gefunden. Es wurde vielleicht verschoben oder deinstalliert.\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string command =
+            "LANGUAGE=" + std::string(c.language) + " " + run + "'" + gone + "' 2>" + errors.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadFileText(errors), c.says);
+    }
 
     EXPECT_EQ(std::system((run + "'" + m_program.string() + "' 2>" + errors.string()).c_str()), 0);
     EXPECT_EQ(WaitForFile(m_dir / "Tavrik 5" / "args.txt"), "/m|");

@@ -1,5 +1,6 @@
 #include "email_check.h"
 
+#include "platform/counted_translation.h"
 #include "platform/message_boxes.h"
 #include "platform/translation.h"
 
@@ -25,7 +26,9 @@ private:
 
 std::string MessageCountText(long count)
 {
-    return platform::FillIn(platform::Translate("mail", "You have %1 messages"), {std::to_string(count)});
+    // A plain name as the count: lupdate does not see a text with forms behind a cast.
+    const auto messages = static_cast<int>(count);
+    return platform::Translate("mail", "You have %n messages", nullptr, messages);
 }
 
 std::string RetrievalFailureText()

@@ -2,6 +2,7 @@
 
 #include "editor/date_time_formats.h"
 #include "macros/macro_file.h"
+#include "platform/counted_translation.h"
 #include "platform/translation.h"
 #include "schedule_command.h"
 #include "shown_text.h"
@@ -446,7 +447,9 @@ std::string MacroListCommands::windowTitle() const
 
 std::string MacroListCommands::statusText() const
 {
-    return platform::FillIn(platform::Translate("model", "You have %1 macros"), {std::to_string(m_s.list.size())});
+    // A plain name as the count: lupdate does not see a text with forms behind a cast.
+    const auto count = static_cast<int>(m_s.list.size());
+    return platform::Translate("model", "You have %n macros", nullptr, count);
 }
 
 std::string MacroListCommands::readyText(size_t row) const

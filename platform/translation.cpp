@@ -1,5 +1,8 @@
 #include "translation.h"
 
+#include "counted_translation.h"
+#include "fill_in_pieces.h"
+
 #include <vector>
 
 namespace tavrik::platform {
@@ -7,6 +10,7 @@ namespace tavrik::platform {
 namespace {
 
 Translator g_translator = nullptr;
+CountedTranslator g_countedTranslator = nullptr;
 
 } // namespace
 
@@ -15,9 +19,25 @@ void SetTranslator(Translator translator)
     g_translator = translator;
 }
 
+void SetCountedTranslator(CountedTranslator translator)
+{
+    g_countedTranslator = translator;
+}
+
 std::string Translate(const char *context, const char *source)
 {
     return g_translator != nullptr ? g_translator(context, source) : std::string(source);
+}
+
+std::string Translate(const char *context, const char *source, const char *disambiguation, int count)
+{
+    if (g_countedTranslator != nullptr)
+        return g_countedTranslator(context, source, disambiguation, count);
+    const std::string number = std::to_string(count);
+    std::string result(source);
+    for (size_t at = result.find("%n"); at != std::string::npos; at = result.find("%n", at + number.size()))
+        result.replace(at, 2, number);
+    return result;
 }
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> parts)
@@ -25,16 +45,7 @@ std::string FillIn(std::string_view text, std::initializer_list<std::string_view
     const std::vector<std::string_view> filling(parts);
     std::string result;
     result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
-        const auto index = placeholder ? static_cast<size_t>(text[i + 1] - '1') : filling.size();
-        if (index < filling.size()) {
-            result += filling[index];
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
+    FillInPieces(text, filling, [&result](std::string_view piece) { result += piece; });
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "translation.h"
 
+#include "counted_translation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,12 +25,21 @@ std::string Shout(const char *context, const char *source)
     return std::string(context) + ":" + source;
 }
 
+std::string Count(const char *context, const char *source, const char * /*disambiguation*/, int count)
+{
+    return std::string(context) + ":" + source + ":" + std::to_string(count);
+}
+
 TEST(Translate, UsesTheBoundTranslatorAndFallsBackToTheSource)
 {
     EXPECT_EQ(Translate("model", "Open"), "Open");
+    EXPECT_EQ(Translate("model", "%n of %n macros", nullptr, 12), "12 of 12 macros");
     SetTranslator(&Shout);
+    SetCountedTranslator(&Count);
     EXPECT_EQ(Translate("model", "Open"), "model:Open");
+    EXPECT_EQ(Translate("model", "%n macros", nullptr, 3), "model:%n macros:3");
     SetTranslator(nullptr);
+    SetCountedTranslator(nullptr);
     EXPECT_EQ(Translate("model", "Open"), "Open");
 }
 

@@ -18,7 +18,7 @@ status=0
 for ts in translations/tavrik_*.ts; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  run_lupdate "$work/sources" -ts "$copy"
+  run_lupdate "$work/sources" "$copy"
   if ! cmp -s "$ts" "$copy"; then
     echo "check-translations: $ts is not up to date with the sources (run scripts/update-translations.sh):" >&2
     diff -u "$ts" "$copy" | grep -E '^[-+] ' | head -20 >&2 || true

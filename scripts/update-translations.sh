@@ -19,5 +19,5 @@ list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 translation_sources >"$list"
 for language in "${languages[@]}"; do
-  run_lupdate "$list" -no-obsolete -target-language "$language" -ts "translations/tavrik_$language.ts"
+  run_lupdate "$list" "translations/tavrik_$language.ts" -no-obsolete -target-language "$language"
 done

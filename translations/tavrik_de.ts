@@ -47,12 +47,104 @@ Was Tavrik tut, wird in $XDG_STATE_HOME/tavrik/tavrik.log protokolliert
 Das Benutzerhandbuch öffnet sich im Programm mit F1; siehe auch tavrik(1) und tvx(1).
 </translation>
     </message>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>die Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>die Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no log is kept: %1</source>
+        <translation>es wird kein Protokoll geführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>crash</name>
     <message>
         <source>An Exception Has Occured</source>
         <translation>Eine Ausnahme ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>The thread tried to read or write data that is misaligned on hardware that does not provide alignment.  For example 16-bit values must be aligned on 2-byte boundaries; 32-bit values on 4-byte boundaries, and so on.</source>
+        <translation>Der Thread hat versucht, Daten zu lesen oder zu schreiben, die auf einer Hardware ohne automatische Ausrichtung falsch ausgerichtet sind.  So müssen zum Beispiel 16-Bit-Werte an 2-Byte-Grenzen ausgerichtet sein, 32-Bit-Werte an 4-Byte-Grenzen und so weiter.</translation>
+    </message>
+    <message>
+        <source>A breakpoint was encountered.</source>
+        <translation>Ein Haltepunkt wurde erreicht.</translation>
+    </message>
+    <message>
+        <source>A trace trap or other single-instruction mechanism signaled that one instruction has been executed.</source>
+        <translation>Eine Ablaufverfolgung oder ein anderer Einzelschritt-Mechanismus hat gemeldet, dass ein Befehl ausgeführt wurde.</translation>
+    </message>
+    <message>
+        <source>In page error.  (This error is not documented in the SDK manuals.)</source>
+        <translation>Fehler beim Einlesen einer Speicherseite.  (Dieser Fehler ist in den SDK-Handbüchern nicht beschrieben.)</translation>
+    </message>
+    <message>
+        <source>The thread tried to access an array element that is out of bounds and the underlying hardware supports bounds checking.</source>
+        <translation>Der Thread hat versucht, auf ein Array-Element außerhalb der Grenzen zuzugreifen, und die Hardware prüft diese Grenzen.</translation>
+    </message>
+    <message>
+        <source>One of the operands in a floating-point operation is denormal.  A denormal value is one that is too small to represent as a standard floating point value.</source>
+        <translation>Einer der Operanden einer Gleitkommaoperation ist denormalisiert.  Ein denormalisierter Wert ist zu klein, um als gewöhnlicher Gleitkommawert dargestellt zu werden.</translation>
+    </message>
+    <message>
+        <source>The thread tried to divide a floating-point value by a floating-point divisor of zero.</source>
+        <translation>Der Thread hat versucht, einen Gleitkommawert durch den Gleitkommawert null zu teilen.</translation>
+    </message>
+    <message>
+        <source>The result of a floating point operation cannot be represented exactly as a decmial fraction.</source>
+        <translation>Das Ergebnis einer Gleitkommaoperation kann nicht exakt als Dezimalbruch dargestellt werden.</translation>
+    </message>
+    <message>
+        <source>This exception represents any floating-point exception not included in this list.</source>
+        <translation>Diese Ausnahme steht für jede Gleitkomma-Ausnahme, die nicht in dieser Liste enthalten ist.</translation>
+    </message>
+    <message>
+        <source>The exponent of a floating point operation is greater than the magnitude allowed by the correspinding type.</source>
+        <translation>Der Exponent einer Gleitkommaoperation ist größer, als der zugehörige Typ erlaubt.</translation>
+    </message>
+    <message>
+        <source>The stack overflowed or underflowed as the result of a floating-point operation.</source>
+        <translation>Durch eine Gleitkommaoperation ist der Stapel über- oder untergelaufen.</translation>
+    </message>
+    <message>
+        <source>The exponent of a floating-point operation is less than the magnitude allowed by the corresponding type.</source>
+        <translation>Der Exponent einer Gleitkommaoperation ist kleiner, als der zugehörige Typ erlaubt.</translation>
+    </message>
+    <message>
+        <source>The thread tried to divide an integer value by an integer divisor of zero.</source>
+        <translation>Der Thread hat versucht, eine Ganzzahl durch die Ganzzahl null zu teilen.</translation>
+    </message>
+    <message>
+        <source>The result of an integer operation caused a carry out of the most significant bit of the result.</source>
+        <translation>Das Ergebnis einer Ganzzahloperation hat einen Übertrag aus dem höchstwertigen Bit des Ergebnisses verursacht.</translation>
+    </message>
+    <message>
+        <source>The thread tried to execute an instruction whose operation is not allowed in the current machine mode.</source>
+        <translation>Der Thread hat versucht, einen Befehl auszuführen, der im aktuellen Prozessormodus nicht erlaubt ist.</translation>
+    </message>
+    <message>
+        <source>Exception Occured At &apos;0x%1&apos;, Num Elements in generic exception data array=%2, </source>
+        <translation>Ausnahme an Adresse &apos;0x%1&apos;, Anzahl der Elemente im allgemeinen Ausnahmedaten-Array=%2, </translation>
+    </message>
+    <message>
+        <source>The thread tried to read from or write to a virtual address for which it does not have the appropriate access.  %1Write Error! The inaccessible data is at address &apos;0x%2&apos;.</source>
+        <translation>Der Thread hat versucht, an einer virtuellen Adresse zu lesen oder zu schreiben, für die er nicht die nötigen Zugriffsrechte hat.  %1Schreibfehler! Die unzugängliche Adresse ist &apos;0x%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The thread tried to read from or write to a virtual address for which it does not have the appropriate access.  %1Read Error! The inaccessible data is at address &apos;0x%2&apos;.</source>
+        <translation>Der Thread hat versucht, an einer virtuellen Adresse zu lesen oder zu schreiben, für die er nicht die nötigen Zugriffsrechte hat.  %1Lesefehler! Die unzugängliche Adresse ist &apos;0x%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured</source>
+        <translation>Ausnahme %1 ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>It appears you are trying to run a macro on a window that it is not compatible with.  Please change the macro to first Activate the window you want to run this macro for, followed by the macro.  Then export the EXE again.</source>
+        <translation>Anscheinend versuchen Sie, ein Makro in einem Fenster auszuführen, für das es nicht gemacht ist.  Ändern Sie das Makro so, dass es zuerst das Fenster aktiviert, für das es gedacht ist, und danach das Makro ausführt.  Exportieren Sie das Programm dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1022,6 @@ Das Benutzerhandbuch öffnet sich im Programm mit F1; siehe auch tavrik(1) und t
         <translation>Sie haben E-Mails</translation>
     </message>
     <message>
-        <source>You have %1 messages</source>
-        <translation>Sie haben %1 Nachrichten</translation>
-    </message>
-    <message>
         <source>%1 failed to retrieve your email.  Perhaps your settings need to be changed in the File..Preferences window.  (Look in the Program tab).</source>
         <translation>%1 konnte Ihre E-Mails nicht abrufen.  Eventuell müssen Sie Ihre Einstellungen unter Datei..Einstellungen ändern.  (Sehen Sie auf der Registerkarte „Programm“ nach.)</translation>
     </message>
@@ -1072,6 +1160,13 @@ Das Benutzerhandbuch öffnet sich im Programm mit F1; siehe auch tavrik(1) und t
     <message>
         <source>The path to your email program is not found.</source>
         <translation>Der Pfad zu Ihrem E-Mail-Programm wurde nicht gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n messages</source>
+        <translation>
+            <numerusform>Sie haben %n Nachricht</numerusform>
+            <numerusform>Sie haben %n Nachrichten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1591,6 @@ Möchten Sie das geschützte Makro trotzdem bearbeiten?</translation>
         <translation>Bitte geben Sie einen Dateinamen an, unter dem Ihre Makros gespeichert werden sollen.</translation>
     </message>
     <message>
-        <source>You have %1 macros</source>
-        <translation>Sie haben %1 Makros</translation>
-    </message>
-    <message>
         <source>The macro is ready: press Activate Hot Keys &amp; Hide to use it.</source>
         <translation>Das Makro ist bereit: Klicken Sie auf „Tastenkürzel aktivieren &amp; ausblenden“, um es zu verwenden.</translation>
     </message>
@@ -1675,6 +1766,13 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
         <source>There is no file &quot;%1&quot; yet: this is a new, empty macro list that will be saved there when it has macros.</source>
         <translation>Die Datei „%1“ gibt es noch nicht: Dies ist eine neue, leere Makroliste, die dort gespeichert wird, sobald sie Makros enthält.</translation>
     </message>
+    <message numerus="yes">
+        <source>You have %n macros</source>
+        <translation>
+            <numerusform>Sie haben %n Makro</numerusform>
+            <numerusform>Sie haben %n Makros</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1729,6 +1827,22 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
     <message>
         <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
         <translation>Dies ist eine Wayland-Sitzung. Tavrik läuft hier über XWayland: Es spielt nur in X11-Programme ab und zeichnet nur aus ihnen auf. Fenster nativer Wayland-Programme kann es weder sehen noch aktivieren noch in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>cannot move %1 aside: %2</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2007,13 +2121,12 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
         <source>tvx: unknown command &apos;%1&apos;</source>
         <translation>tvx: unbekannter Befehl „%1“</translation>
     </message>
-    <message>
-        <source>tvx: %1 takes 1 argument</source>
-        <translation>tvx: %1 erwartet 1 Argument</translation>
-    </message>
-    <message>
-        <source>tvx: %1 takes %2 arguments</source>
-        <translation>tvx: %1 erwartet %2 Argumente</translation>
+    <message numerus="yes">
+        <source>tvx: %1 takes %n arguments</source>
+        <translation>
+            <numerusform>tvx: %1 erwartet %n Argument</numerusform>
+            <numerusform>tvx: %1 erwartet %n Argumente</numerusform>
+        </translation>
     </message>
 </context>
 <context>

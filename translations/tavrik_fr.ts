@@ -47,12 +47,104 @@ Ce que fait Tavrik est consigné dans $XDG_STATE_HOME/tavrik/tavrik.log
 Le guide de l&apos;utilisateur s&apos;ouvre avec F1 dans le programme ; voir aussi tavrik(1) et tvx(1).
 </translation>
     </message>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage : DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
+    <message>
+        <source>no log is kept: %1</source>
+        <translation>aucun journal tenu : %1</translation>
+    </message>
 </context>
 <context>
     <name>crash</name>
     <message>
         <source>An Exception Has Occured</source>
         <translation>Une exception s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>The thread tried to read or write data that is misaligned on hardware that does not provide alignment.  For example 16-bit values must be aligned on 2-byte boundaries; 32-bit values on 4-byte boundaries, and so on.</source>
+        <translation>Le thread a tenté de lire ou d&apos;écrire des données mal alignées sur un matériel qui ne gère pas l&apos;alignement.  Par exemple, les valeurs de 16 bits doivent être alignées sur des limites de 2 octets, celles de 32 bits sur des limites de 4 octets, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>A breakpoint was encountered.</source>
+        <translation>Un point d&apos;arrêt a été atteint.</translation>
+    </message>
+    <message>
+        <source>A trace trap or other single-instruction mechanism signaled that one instruction has been executed.</source>
+        <translation>Un piège de trace ou un autre mécanisme d&apos;exécution pas à pas a signalé l&apos;exécution d&apos;une instruction.</translation>
+    </message>
+    <message>
+        <source>In page error.  (This error is not documented in the SDK manuals.)</source>
+        <translation>Erreur de page.  (Cette erreur n’est pas documentée dans les manuels du SDK.)</translation>
+    </message>
+    <message>
+        <source>The thread tried to access an array element that is out of bounds and the underlying hardware supports bounds checking.</source>
+        <translation>Le thread a tenté d&apos;accéder à un élément de tableau hors limites, et le matériel vérifie ces limites.</translation>
+    </message>
+    <message>
+        <source>One of the operands in a floating-point operation is denormal.  A denormal value is one that is too small to represent as a standard floating point value.</source>
+        <translation>L&apos;un des opérandes d&apos;une opération en virgule flottante est dénormalisé.  Une valeur dénormalisée est trop petite pour être représentée comme une valeur en virgule flottante ordinaire.</translation>
+    </message>
+    <message>
+        <source>The thread tried to divide a floating-point value by a floating-point divisor of zero.</source>
+        <translation>Le thread a tenté de diviser une valeur en virgule flottante par un diviseur en virgule flottante nul.</translation>
+    </message>
+    <message>
+        <source>The result of a floating point operation cannot be represented exactly as a decmial fraction.</source>
+        <translation>Le résultat d&apos;une opération en virgule flottante ne peut pas être représenté exactement sous forme de fraction décimale.</translation>
+    </message>
+    <message>
+        <source>This exception represents any floating-point exception not included in this list.</source>
+        <translation>Cette exception représente toute exception en virgule flottante qui ne figure pas dans cette liste.</translation>
+    </message>
+    <message>
+        <source>The exponent of a floating point operation is greater than the magnitude allowed by the correspinding type.</source>
+        <translation>L&apos;exposant d&apos;une opération en virgule flottante dépasse la grandeur permise par le type correspondant.</translation>
+    </message>
+    <message>
+        <source>The stack overflowed or underflowed as the result of a floating-point operation.</source>
+        <translation>La pile a débordé ou s&apos;est vidée à la suite d&apos;une opération en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>The exponent of a floating-point operation is less than the magnitude allowed by the corresponding type.</source>
+        <translation>L&apos;exposant d&apos;une opération en virgule flottante est inférieur à la grandeur permise par le type correspondant.</translation>
+    </message>
+    <message>
+        <source>The thread tried to divide an integer value by an integer divisor of zero.</source>
+        <translation>Le thread a tenté de diviser un entier par un diviseur entier nul.</translation>
+    </message>
+    <message>
+        <source>The result of an integer operation caused a carry out of the most significant bit of the result.</source>
+        <translation>Le résultat d&apos;une opération sur des entiers a provoqué une retenue au-delà du bit de poids fort.</translation>
+    </message>
+    <message>
+        <source>The thread tried to execute an instruction whose operation is not allowed in the current machine mode.</source>
+        <translation>Le thread a tenté d&apos;exécuter une instruction qui n&apos;est pas autorisée dans le mode actuel du processeur.</translation>
+    </message>
+    <message>
+        <source>Exception Occured At &apos;0x%1&apos;, Num Elements in generic exception data array=%2, </source>
+        <translation>Exception survenue à l&apos;adresse &apos;0x%1&apos;, nombre d&apos;éléments du tableau de données de l&apos;exception=%2, </translation>
+    </message>
+    <message>
+        <source>The thread tried to read from or write to a virtual address for which it does not have the appropriate access.  %1Write Error! The inaccessible data is at address &apos;0x%2&apos;.</source>
+        <translation>Le thread a tenté de lire ou d&apos;écrire à une adresse virtuelle à laquelle il n&apos;a pas accès.  %1Erreur d&apos;écriture ! Les données inaccessibles sont à l&apos;adresse &apos;0x%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The thread tried to read from or write to a virtual address for which it does not have the appropriate access.  %1Read Error! The inaccessible data is at address &apos;0x%2&apos;.</source>
+        <translation>Le thread a tenté de lire ou d&apos;écrire à une adresse virtuelle à laquelle il n&apos;a pas accès.  %1Erreur de lecture ! Les données inaccessibles sont à l&apos;adresse &apos;0x%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured</source>
+        <translation>L&apos;exception %1 s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>It appears you are trying to run a macro on a window that it is not compatible with.  Please change the macro to first Activate the window you want to run this macro for, followed by the macro.  Then export the EXE again.</source>
+        <translation>Il semble que vous essayiez d&apos;exécuter une macro dans une fenêtre pour laquelle elle n&apos;a pas été conçue.  Modifiez la macro pour qu&apos;elle active d&apos;abord la fenêtre à laquelle elle est destinée, puis exécute la macro.  Exportez ensuite le programme à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1022,6 @@ Le guide de l&apos;utilisateur s&apos;ouvre avec F1 dans le programme ; voir aus
         <translation>Vous avez des e-mails</translation>
     </message>
     <message>
-        <source>You have %1 messages</source>
-        <translation>Vous avez %1 messages</translation>
-    </message>
-    <message>
         <source>%1 failed to retrieve your email.  Perhaps your settings need to be changed in the File..Preferences window.  (Look in the Program tab).</source>
         <translation>%1 n&apos;a pas pu récupérer vos e-mails.  Il faut peut-être modifier vos réglages dans la fenêtre Fichier..Préférences.  (Voyez l&apos;onglet Programme.)</translation>
     </message>
@@ -1072,6 +1160,13 @@ Le guide de l&apos;utilisateur s&apos;ouvre avec F1 dans le programme ; voir aus
     <message>
         <source>The path to your email program is not found.</source>
         <translation>Le chemin de votre programme de messagerie est introuvable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n messages</source>
+        <translation>
+            <numerusform>Vous avez %n message</numerusform>
+            <numerusform>Vous avez %n messages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1591,6 @@ Voulez-vous quand même modifier la macro sécurisée ?</translation>
         <translation>Veuillez indiquer un nom de fichier pour enregistrer vos macros.</translation>
     </message>
     <message>
-        <source>You have %1 macros</source>
-        <translation>Vous avez %1 macros</translation>
-    </message>
-    <message>
         <source>The macro is ready: press Activate Hot Keys &amp; Hide to use it.</source>
         <translation>La macro est prête : cliquez sur « Activer les raccourcis et masquer » pour l&apos;utiliser.</translation>
     </message>
@@ -1675,6 +1766,13 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <source>There is no file &quot;%1&quot; yet: this is a new, empty macro list that will be saved there when it has macros.</source>
         <translation>Le fichier « %1 » n&apos;existe pas encore : ceci est une nouvelle liste de macros vide, qui y sera enregistrée dès qu&apos;elle contiendra des macros.</translation>
     </message>
+    <message numerus="yes">
+        <source>You have %n macros</source>
+        <translation>
+            <numerusform>Vous avez %n macro</numerusform>
+            <numerusform>Vous avez %n macros</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1729,6 +1827,22 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
     <message>
         <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
         <translation>Ceci est une session Wayland. Tavrik y fonctionne par XWayland : il ne joue et n&apos;enregistre que dans les programmes X11. Les fenêtres des programmes Wayland natifs ne peuvent être ni vues, ni activées, ni recevoir de frappes.</translation>
+    </message>
+    <message>
+        <source>cannot move %1 aside: %2</source>
+        <translation>impossible de mettre %1 de côté : %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2007,13 +2121,12 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <source>tvx: unknown command &apos;%1&apos;</source>
         <translation>tvx : commande inconnue « %1 »</translation>
     </message>
-    <message>
-        <source>tvx: %1 takes 1 argument</source>
-        <translation>tvx : %1 attend 1 argument</translation>
-    </message>
-    <message>
-        <source>tvx: %1 takes %2 arguments</source>
-        <translation>tvx : %1 attend %2 arguments</translation>
+    <message numerus="yes">
+        <source>tvx: %1 takes %n arguments</source>
+        <translation>
+            <numerusform>tvx : %1 attend %n argument</numerusform>
+            <numerusform>tvx : %1 attend %n arguments</numerusform>
+        </translation>
     </message>
 </context>
 <context>

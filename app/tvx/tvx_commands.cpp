@@ -4,6 +4,7 @@
 #include "editor/tvx_text_commands.h"
 #include "macros/macro_file.h"
 #include "macros/macro_json.h"
+#include "platform/counted_translation.h"
 #include "platform/translation.h"
 #include "platform/us_key_names.h"
 #include "stream_message_boxes.h"
@@ -50,7 +51,8 @@ bool LoadForCommand(const std::string &path, macros::MacroList &list, macros::Lo
     }
     if (!report.message.empty()) {
         StreamMessageBoxes boxes(err);
-        platform::ShowErrorBox(boxes, report.message);
+        // The reader's message is the English text it marked; shown in the user's language.
+        platform::ShowErrorBox(boxes, platform::Translate("macros", report.message.c_str()));
     }
     return report.ok();
 }
@@ -119,14 +121,15 @@ int RunTvx(CommandArgs args, std::istream &in, std::ostream &out, std::ostream &
             kCommands.begin(), kCommands.end(), [&args](const TvxCommand &command) { return command.name == args[0]; });
         if (known != kCommands.end() && args.size() == known->argumentCount + 1)
             return known->run(args.subspan(1), in, out, err);
-        if (known == kCommands.end())
+        if (known == kCommands.end()) {
             err << platform::FillIn(platform::Translate("tvx", "tvx: unknown command '%1'"), {args[0]}) << '\n';
-        else if (known->argumentCount == 1)
-            err << platform::FillIn(platform::Translate("tvx", "tvx: %1 takes 1 argument"), {known->name}) << '\n';
-        else
-            err << platform::FillIn(platform::Translate("tvx", "tvx: %1 takes %2 arguments"),
-                       {known->name, std::to_string(known->argumentCount)})
+        } else {
+            // A plain name as the count: lupdate does not see a text with forms behind a cast.
+            const auto arguments = static_cast<int>(known->argumentCount);
+            err << platform::FillIn(
+                       platform::Translate("tvx", "tvx: %1 takes %n arguments", nullptr, arguments), {known->name})
                 << '\n';
+        }
     }
     PrintUsage(err);
     return 2;

@@ -1,6 +1,7 @@
 #include "file_activity_log.h"
 
 #include "platform/posix/xdg_folders.h"
+#include "platform/translation.h"
 
 #include <array>
 #include <cerrno>
@@ -14,9 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string SystemReason(const std::string &what, const fs::path &path, int error)
+// `what` holds the file as %1 and the system's reason as %2.
+std::string SystemReason(const char *what, const fs::path &path, int error)
 {
-    return what + " " + path.string() + ": " + std::strerror(error);
+    return FillIn(Translate("platform", what), {path.string(), std::strerror(error)});
 }
 
 } // namespace
@@ -64,7 +66,8 @@ std::string FileActivityLog::rotateFor(std::uintmax_t entryBytes) const
     fs::path kept = m_options.file;
     kept += ".1";
     fs::rename(m_options.file, kept, error);
-    return error ? "cannot move " + m_options.file.string() + " aside: " + error.message() : std::string();
+    return error ? FillIn(Translate("platform", "cannot move %1 aside: %2"), {m_options.file.string(), error.message()})
+                 : std::string();
 }
 
 std::string FileActivityLog::append(std::string_view text)
@@ -73,13 +76,14 @@ std::string FileActivityLog::append(std::string_view text)
     std::error_code error;
     fs::create_directories(m_options.file.parent_path(), error);
     if (error)
-        return "cannot make the folder " + m_options.file.parent_path().string() + ": " + error.message();
+        return FillIn(Translate("platform", "cannot make the folder %1: %2"),
+            {m_options.file.parent_path().string(), error.message()});
     if (std::string reason = rotateFor(line.size()); !reason.empty())
         return reason;
     // Private: the log says which files the user works on.
     const int file = ::open(m_options.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (file < 0)
-        return SystemReason("cannot open", m_options.file, errno);
+        return SystemReason(TAVRIK_TRANSLATABLE("platform", "cannot open %1: %2"), m_options.file, errno);
     size_t written = 0;
     while (written < line.size()) {
         const ssize_t part = ::write(file, line.data() + written, line.size() - written);
@@ -88,12 +92,12 @@ std::string FileActivityLog::append(std::string_view text)
         if (part <= 0) {
             const int writeError = errno;
             (void)::close(file);
-            return SystemReason("cannot write", m_options.file, writeError);
+            return SystemReason(TAVRIK_TRANSLATABLE("platform", "cannot write %1: %2"), m_options.file, writeError);
         }
         written += static_cast<size_t>(part);
     }
     if (::close(file) != 0)
-        return SystemReason("cannot write", m_options.file, errno);
+        return SystemReason(TAVRIK_TRANSLATABLE("platform", "cannot write %1: %2"), m_options.file, errno);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "program_data.h"
 
+#include "platform/counted_translation.h"
 #include "platform/hook_libraries.h"
 #include "platform/translation.h"
 
@@ -17,6 +18,17 @@ namespace {
 std::string QtTranslate(const char *context, const char *source)
 {
     return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string QtTranslateCounted(const char *context, const char *source, const char *disambiguation, int count)
+{
+    return QCoreApplication::translate(context, source, disambiguation, count).toStdString();
+}
+
+void BindTranslators()
+{
+    SetTranslator(&QtTranslate);
+    SetCountedTranslator(&QtTranslateCounted);
 }
 
 // "de_DE.UTF-8@euro" as "de_DE" and "de"; nothing for the C locale.
@@ -62,6 +74,10 @@ QStringList WantedLanguages(const QProcessEnvironment &environment)
 
 QString LoadTranslations(const QString &folder, const QProcessEnvironment &environment)
 {
+    // English's own forms of the texts that count things; any language installed after it
+    // is asked first.
+    if (Install(QStringLiteral("tavrik_en"), folder))
+        BindTranslators();
     for (const QString &language : WantedLanguages(environment)) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
@@ -69,7 +85,7 @@ QString LoadTranslations(const QString &folder, const QProcessEnvironment &envir
             continue;
         Install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         Install(QStringLiteral("tavrik_") + language, folder);
-        SetTranslator(&QtTranslate);
+        BindTranslators();
         return language;
     }
     return {};

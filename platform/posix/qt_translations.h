@@ -1,7 +1,8 @@
 // The user's language for the Qt programs: Qt's own texts (standard buttons, file dialogs)
 // and Tavrik's, from the .qm files that the build lays beside the programs (translations/)
 // and an installed tree under share/tavrik/translations. English is the language of the
-// sources, so it needs no file and is what every missing translation falls back to.
+// sources and what every missing translation falls back to; its file holds only the
+// forms of the texts that count things.
 #pragma once
 
 #include <QProcessEnvironment>
@@ -16,10 +17,12 @@ namespace tavrik::platform::posix {
 // still gets its language. "C" and "POSIX" ask for English.
 QStringList WantedLanguages(const QProcessEnvironment &environment);
 
-// Installs, into the running QCoreApplication, the translations of the first wanted language
-// that `folder` holds a tavrik_<language>.qm for, with Qt's own qtbase_<language>.qm, and
-// binds the core's Translate to them. A wanted English that comes first, or no file, installs
-// nothing. Returns the language installed, or empty for English.
+// Installs, into the running QCoreApplication, English's forms of the texts that count
+// things (tavrik_en.qm, the only English file), then the translations of the first wanted
+// language that `folder` holds a tavrik_<language>.qm for, with Qt's own
+// qtbase_<language>.qm, and binds the core's Translate to them. A wanted English that comes
+// first, or no file, installs no other language. Returns the language installed, or empty
+// for English.
 QString LoadTranslations(const QString &folder, const QProcessEnvironment &environment);
 
 // LoadTranslations from the program's own translations folder (see FindProgramData) for the

@@ -1,5 +1,6 @@
 #include "qt_translations.h"
 
+#include "platform/counted_translation.h"
 #include "platform/translation.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,37 @@ TEST(LoadTranslations, InstallsTheFirstLanguageThatHasAFile)
     EXPECT_EQ(Translate("model", "Question"), "Frage");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     SetTranslator(nullptr);
+    SetCountedTranslator(nullptr);
+}
+
+// A text that counts takes the form of the language for the count, English's own included.
+TEST(LoadTranslations, CountedTextsTakeTheFormOfTheirLanguage)
+{
+    int argc = 1;
+    char name[] = "translations_test";
+    char *argv[] = {name};
+    const struct {
+        const char *language;
+        int count;
+        const char *expected;
+    } cases[] = {
+        {"en", 1, "You have 1 macro"},
+        {"en", 0, "You have 0 macros"},
+        {"en", 2, "You have 2 macros"},
+        {"de", 1, "Sie haben 1 Makro"},
+        {"de", 0, "Sie haben 0 Makros"},
+        {"fr", 0, "Vous avez 0 macro"},
+        {"fr", 1, "Vous avez 1 macro"},
+        {"fr", 2, "Vous avez 2 macros"},
+    };
+    for (const auto &c : cases) {
+        // Each language in an application of its own: the translators go with it.
+        const QCoreApplication application(argc, argv);
+        LoadTranslations(QStringLiteral(TAVRIK_TRANSLATIONS_DIR), Environment({{"LANGUAGE", c.language}}));
+        EXPECT_EQ(Translate("model", "You have %n macros", nullptr, c.count), c.expected) << c.language;
+    }
+    SetTranslator(nullptr);
+    SetCountedTranslator(nullptr);
 }
 
 } // namespace
