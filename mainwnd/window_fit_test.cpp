@@ -1,8 +1,11 @@
 // Every window of the program on a small screen, on Qt's offscreen platform: the test runs
-// once per screen (a configured screen size and scale factor, given by its CMake entry).
-// Each window opens no larger than the screen leaves room for beside a title bar, can be
-// made that small, and shows its dialog buttons whole and on the screen; pages that
-// switch (the Preferences' tabs, the wizard's pages) are looked at one by one.
+// once per screen and language (a configured screen size and scale factor, and LANGUAGE,
+// given by its CMake entry), with the translations the program loads. Each window opens no
+// larger than the screen leaves room for beside a title bar, can be made that small, shows
+// its dialog buttons whole and on the screen, and gives every text the room it needs;
+// pages that switch (the Preferences' tabs, the wizard's pages) are looked at one by one.
+// With TAVRIK_SCREENSHOT_DIR set, each window is also left there as a picture
+// (<language>-<screen>-<window>.png).
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 
@@ -14,6 +17,7 @@
 #include "editor/gui/macro_pick_dlgs.h"
 #include "engine/gui/playback_windows.h"
 #include "mail/gui/email_list_dlg.h"
+#include "platform/posix/qt_translations.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/temporary_folder.h"
@@ -24,6 +28,7 @@
 #include "widgets/msg_box_dlg.h"
 #include "widgets/screen_fit.h"
 #include "widgets/small_dialogs.h"
+#include "widgets/testing/text_fit_check.h"
 #include "wizard/program_list_page.h"
 #include "wizard/repeat_dlg.h"
 #include "wizard/testing/wizard_fixture.h"
@@ -33,6 +38,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -102,6 +108,26 @@ std::string Misfits(const QWidget &window, const QList<QAbstractButton *> &extra
     return found.join(QStringLiteral("; ")).toStdString();
 }
 
+// The language of this run, as its CMake entry gives it in LANGUAGE.
+QString RunLanguage()
+{
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+}
+
+// What of the shown `window` is cut off or overlaps (empty when nothing is), leaving a
+// picture of it named `name` in TAVRIK_SCREENSHOT_DIR when that is set.
+std::string CutTexts(QWidget &window, const QString &name)
+{
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TAVRIK_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+        QString file = QStringLiteral("%1-%2-%3.png")
+                           .arg(RunLanguage(), QString::fromUtf8(std::getenv("TAVRIK_TEST_SCREEN")), name);
+        file.replace(QLatin1Char(' '), QLatin1Char('-'));
+        window.grab().save(QDir(folder).filePath(file));
+    }
+    return widgets::testing::CutTexts(window).join(QStringLiteral("\n")).toStdString();
+}
+
 void ShowAndSettle(QWidget &window)
 {
     window.show();
@@ -111,7 +137,12 @@ void ShowAndSettle(QWidget &window)
 
 class WindowFitTest : public ::testing::Test, protected wizard::testing::WizardFixture {
 protected:
-    static void SetUpTestSuite() { platform::testing::OffscreenApplication(); }
+    static void SetUpTestSuite()
+    {
+        platform::testing::OffscreenApplication();
+        loadedLanguage = platform::posix::LoadTranslations(
+            QStringLiteral(TAVRIK_TRANSLATIONS), QProcessEnvironment::systemEnvironment());
+    }
 
     // The screen this run is for, as its CMake entry configured it (logical pixels).
     static void expectConfiguredScreen()
@@ -120,6 +151,7 @@ protected:
         ASSERT_NE(expected, nullptr) << "run through ctest, which configures the screen";
         const QSize size = QGuiApplication::primaryScreen()->size();
         EXPECT_EQ(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QString::fromUtf8(expected));
+        EXPECT_EQ(loadedLanguage.isEmpty() ? QStringLiteral("en") : loadedLanguage, RunLanguage());
     }
 
     void openMainWindow()
@@ -146,6 +178,7 @@ protected:
     std::unique_ptr<platform::posix::SingleInstance> instance;
     std::unique_ptr<model::TavrikDocument> document;
     std::unique_ptr<CTavrikDlg> window;
+    static inline QString loadedLanguage;
 };
 
 TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
@@ -154,6 +187,7 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     openMainWindow();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_EQ(Misfits(*window, window->findChildren<QAbstractButton *>()), "");
+    EXPECT_EQ(CutTexts(*window, QStringLiteral("main")), "");
 }
 
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
@@ -170,6 +204,8 @@ TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
         tabs->setCurrentIndex(page);
         QCoreApplication::processEvents();
         EXPECT_EQ(Misfits(preferences), "") << tabs->tabText(page).toStdString();
+        EXPECT_EQ(CutTexts(preferences, QStringLiteral("preferences-%1").arg(page)), "")
+            << tabs->tabText(page).toStdString();
     }
 }
 
@@ -185,6 +221,8 @@ TEST_F(WindowFitTest, EveryWizardPageFitsWithItsButtons)
         sheet->setActivePage(page);
         settle();
         EXPECT_EQ(Misfits(*sheet, buttons), "") << page->objectName().toStdString();
+        EXPECT_EQ(CutTexts(*sheet, QStringLiteral("wizard-") + page->objectName()), "")
+            << page->objectName().toStdString();
     }
 }
 
@@ -258,6 +296,7 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         const std::unique_ptr<QWidget> shown = make();
         ShowAndSettle(*shown);
         EXPECT_EQ(Misfits(*shown), "") << name;
+        EXPECT_EQ(CutTexts(*shown, QString::fromUtf8(name)), "") << name;
     }
 }
 
@@ -271,7 +310,8 @@ TEST_F(WindowFitTest, TheScheduleQuestionFitsWithItsChoices)
         for (QWidget *question : QApplication::topLevelWidgets()) {
             if (question->objectName() != widgets::IdName(Id::ScheduleQuestion) || !question->isVisible())
                 continue;
-            misfits = Misfits(*question, question->findChildren<QAbstractButton *>());
+            misfits = Misfits(*question, question->findChildren<QAbstractButton *>()) +
+                CutTexts(*question, QStringLiteral("schedule-question"));
             question->close();
         }
     });
