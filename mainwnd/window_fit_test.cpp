@@ -39,6 +39,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -190,6 +193,30 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     EXPECT_EQ(CutTexts(*window, QStringLiteral("main")), "");
 }
 
+// The menus of the menu bar, the rows' menu and the tray's menu, each shown as a pop-up.
+TEST_F(WindowFitTest, EveryMenuOfTheMainWindowFits)
+{
+    expectConfiguredScreen();
+    openMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    QList<QMenu *> menus;
+    for (QAction *title : window->menuBar()->actions())
+        menus.push_back(title->menu());
+    for (QMenu *menu : window->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        menus.push_back(menu);
+    ASSERT_EQ(menus.size(), 6);
+    const QRect available = window->screen()->availableGeometry();
+    for (QMenu *menu : menus) {
+        const QString name = widgets::WithoutMnemonic(menu->title().isEmpty() ? menu->actions().value(0)->text()
+                                                                              : menu->title());
+        menu->popup(available.topLeft());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(available.contains(menu->geometry())) << name.toStdString();
+        EXPECT_EQ(CutTexts(*menu, QStringLiteral("menu-") + name), "") << name.toStdString();
+        menu->hide();
+    }
+}
+
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
 {
     expectConfiguredScreen();
@@ -279,10 +306,33 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
             }},
         {"input line",
             [&] {
-                return std::make_unique<widgets::CInputLineDlg>(
-                    nullptr, QStringLiteral("Export"), QStringLiteral("Name of the program:"), QString());
+                return std::make_unique<widgets::CInputLineDlg>(nullptr,
+                    QCoreApplication::translate("editor", "What kind of data will be typed at this point in the macro?"),
+                    QCoreApplication::translate(
+                        "editor", "Enter a label that reminds you of what will be typed at this point"),
+                    QString());
             }},
-        {"message", [&] { return std::make_unique<widgets::CMsgBoxDlg>(nullptr, QStringLiteral("A note")); }},
+        {"message",
+            [&] {
+                return std::make_unique<widgets::CMsgBoxDlg>(nullptr,
+                    QCoreApplication::translate("mainwnd",
+                        "%1 is perfect for all of the reptitive tasks you find yourself doing everyday, such as "
+                        "playing games, word processing, data and text editing, etc.\n\nJust click the <Add> button "
+                        "to begin.\n\nWe hope you enjoy %1.  Please visit our web site at %2")
+                        .arg(QStringLiteral("Tavrik"), QStringLiteral("https://tavrik.example")),
+                    QStringLiteral("Tavrik"));
+            }},
+        {"message box",
+            [&] {
+                // As the program's message boxes make it, with Qt's translated buttons.
+                return std::make_unique<QMessageBox>(QMessageBox::Question,
+                    QCoreApplication::translate("model", "Start Recording"),
+                    QCoreApplication::translate("model",
+                        "Press <Ok> to begin recording.  When you are finished recording your macro press the <%1> "
+                        "key on your keyboard.  If you do not want to record a macro now press <Cancel>.")
+                        .arg(QStringLiteral("Pause")),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            }},
         {"sample offer", [&] { return std::make_unique<widgets::CSampleMacroDlg>(nullptr); }},
         {"password", [&] { return std::make_unique<widgets::CPasswordDlg>(nullptr, "secret", quiet); }},
         {"new hot key",
