@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -191,6 +192,16 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_EQ(Misfits(*window, window->findChildren<QAbstractButton *>()), "");
     EXPECT_EQ(CutTexts(*window, QStringLiteral("main")), "");
+
+    // The status line's longest text wraps onto more lines.
+    auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+    ASSERT_NE(status, nullptr);
+    status->setText(QCoreApplication::translate("mainwnd",
+        "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task bar or "
+        "the window list."));
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutTexts(*window, QStringLiteral("main-narrow")), "");
 }
 
 // The menus of the menu bar, the rows' menu and the tray's menu, each shown as a pop-up.
@@ -207,8 +218,8 @@ TEST_F(WindowFitTest, EveryMenuOfTheMainWindowFits)
     ASSERT_EQ(menus.size(), 6);
     const QRect available = window->screen()->availableGeometry();
     for (QMenu *menu : menus) {
-        const QString name = widgets::WithoutMnemonic(menu->title().isEmpty() ? menu->actions().value(0)->text()
-                                                                              : menu->title());
+        const QString name =
+            widgets::WithoutMnemonic(menu->title().isEmpty() ? menu->actions().value(0)->text() : menu->title());
         menu->popup(available.topLeft());
         QCoreApplication::processEvents();
         EXPECT_TRUE(available.contains(menu->geometry())) << name.toStdString();
@@ -307,7 +318,8 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         {"input line",
             [&] {
                 return std::make_unique<widgets::CInputLineDlg>(nullptr,
-                    QCoreApplication::translate("editor", "What kind of data will be typed at this point in the macro?"),
+                    QCoreApplication::translate(
+                        "editor", "What kind of data will be typed at this point in the macro?"),
                     QCoreApplication::translate(
                         "editor", "Enter a label that reminds you of what will be typed at this point"),
                     QString());
