@@ -25,6 +25,7 @@
 #include "preferences/preferences_sheet.h"
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
+#include "widgets/load_progress_dlg.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/screen_fit.h"
 #include "widgets/small_dialogs.h"
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -226,6 +228,19 @@ TEST_F(WindowFitTest, EveryMenuOfTheMainWindowFits)
         EXPECT_EQ(CutTexts(*menu, QStringLiteral("menu-") + name), "") << name.toStdString();
         menu->hide();
     }
+}
+
+TEST_F(WindowFitTest, TheLoadProgressFitsWithItsCancel)
+{
+    expectConfiguredScreen();
+    openMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    widgets::LoadProgressDialog progress(window.get(), QStringLiteral("Sample Macros.tvx"), document->hold(), 0);
+    progress.keepLoading(1, 4);
+    ASSERT_NE(progress.dialog(), nullptr);
+    ShowAndSettle(*progress.dialog());
+    EXPECT_EQ(Misfits(*progress.dialog()), "");
+    EXPECT_EQ(CutTexts(*progress.dialog(), QStringLiteral("load-progress")), "");
 }
 
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
