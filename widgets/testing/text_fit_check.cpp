@@ -1,5 +1,6 @@
 #include "text_fit_check.h"
 
+#include "widgets/caption_width.h"
 #include "widgets/screen_fit.h"
 
 #include <QAbstractItemModel>
@@ -260,6 +261,11 @@ void CheckPlaces(const QWidget &parent, const QWidget &window, QStringList &cut)
 QStringList CutTexts(const QWidget &window)
 {
     QStringList cut;
+    if (!window.windowTitle().isEmpty() && window.width() < CaptionWidth(window))
+        cut << QStringLiteral("caption \"%1\": window %2 wide, needs %3")
+                   .arg(window.windowTitle())
+                   .arg(window.width())
+                   .arg(CaptionWidth(window));
     CheckPlaces(window, window, cut);
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->window() != &window || !widget->isVisibleTo(&window))

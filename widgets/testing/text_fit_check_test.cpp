@@ -122,6 +122,19 @@ TEST(CutTexts, FindsTextThatHasLessRoomThanItNeeds)
     }
 }
 
+TEST(CutTexts, FindsACaptionWiderThanItsWindow)
+{
+    platform::testing::OffscreenApplication();
+    LaidOut shown;
+    shown.row->addWidget(new QLabel(QStringLiteral("Ja")));
+    shown.window.setWindowTitle(QStringLiteral("Ja"));
+    shown.window.resize(300, 100);
+    shown.show();
+    EXPECT_EQ(CutIn(shown.window), "");
+    shown.window.setWindowTitle(kLong);
+    EXPECT_EQ(CutTexts(shown.window).size(), 1) << CutIn(shown.window);
+}
+
 TEST(CutTexts, FindsWidgetsThatOverlapOrStickOut)
 {
     platform::testing::OffscreenApplication();
