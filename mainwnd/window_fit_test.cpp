@@ -120,6 +120,17 @@ QString RunLanguage()
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
 }
 
+// The program's text `source` of `context` in this run's language; a text that has no
+// translation (its source changed since this test copied it) fails in German and French.
+QString Translated(const char *context, const char *source)
+{
+    const QString text = QCoreApplication::translate(context, source);
+    if (RunLanguage() != QLatin1String("en")) {
+        EXPECT_NE(text, QString::fromUtf8(source)) << "no translation: " << source;
+    }
+    return text;
+}
+
 // What of the shown `window` is cut off or overlaps (empty when nothing is), leaving a
 // picture of it named `name` in TAVRIK_SCREENSHOT_DIR when that is set.
 std::string CutTexts(QWidget &window, const QString &name)
@@ -198,7 +209,7 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     // The status line's longest text wraps onto more lines.
     auto *status = widgets::FindById<QLabel>(*window, Id::Status);
     ASSERT_NE(status, nullptr);
-    status->setText(QCoreApplication::translate("mainwnd",
+    status->setText(Translated("mainwnd",
         "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task bar or "
         "the window list."));
     window->resize(window->minimumSizeHint().width(), window->height());
@@ -333,16 +344,14 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         {"input line",
             [&] {
                 return std::make_unique<widgets::CInputLineDlg>(nullptr,
-                    QCoreApplication::translate(
-                        "editor", "What kind of data will be typed at this point in the macro?"),
-                    QCoreApplication::translate(
-                        "editor", "Enter a label that reminds you of what will be typed at this point"),
+                    Translated("editor", "What kind of data will be typed at this point in the macro?"),
+                    Translated("editor", "Enter a label that reminds you of what will be typed at this point"),
                     QString());
             }},
         {"message",
             [&] {
                 return std::make_unique<widgets::CMsgBoxDlg>(nullptr,
-                    QCoreApplication::translate("mainwnd",
+                    Translated("mainwnd",
                         "%1 is perfect for all of the reptitive tasks you find yourself doing everyday, such as "
                         "playing games, word processing, data and text editing, etc.\n\nJust click the <Add> button "
                         "to begin.\n\nWe hope you enjoy %1.  Please visit our web site at %2")
@@ -352,9 +361,8 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         {"message box",
             [&] {
                 // As the program's message boxes make it, with Qt's translated buttons.
-                return std::make_unique<QMessageBox>(QMessageBox::Question,
-                    QCoreApplication::translate("model", "Start Recording"),
-                    QCoreApplication::translate("model",
+                return std::make_unique<QMessageBox>(QMessageBox::Question, Translated("model", "Start Recording"),
+                    Translated("model",
                         "Press <Ok> to begin recording.  When you are finished recording your macro press the <%1> "
                         "key on your keyboard.  If you do not want to record a macro now press <Cancel>.")
                         .arg(QStringLiteral("Pause")),
