@@ -124,7 +124,7 @@ QString RunLanguage()
 // translation (its source changed since this test copied it) fails in German and French.
 QString Translated(const char *context, const char *source)
 {
-    const QString text = QCoreApplication::translate(context, source);
+    QString text = QCoreApplication::translate(context, source);
     if (RunLanguage() != QLatin1String("en")) {
         EXPECT_NE(text, QString::fromUtf8(source)) << "no translation: " << source;
     }
@@ -413,7 +413,7 @@ TEST_F(WindowFitTest, ASavedRectangleOpensWithinTheScreenAndIsKeptUntilTheUserRe
 {
     expectConfiguredScreen();
     struct Case {
-        const char *name;
+        const char *name = nullptr;
         QSize resizedTo; // empty: left alone
         QSize stored;
     };
