@@ -1,8 +1,11 @@
 // Every window of the program on a small screen, on Qt's offscreen platform: the test runs
-// once per screen (a configured screen size and scale factor, given by its CMake entry).
-// Each window opens no larger than the screen leaves room for beside a title bar, can be
-// made that small, and shows its dialog buttons whole and on the screen; pages that
-// switch (the Preferences' tabs, the wizard's pages) are looked at one by one.
+// once per screen and language (a configured screen size and scale factor, and LANGUAGE,
+// given by its CMake entry), with the translations the program loads. Each window opens no
+// larger than the screen leaves room for beside a title bar, can be made that small, shows
+// its dialog buttons whole and on the screen, and gives every text the room it needs;
+// pages that switch (the Preferences' tabs, the wizard's pages) are looked at one by one.
+// With TAVRIK_SCREENSHOT_DIR set, each window is also left there as a picture
+// (<language>-<screen>-<window>.png).
 #include "mainwnd/schedule_dialogs.h"
 #include "mainwnd/tavrik_dlg.h"
 
@@ -14,6 +17,7 @@
 #include "editor/gui/macro_pick_dlgs.h"
 #include "engine/gui/playback_windows.h"
 #include "mail/gui/email_list_dlg.h"
+#include "platform/posix/qt_translations.h"
 #include "platform/testing/memory_settings_backend.h"
 #include "platform/testing/offscreen_application.h"
 #include "platform/testing/temporary_folder.h"
@@ -21,9 +25,11 @@
 #include "preferences/preferences_sheet.h"
 #include "widgets/control_ids.h"
 #include "widgets/input_line_dlg.h"
+#include "widgets/load_progress_dlg.h"
 #include "widgets/msg_box_dlg.h"
 #include "widgets/screen_fit.h"
 #include "widgets/small_dialogs.h"
+#include "widgets/testing/text_fit_check.h"
 #include "wizard/program_list_page.h"
 #include "wizard/repeat_dlg.h"
 #include "wizard/testing/wizard_fixture.h"
@@ -33,6 +39,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -102,6 +114,37 @@ std::string Misfits(const QWidget &window, const QList<QAbstractButton *> &extra
     return found.join(QStringLiteral("; ")).toStdString();
 }
 
+// The language of this run, as its CMake entry gives it in LANGUAGE.
+QString RunLanguage()
+{
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+}
+
+// The program's text `source` of `context` in this run's language; a text that has no
+// translation (its source changed since this test copied it) fails in German and French.
+QString Translated(const char *context, const char *source)
+{
+    QString text = QCoreApplication::translate(context, source);
+    if (RunLanguage() != QLatin1String("en")) {
+        EXPECT_NE(text, QString::fromUtf8(source)) << "no translation: " << source;
+    }
+    return text;
+}
+
+// What of the shown `window` is cut off or overlaps (empty when nothing is), leaving a
+// picture of it named `name` in TAVRIK_SCREENSHOT_DIR when that is set.
+std::string CutTexts(QWidget &window, const QString &name)
+{
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TAVRIK_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+        QString file = QStringLiteral("%1-%2-%3.png")
+                           .arg(RunLanguage(), QString::fromUtf8(std::getenv("TAVRIK_TEST_SCREEN")), name);
+        file.replace(QLatin1Char(' '), QLatin1Char('-'));
+        window.grab().save(QDir(folder).filePath(file));
+    }
+    return widgets::testing::CutTexts(window).join(QStringLiteral("\n")).toStdString();
+}
+
 void ShowAndSettle(QWidget &window)
 {
     window.show();
@@ -111,7 +154,12 @@ void ShowAndSettle(QWidget &window)
 
 class WindowFitTest : public ::testing::Test, protected wizard::testing::WizardFixture {
 protected:
-    static void SetUpTestSuite() { platform::testing::OffscreenApplication(); }
+    static void SetUpTestSuite()
+    {
+        platform::testing::OffscreenApplication();
+        loadedLanguage = platform::posix::LoadTranslations(
+            QStringLiteral(TAVRIK_TRANSLATIONS), QProcessEnvironment::systemEnvironment());
+    }
 
     // The screen this run is for, as its CMake entry configured it (logical pixels).
     static void expectConfiguredScreen()
@@ -120,6 +168,7 @@ protected:
         ASSERT_NE(expected, nullptr) << "run through ctest, which configures the screen";
         const QSize size = QGuiApplication::primaryScreen()->size();
         EXPECT_EQ(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QString::fromUtf8(expected));
+        EXPECT_EQ(loadedLanguage.isEmpty() ? QStringLiteral("en") : loadedLanguage, RunLanguage());
     }
 
     void openMainWindow()
@@ -146,6 +195,7 @@ protected:
     std::unique_ptr<platform::posix::SingleInstance> instance;
     std::unique_ptr<model::TavrikDocument> document;
     std::unique_ptr<CTavrikDlg> window;
+    static inline QString loadedLanguage;
 };
 
 TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
@@ -154,6 +204,54 @@ TEST_F(WindowFitTest, TheMainWindowFitsWithItsButtonRow)
     openMainWindow();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_EQ(Misfits(*window, window->findChildren<QAbstractButton *>()), "");
+    EXPECT_EQ(CutTexts(*window, QStringLiteral("main")), "");
+
+    // The status line's longest text wraps onto more lines.
+    auto *status = widgets::FindById<QLabel>(*window, Id::Status);
+    ASSERT_NE(status, nullptr);
+    status->setText(Translated("mainwnd",
+        "There is no system tray: Tavrik is minimised with its hot keys active. Bring it back from the task bar or "
+        "the window list."));
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutTexts(*window, QStringLiteral("main-narrow")), "");
+}
+
+// The menus of the menu bar, the rows' menu and the tray's menu, each shown as a pop-up.
+TEST_F(WindowFitTest, EveryMenuOfTheMainWindowFits)
+{
+    expectConfiguredScreen();
+    openMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    QList<QMenu *> menus;
+    for (QAction *title : window->menuBar()->actions())
+        menus.push_back(title->menu());
+    for (QMenu *menu : window->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        menus.push_back(menu);
+    ASSERT_EQ(menus.size(), 6);
+    const QRect available = window->screen()->availableGeometry();
+    for (QMenu *menu : menus) {
+        const QString name =
+            widgets::WithoutMnemonic(menu->title().isEmpty() ? menu->actions().value(0)->text() : menu->title());
+        menu->popup(available.topLeft());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(available.contains(menu->geometry())) << name.toStdString();
+        EXPECT_EQ(CutTexts(*menu, QStringLiteral("menu-") + name), "") << name.toStdString();
+        menu->hide();
+    }
+}
+
+TEST_F(WindowFitTest, TheLoadProgressFitsWithItsCancel)
+{
+    expectConfiguredScreen();
+    openMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    widgets::LoadProgressDialog progress(window.get(), QStringLiteral("Sample Macros.tvx"), document->hold(), 0);
+    progress.keepLoading(1, 4);
+    ASSERT_NE(progress.dialog(), nullptr);
+    ShowAndSettle(*progress.dialog());
+    EXPECT_EQ(Misfits(*progress.dialog()), "");
+    EXPECT_EQ(CutTexts(*progress.dialog(), QStringLiteral("load-progress")), "");
 }
 
 TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
@@ -170,6 +268,8 @@ TEST_F(WindowFitTest, EveryPreferencesPageFitsWithOkCancelAndApply)
         tabs->setCurrentIndex(page);
         QCoreApplication::processEvents();
         EXPECT_EQ(Misfits(preferences), "") << tabs->tabText(page).toStdString();
+        EXPECT_EQ(CutTexts(preferences, QStringLiteral("preferences-%1").arg(page)), "")
+            << tabs->tabText(page).toStdString();
     }
 }
 
@@ -185,6 +285,8 @@ TEST_F(WindowFitTest, EveryWizardPageFitsWithItsButtons)
         sheet->setActivePage(page);
         settle();
         EXPECT_EQ(Misfits(*sheet, buttons), "") << page->objectName().toStdString();
+        EXPECT_EQ(CutTexts(*sheet, QStringLiteral("wizard-") + page->objectName()), "")
+            << page->objectName().toStdString();
     }
 }
 
@@ -241,10 +343,31 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
             }},
         {"input line",
             [&] {
-                return std::make_unique<widgets::CInputLineDlg>(
-                    nullptr, QStringLiteral("Export"), QStringLiteral("Name of the program:"), QString());
+                return std::make_unique<widgets::CInputLineDlg>(nullptr,
+                    Translated("editor", "What kind of data will be typed at this point in the macro?"),
+                    Translated("editor", "Enter a label that reminds you of what will be typed at this point"),
+                    QString());
             }},
-        {"message", [&] { return std::make_unique<widgets::CMsgBoxDlg>(nullptr, QStringLiteral("A note")); }},
+        {"message",
+            [&] {
+                return std::make_unique<widgets::CMsgBoxDlg>(nullptr,
+                    Translated("mainwnd",
+                        "%1 is perfect for all of the reptitive tasks you find yourself doing everyday, such as "
+                        "playing games, word processing, data and text editing, etc.\n\nJust click the <Add> button "
+                        "to begin.\n\nWe hope you enjoy %1.  Please visit our web site at %2")
+                        .arg(QStringLiteral("Tavrik"), QStringLiteral("https://tavrik.example")),
+                    QStringLiteral("Tavrik"));
+            }},
+        {"message box",
+            [&] {
+                // As the program's message boxes make it, with Qt's translated buttons.
+                return std::make_unique<QMessageBox>(QMessageBox::Question, Translated("model", "Start Recording"),
+                    Translated("model",
+                        "Press <Ok> to begin recording.  When you are finished recording your macro press the <%1> "
+                        "key on your keyboard.  If you do not want to record a macro now press <Cancel>.")
+                        .arg(QStringLiteral("Pause")),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            }},
         {"sample offer", [&] { return std::make_unique<widgets::CSampleMacroDlg>(nullptr); }},
         {"password", [&] { return std::make_unique<widgets::CPasswordDlg>(nullptr, "secret", quiet); }},
         {"new hot key",
@@ -258,6 +381,7 @@ TEST_F(WindowFitTest, EveryOtherWindowFitsWithItsButtons)
         const std::unique_ptr<QWidget> shown = make();
         ShowAndSettle(*shown);
         EXPECT_EQ(Misfits(*shown), "") << name;
+        EXPECT_EQ(CutTexts(*shown, QString::fromUtf8(name)), "") << name;
     }
 }
 
@@ -271,7 +395,8 @@ TEST_F(WindowFitTest, TheScheduleQuestionFitsWithItsChoices)
         for (QWidget *question : QApplication::topLevelWidgets()) {
             if (question->objectName() != widgets::IdName(Id::ScheduleQuestion) || !question->isVisible())
                 continue;
-            misfits = Misfits(*question, question->findChildren<QAbstractButton *>());
+            misfits = Misfits(*question, question->findChildren<QAbstractButton *>()) +
+                CutTexts(*question, QStringLiteral("schedule-question"));
             question->close();
         }
     });
@@ -288,7 +413,7 @@ TEST_F(WindowFitTest, ASavedRectangleOpensWithinTheScreenAndIsKeptUntilTheUserRe
 {
     expectConfiguredScreen();
     struct Case {
-        const char *name;
+        const char *name = nullptr;
         QSize resizedTo; // empty: left alone
         QSize stored;
     };

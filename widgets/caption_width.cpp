@@ -1,6 +1,7 @@
 #include "caption_width.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLayout>
 #include <QSpacerItem>
 #include <QWidget>
@@ -21,8 +22,13 @@ int CaptionWidth(const QWidget &window)
 
 void FitCaption(QWidget &window)
 {
-    // An empty item adds no spacing; its width counts towards the layout's minimum.
-    window.layout()->addItem(new QSpacerItem(CaptionWidth(window), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    // An empty item adds no spacing; its width counts towards the layout's minimum. A
+    // grid takes it as a row of its own across every column, not as a further column.
+    auto *strut = new QSpacerItem(CaptionWidth(window), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(window.layout()))
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        window.layout()->addItem(strut);
 }
 
 } // namespace tavrik::widgets

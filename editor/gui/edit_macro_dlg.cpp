@@ -24,10 +24,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrik::editor::gui {
 
@@ -237,7 +240,9 @@ CEditMacroDlg::CEditMacroDlg(QWidget *parent, macros::EventList &events, const E
     m_colourTimer.setInterval(1000);
     connect(&m_colourTimer, &QTimer::timeout, this, &CEditMacroDlg::colourTick);
     m_colourTimer.start();
-    widgets::FitToScreen(*this, QSize(900, 600));
+    // Wider than usual when a translation's key names need it, so that the key row does not
+    // scroll while the screen has room.
+    widgets::FitToScreen(*this, QSize(std::max(900, sizeHint().width()), 600));
 }
 
 CEditMacroDlg::~CEditMacroDlg() = default;
@@ -261,6 +266,9 @@ void CEditMacroDlg::fillCommandList()
         auto *item = new QListWidgetItem(QCoreApplication::translate("editor", entry.text), m_commands);
         item->setData(Qt::UserRole, entry.command);
     }
+    // Every command's name shows whole, however long its translation.
+    m_commands->setMinimumWidth(m_commands->sizeHintForColumn(0) + 2 * m_commands->frameWidth() +
+        m_commands->verticalScrollBar()->sizeHint().width());
     connect(m_commands, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem *item) { runCommand(item->data(Qt::UserRole).toInt()); });
     // Enter on the current entry acts as a double click, and goes no further: the

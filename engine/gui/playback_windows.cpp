@@ -3,6 +3,7 @@
 #include "platform/qt_text.h"
 #include "platform/translation.h"
 #include "playback_window_ids.h"
+#include "widgets/caption_width.h"
 #include "widgets/control_ids.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ CMacroProgressDlg::CMacroProgressDlg(QWidget *parent, int x, int y) : QDialog(pa
     layout->addWidget(new QLabel(QCoreApplication::translate("engine", "Mouse Location"), this), 2, 0);
     m_mouse = widgets::WithId(new QLabel(this), Id::Progress::Mouse);
     layout->addWidget(m_mouse, 2, 1);
+    widgets::FitCaption(*this);
     resize(225, 90);
     move(x, y);
 }
@@ -96,6 +98,7 @@ CPauseDlg::CPauseDlg(QWidget *parent, int x, int y, const std::string &message) 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    widgets::FitCaption(*this);
     resize(220, 100);
     // Placed before it is shown, as the progress window is: the position is then the
     // frame's, where a move once mapped would place the window's inside there instead.
@@ -131,6 +134,7 @@ CEnterDataDlg::CEnterDataDlg(QWidget *parent, const std::string &label, platform
     connect(buttons, &QDialogButtonBox::accepted, this, &CEnterDataDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    widgets::FitCaption(*this);
     connect(m_field, &QPlainTextEdit::textChanged, this, &CEnterDataDlg::fitToLines);
 }
 
