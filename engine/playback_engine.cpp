@@ -33,24 +33,30 @@ void PlaybackEngine::PostToHost(void *context, uint32_t message, uintptr_t wPara
 
 std::optional<RepeatLine> RepeatText(int32_t repeatType, unsigned runCounter, int32_t repeatCount, int64_t secondsLeft)
 {
-    std::array<char, 64> text{};
     switch (repeatType) {
-    case macros::RepeatType::Count:
+    case macros::RepeatType::Count: {
         if (static_cast<int64_t>(runCounter) > static_cast<int64_t>(repeatCount))
             return std::nullopt;
-        (void)std::snprintf(text.data(), text.size(), "%u of %d", runCounter, repeatCount);
-        return RepeatLine{text.data(), true};
-    case macros::RepeatType::UntilStopped:
-        (void)std::snprintf(text.data(), text.size(), runCounter == 1 ? "%u time" : "%u times", runCounter);
-        return RepeatLine{text.data(), true};
+        const std::string run = std::to_string(runCounter);
+        const std::string count = std::to_string(repeatCount);
+        return RepeatLine{platform::FillIn(platform::Translate("engine", "%1 of %2"), {run, count}), true};
+    }
+    case macros::RepeatType::UntilStopped: {
+        const std::string run = std::to_string(runCounter);
+        return RepeatLine{platform::FillIn(runCounter == 1 ? platform::Translate("engine", "%1 time")
+                                                           : platform::Translate("engine", "%1 times"),
+                              {run}),
+            true};
+    }
     case macros::RepeatType::ForTime: {
         const int64_t s = std::max<int64_t>(secondsLeft, 0);
         const int64_t hours = s / 3600 - (s / 86400) * 24;
         const int64_t minutes = s / 60 - (s / 3600) * 60;
         const int64_t seconds = s - (s / 60) * 60;
-        (void)std::snprintf(text.data(), text.size(), "%lld:%02lld:%02lld remaining", static_cast<long long>(hours),
+        std::array<char, 64> span{};
+        (void)std::snprintf(span.data(), span.size(), "%lld:%02lld:%02lld", static_cast<long long>(hours),
             static_cast<long long>(minutes), static_cast<long long>(seconds));
-        return RepeatLine{text.data(), false};
+        return RepeatLine{platform::FillIn(platform::Translate("engine", "%1 remaining"), {span.data()}), false};
     }
     default:
         return std::nullopt;

@@ -864,6 +864,22 @@ Das Benutzerhandbuch öffnet sich im Programm mit F1; siehe auch tavrik(1) und t
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <translation>%1 Mal</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 Mal</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>noch %1</translation>
+    </message>
 </context>
 <context>
     <name>exported</name>
@@ -2728,6 +2744,22 @@ Nehmen Sie Tastatur- und Mausmakros auf und spielen Sie sie mit einem Tastenkür
     <message>
         <source>Macro Wizard</source>
         <translation>Makro-Assistent</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <translation>%1 Mal</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 Mal</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <translation>für %1</translation>
     </message>
 </context>
 </TS>

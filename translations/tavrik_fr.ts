@@ -864,6 +864,22 @@ Le guide de l&apos;utilisateur s&apos;ouvre avec F1 dans le programme ; voir aus
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>%1 restant</translation>
+    </message>
 </context>
 <context>
     <name>exported</name>
@@ -2728,6 +2744,22 @@ Enregistrez des macros du clavier et de la souris et rejouez-les d&apos;un racco
     <message>
         <source>Macro Wizard</source>
         <translation>Assistant de macro</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Indéfiniment</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <translation>pendant %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "macros/stored_form.h"
 #include "model/settings.h"
+#include "platform/translation.h"
 
 #include <cstdio>
 
@@ -38,20 +39,23 @@ int32_t TriggerTypeOfChoice(int choice)
 
 std::string RepeatSummary(int32_t type, int32_t count, int32_t hours, int32_t minutes, int32_t seconds)
 {
-    char text[64] = {};
     switch (type) {
-    case macros::RepeatType::Count:
-        (void)std::snprintf(text, sizeof text, count < 2 ? "%d time" : "%d times", count);
-        break;
-    case macros::RepeatType::UntilStopped:
-        return "Forever";
-    case macros::RepeatType::ForTime:
-        (void)std::snprintf(text, sizeof text, "for %2d:%02d:%02d", hours, minutes, seconds);
-        break;
-    default:
-        break;
+    case macros::RepeatType::Count: {
+        // Below 2 the singular, 0 included, as the summary has always read.
+        const std::string number = std::to_string(count);
+        return platform::FillIn(
+            count < 2 ? platform::Translate("wizard", "%1 time") : platform::Translate("wizard", "%1 times"), {number});
     }
-    return text;
+    case macros::RepeatType::UntilStopped:
+        return platform::Translate("wizard", "Forever");
+    case macros::RepeatType::ForTime: {
+        char span[32] = {};
+        (void)std::snprintf(span, sizeof span, "%2d:%02d:%02d", hours, minutes, seconds);
+        return platform::FillIn(platform::Translate("wizard", "for %1"), {span});
+    }
+    default:
+        return {};
+    }
 }
 
 namespace {
