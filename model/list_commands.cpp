@@ -62,6 +62,21 @@ std::string ColumnHeading(size_t column)
     return platform::Translate("model", kColumnHeadings.at(column).data());
 }
 
+namespace {
+
+// The stored "Macro", "Program" or "Menu" in the user's language; a window filter before
+// " Macro" stays as the user wrote it.
+std::string TypeColumnText(const std::string &typeText)
+{
+    constexpr std::string_view kMacroSuffix = " Macro";
+    if (typeText.size() > kMacroSuffix.size() && typeText.ends_with(kMacroSuffix))
+        return platform::FillIn(platform::Translate("model", "%1 Macro"),
+            {std::string_view(typeText).substr(0, typeText.size() - kMacroSuffix.size())});
+    return platform::Translate("model", typeText.c_str());
+}
+
+} // namespace
+
 std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
 {
     switch (column) {
@@ -73,8 +88,7 @@ std::string ColumnText(const MacroRow &row, size_t column, bool viewSecure)
     case 2:
         return row.description;
     case 3:
-        // The stored "Macro", "Program" or "Menu" in the user's language.
-        return platform::Translate("model", row.typeText.c_str());
+        return TypeColumnText(row.typeText);
     default:
         return row.date;
     }

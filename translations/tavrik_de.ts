@@ -1789,6 +1789,10 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
             <numerusform>Sie haben %n Makros</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 Macro</source>
+        <translation>%1 Makro</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

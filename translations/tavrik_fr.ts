@@ -1789,6 +1789,10 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
             <numerusform>Vous avez %n macros</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 Macro</source>
+        <translation>Macro %1</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
