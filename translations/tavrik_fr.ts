@@ -1791,7 +1791,7 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
     </message>
     <message>
         <source>%1 Macro</source>
-        <translation>Macro %1</translation>
+        <translation>%1 Macro</translation>
     </message>
 </context>
 <context>
