@@ -2,7 +2,9 @@
 # Plays macros with the real program and run-time libraries under Xvfb (openbox as the
 # window manager) into a small client window that logs every key it receives:
 #   - "tavrik -r<trigger> file" plays that macro into the client and ends;
-#   - a global hot key pressed with xdotool plays its macro;
+#   - a global hot key pressed with xdotool plays its macro; held down while its macro,
+#     whose first key is the hot key's own, starts, the first character arrives once,
+#     whether the key comes up within the player's wait for held keys or after it;
 #   - typing a Type-A-Macro sequence replaces it with the macro's text;
 #   - a window whose title matches comes to the front and its macro plays into it;
 #   - the stop hot key (Pause) ends a macro that repeats until stopped, also while Shift
@@ -29,6 +31,7 @@ Ctrl + Alt + K${tab}1${tab}hot key${tab}${tab}1205${tab}1${tab}hello
 qzx${tab}2${tab}typed${tab}${tab}1205${tab}1${tab}done
 Trigger Window${tab}3${tab}window${tab}${tab}1205${tab}1${tab}win
 Ctrl + Alt + U${tab}1${tab}until stopped${tab}${tab}1206${tab}1${tab}u<Delay (100)>
+Ctrl + Alt + H${tab}1${tab}own key first${tab}${tab}1205${tab}1${tab}hi
 EOF_MACROS
 
 # The client window that receives the keys.
@@ -53,11 +56,21 @@ focus_window "Playback Target" || fail "the client window went away"
 sleep 0.3
 xdotool key --clearmodifiers ctrl+alt+k
 wait_typed "$scratch/target.log" "hellohello" || fail "the hot key did not play its macro"
+# The server's own repeats of a key held that long would type into the window too.
+xset r off
+for hold in 0.3 1.5; do
+  before=$(typed "$scratch/target.log")
+  xdotool keydown ctrl+alt+h
+  sleep "$hold"
+  xdotool keyup ctrl+alt+h
+  wait_typed "$scratch/target.log" "${before}hi" || fail "the hot key held for $hold s: the first character not once"
+done
+xset r on
 
 # 3. Typing a Type-A-Macro sequence replaces it with the macro's text.
 sleep 0.5
 xdotool type --delay 80 qzx
-wait_typed "$scratch/target.log" "hellohellodone" || fail "the typed sequence was not replaced"
+wait_typed "$scratch/target.log" "hellohellohihidone" || fail "the typed sequence was not replaced"
 
 # 4. A window whose title matches comes to the front and its macro plays into it.
 sleep 0.5
