@@ -10,7 +10,10 @@
 #   - the stop hot key (Pause) ends a macro that repeats until stopped, also while Shift
 #     is held;
 #   - "tavrik -r" beside the running program plays into the client window (no box of
-#     Tavrik's takes its keys), the stop key ends it and the process ends.
+#     Tavrik's takes its keys), the stop key ends it and the process ends;
+#   - macros at speed 1 and 5 keep the pace of their speed between visible characters,
+#     capitals and shifted symbols too (Shift goes with its character), by the client
+#     window's time stamps.
 # Usage: playback_x11_test.sh PROGRAM_FOLDER KEY_LOGGER MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -32,6 +35,8 @@ qzx${tab}2${tab}typed${tab}${tab}1205${tab}1${tab}done
 Trigger Window${tab}3${tab}window${tab}${tab}1205${tab}1${tab}win
 Ctrl + Alt + U${tab}1${tab}until stopped${tab}${tab}1206${tab}1${tab}u<Delay (100)>
 Ctrl + Alt + H${tab}1${tab}own key first${tab}${tab}1205${tab}1${tab}hi
+Ctrl + Alt + 1${tab}1${tab}pace 1${tab}${tab}1205${tab}1${tab}Ab@Cd${tab}1
+Ctrl + Alt + 5${tab}1${tab}pace 5${tab}${tab}1205${tab}1${tab}Ab@Cd${tab}5
 EOF_MACROS
 
 # The client window that receives the keys.
@@ -106,4 +111,31 @@ xdotool key Pause
 wait_exit "$run2" || fail "the run-one-macro process did not end after the stop key"
 stays_still "$scratch/target.log" || fail "typing went on after the stop key"
 kill -0 "$main" 2>/dev/null || fail "the program ended"
+
+# 8. The pace at speed 1 and 5: each character takes the speed's two gaps (its press and
+# its release: 250 ms each at speed 1, 40 ms at speed 5), within a quarter or 30 ms for a
+# loaded machine; a gap of its own for a Shift press would be half a character more.
+check_pace() {
+  python3 - "$1" "$2" <<'PY'
+import sys
+path, per_character = sys.argv[1], int(sys.argv[2]) * 1_000_000
+lines = [line.split() for line in open(path).read().splitlines()]
+arrivals = [(bytes.fromhex(p[1]).decode(), int(p[2])) for p in lines if len(p) == 3 and p[0] == "text"]
+allowance = max(per_character // 4, 30_000_000)
+text = "".join(c for c, _ in arrivals)
+gaps = [b[1] - a[1] for a, b in zip(arrivals, arrivals[1:])]
+print(f"{text}: gaps {[g // 1_000_000 for g in gaps]} ms, wanted {per_character // 1_000_000} ms each")
+sys.exit(0 if text == "Ab@Cd" and all(abs(g - per_character) <= allowance for g in gaps) else 1)
+PY
+}
+for speed_and_gap in 1:250 5:40; do
+  speed=${speed_and_gap%:*}
+  "$key_logger" "Pace Target $speed" "$scratch/pace$speed.log" &
+  pids+=($!)
+  focus_window "Pace Target $speed" || fail "the pace window did not come up"
+  wait_file_line "$scratch/pace$speed.log" ready || fail "the pace window did not get the focus"
+  xdotool key --clearmodifiers "ctrl+alt+$speed"
+  wait_typed "$scratch/pace$speed.log" "Ab@Cd" || fail "the speed $speed macro did not play"
+  check_pace "$scratch/pace$speed.log" $((2 * ${speed_and_gap#*:})) || fail "the pace at speed $speed"
+done
 echo "PASS"
