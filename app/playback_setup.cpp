@@ -121,8 +121,8 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     };
     p.host = std::make_unique<engine::gui::QtEngineHost>(std::move(links), p.boxes, *p.windows);
     platform::HotKeys &hotKeys = p.x11HotKeys ? static_cast<platform::HotKeys &>(*p.x11HotKeys) : p.noHotKeys;
-    p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{
-        document.list(), p.hooks, hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}, &log});
+    p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{document.list(), p.hooks,
+        hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}, &log, &p.hooks});
     p.host->setEngine(p.engine.get());
     if (p.x11HotKeys) {
         engine::gui::QtEngineHost *host = p.host.get();

@@ -149,6 +149,15 @@ TK_EXPORT void PostVKey(uint32_t virtualKey);
 /* Posts TK_WM_TYPED_KEY (keyboard message, virtual key) for every key typed. */
 TK_EXPORT int InstallKeyboardHook(const TkMessageSink *notify);
 TK_EXPORT void UnhookKeyboardHook(void);
+/*
+ * Nonzero: no key is reported until it is called with 0; the hook stays installed, and
+ * the keys typed meanwhile do not even reach the library (a macro's own keys, thousands a
+ * second, would cost the display and the program time). When it returns the change is in
+ * effect. Keys that went down or up meanwhile are followed without being reported. Holds
+ * only for the hook installed when it is called. Optional: the program calls it only when
+ * the library has it.
+ */
+TK_EXPORT void PauseKeyboardHook(int paused);
 
 #ifdef __cplusplus
 }

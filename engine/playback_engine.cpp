@@ -65,7 +65,9 @@ std::optional<RepeatLine> RepeatText(int32_t repeatType, unsigned runCounter, in
 
 PlaybackEngine::PlaybackEngine(Services services)
     : m_s(std::move(services)), m_inbox{&m_s.host}, m_sink{PostToHost, &m_inbox}, m_typedKeys(m_s.keys)
-{ }
+{
+    armTypedKeys(false);
+}
 
 PlaybackEngine::~PlaybackEngine()
 {

@@ -50,6 +50,9 @@ public:
         // Where the triggers armed and the macros played and stopped are logged;
         // nowhere when null.
         platform::ActivityLog *log = nullptr;
+        // The keyboard hook of the typed keys, paused while they are not wanted (during a
+        // run the macro's own keys would reach it); none when null.
+        platform::KeyboardHook *keyboardHook = nullptr;
     };
 
     explicit PlaybackEngine(Services services);
@@ -105,6 +108,7 @@ private:
     // they are still wanted.
     void armTriggers();
     void releaseTriggers();
+    void armTypedKeys(bool armed);
 
     // The macro of a run as it was when the run started: every pass of the run plays
     // this copy, so nothing done to the list meanwhile reaches the library.

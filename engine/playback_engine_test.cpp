@@ -563,11 +563,15 @@ TEST_F(EngineTest, HotKeysOfOtherMacrosDoNothingWhilePlaying)
     EXPECT_TRUE(hotKeys.press('A', platform::HotKeyFlag::Ctrl));
     pump();
     EXPECT_TRUE(engine.playing());
+    // Nor do the macro's own keys reach the keyboard hook of the typed keys.
+    EXPECT_TRUE(hooks.keyboardPaused);
     EXPECT_FALSE(hotKeys.press('B', platform::HotKeyFlag::Ctrl));
     host.post(RunMacroRequest{1}); // even a request that got through
     pump();
     EXPECT_EQ(hooks.playbacks.size(), 1u);
     EXPECT_EQ(engine.currentRow(), 0u);
+    endPass();
+    EXPECT_FALSE(hooks.keyboardPaused);
 }
 
 TEST_F(EngineTest, TwoWindowTriggersFiringTogetherPlayOnceAndKeepBothListsIntact)
@@ -594,7 +598,10 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
     addRow("abc", "c", "d", macros::TriggerType::TypeAMacro);
     addRow("Ctrl + D", "d");
     hotKeys.heldElsewhere.insert({'D', platform::HotKeyFlag::Ctrl});
+    // The keyboard hook reports (and so gets) typed keys only while they are armed.
+    EXPECT_TRUE(hooks.keyboardPaused);
     engine.ArmTriggers();
+    EXPECT_FALSE(hooks.keyboardPaused);
     EXPECT_EQ(hotKeys.registered.count(0), 1u);
     EXPECT_EQ(hotKeys.registered.count(1), 0u);
     EXPECT_EQ(hotKeys.registered.count(2), 0u);
@@ -611,6 +618,7 @@ TEST_F(EngineTest, ArmingRegistersEnabledHotKeyRowsAndReportsARefusedKey)
     EXPECT_EQ(hotKeys.registered.count(FixedHotKey::Stop), 1u);
     EXPECT_FALSE(host.windowTimer);
     EXPECT_FALSE(engine.typedKeysArmed());
+    EXPECT_TRUE(hooks.keyboardPaused);
 }
 
 // A key that stays refused is told once, not at every arming (after every run); when it

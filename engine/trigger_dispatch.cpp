@@ -116,7 +116,7 @@ void PlaybackEngine::armTriggers()
     m_registeredRows = m_s.list.size();
     registerTriggerHotKey(m_s.host.settings().activationHotKey, FixedHotKey::Activation);
     m_s.host.startWindowTimer();
-    m_inbox.typedKeysArmed = true;
+    armTypedKeys(true);
     log().note("armed the triggers: " + std::to_string(m_registeredKeys.size()) + " hot keys of " +
         std::to_string(m_s.list.size()) + " macros");
 }
@@ -125,7 +125,7 @@ void PlaybackEngine::releaseTriggers()
 {
     if (!m_triggersArmed)
         return;
-    m_inbox.typedKeysArmed = false;
+    armTypedKeys(false);
     // Rows deleted since arming still have their keys registered: release those too.
     const size_t rows = std::max(m_s.list.size(), m_registeredRows);
     for (size_t index = 0; index < rows; ++index)
@@ -136,6 +136,13 @@ void PlaybackEngine::releaseTriggers()
     m_triggersArmed = false;
     m_s.host.stopWindowTimer();
     log().detail("disarmed the triggers");
+}
+
+void PlaybackEngine::armTypedKeys(bool armed)
+{
+    m_inbox.typedKeysArmed = armed;
+    if (m_s.keyboardHook != nullptr)
+        m_s.keyboardHook->pauseKeyboardHook(!armed);
 }
 
 void PlaybackEngine::PlayRow(size_t row)

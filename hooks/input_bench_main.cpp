@@ -409,10 +409,11 @@ void PlaybackRate(const std::string &programFolder, int rounds)
         }
         std::printf("playback, %s (%zu characters) on %s, %d interleaved rounds; load average before: %s, after: %s\n",
             run.name, characters, run.layout, rounds, loadBefore.c_str(), LoadAverage().c_str());
-        std::printf("  %-34s %-26s %-26s %-9s %-9s %s\n", "chars/s, median (slowest-fastest)", "from the start",
-            "from the first key", "gap µs", "1st gap", "exact");
+        std::printf("  chars/s: median of the rounds (slowest-fastest); gaps between characters: medians\n");
+        std::printf("  %-34s %-26s %-26s %-13s %-11s %s\n", "who", "chars/s from the start", "chars/s from 1st key",
+            "median gap µs", "1st gap µs", "exact");
         const auto row = [&](const char *who, const Figures &figures, bool started) {
-            std::printf("  %-34s %-26s %-26s %-9s %-9s %d of %d\n", who,
+            std::printf("  %-34s %-26s %-26s %-13s %-11s %d of %d\n", who,
                 started ? Rate(figures.fromStart, characters).c_str() : "-",
                 Rate(figures.fromFirstKey, characters).c_str(), Micros(figures.medianGap).c_str(),
                 Micros(figures.firstGap).c_str(), figures.exactRounds, rounds);
@@ -421,11 +422,13 @@ void PlaybackRate(const std::string &programFolder, int rounds)
         row("hot key of the hidden tavrik", hotKey, true);
         row("tavrik-type-text (libtolk alone)", library, true);
         row("xdotool type --delay 0", xdotool, true);
-        row("bare XTEST loop", bare, false);
+        row("bare XTEST loop (see below)", bare, false);
+        std::printf("  bare XTEST loop: one connection, Shift or AltGr pressed and released around each character "
+                    "that needs it, synced every 64 events\n");
         const auto median = [](const std::vector<double> &v) { return Percentile(v, 0.5); };
         const double limit = median(bare.fromFirstKey);
-        std::printf("  from the first key, against the bare loop: tavrik -r %.2f, hot key %.2f, tavrik-type-text %.2f, "
-                    "xdotool %.2f\n",
+        std::printf("  rate from the first key against the bare loop's: tavrik -r %.2f, hot key %.2f, tavrik-type-text "
+                    "%.2f, xdotool %.2f\n",
             limit / median(commandLine.fromFirstKey), limit / median(hotKey.fromFirstKey),
             limit / median(library.fromFirstKey), limit / median(xdotool.fromFirstKey));
         (void)std::fflush(stdout);

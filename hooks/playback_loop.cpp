@@ -73,7 +73,7 @@ PlaybackOutcome PlaybackLoop::run()
     const uint32_t count = m_list.count;
     m_typist.prepare(m_list, m_start + prefix.length);
     if (prefix.modifierReset)
-        settleHeldModifiers();
+        settleHeldKeys(prefix.eraseEvents > 0);
     for (uint32_t index = m_start; index < m_start + prefix.eraseEvents; ++index) {
         m_typist.keyEvent(*m_list.events[index]);
         m_actions.sent(*m_list.events[index]);
@@ -129,19 +129,20 @@ PlaybackOutcome PlaybackLoop::run()
     return PlaybackOutcome{};
 }
 
-void PlaybackLoop::settleHeldModifiers()
+void PlaybackLoop::settleHeldKeys(bool typedTrigger)
 {
-    const int64_t limit = m_clock.now() + kHeldModifiersWaitMs * kNanosPerMs;
+    const auto waitedFor = [&](uint8_t keycode) { return !typedTrigger || m_keyboard.layout().isModifierKey(keycode); };
+    const int64_t limit = m_clock.now() + kHeldKeysWaitMs * kNanosPerMs;
     for (;;) {
-        std::vector<uint8_t> held = m_keyboard.keysDown();
-        std::erase_if(held, [&](uint8_t keycode) { return !m_keyboard.layout().isModifierKey(keycode); });
-        if (held.empty())
-            return;
-        if (m_clock.now() >= limit) {
-            // Still held after the wait: released for the playback.
+        const std::vector<uint8_t> held = m_keyboard.keysDown();
+        if (std::none_of(held.begin(), held.end(), waitedFor) || m_clock.now() >= limit) {
+            // Still held after the wait, or not waited for: released for the playback. A
+            // release only reaches the display for a key held by the device this playback
+            // types on; another device's key stays down until the user lets it go.
             for (const uint8_t keycode : held)
                 m_sink.key(keycode, false);
-            m_sink.sync(true);
+            if (!held.empty())
+                m_sink.sync(true);
             return;
         }
         if (!m_clock.waitUntil(m_clock.now() + kHeldKeysPollMs * kNanosPerMs))

@@ -8,9 +8,15 @@
 // a typed trigger (the erase group) and the modifier-reset group, a press and release of
 // Ctrl, Alt and Shift meant to free the modifiers the user still holds. Played as keys,
 // the reset group would itself toggle the layout where Alt+Shift switches groups, so it is
-// carried out as what it is for: the player waits (a short while) for the modifier keys
-// that are down to come up, and releases those still down after that. Both groups go out
-// at once, whatever the speed; the macro's own events keep their pace.
+// carried out as what it is for: the player waits (a short while) for the keys that are
+// down to come up, and releases those still down after that. A hot key still held keeps
+// the keyboard grabbed by the program that took it (its key events go there, not to the
+// window in front), and a key held by the device the player types on would swallow the
+// macro's own press of it; so after a hot key every key is waited for. After a typed
+// trigger (an erase group) only the modifiers are: no grab is involved, and the
+// expansion does not wait for the last typed key to come up; a key still down then is
+// released at once. Both groups go out at once, whatever the speed; the macro's own
+// events keep their pace.
 #pragma once
 
 #include "contract/tavrik_hooks.h"
@@ -63,8 +69,8 @@ struct PlaybackOutcome {
     uint32_t index = 0;
 };
 
-// How long the player waits for modifier keys held at the start of a pass to come up.
-inline constexpr int64_t kHeldModifiersWaitMs = 1000;
+// How long the player waits for keys held at the start of a pass to come up.
+inline constexpr int64_t kHeldKeysWaitMs = 1000;
 // At the fastest speed the player makes sure the display keeps up after this many events.
 inline constexpr unsigned kEventsPerSync = 4096;
 
@@ -77,7 +83,9 @@ public:
     void releaseHeld();
 
 private:
-    void settleHeldModifiers();
+    // Waits for the keys down at the start of a fresh pass to come up (after a typed
+    // trigger only the modifiers), then releases those still down.
+    void settleHeldKeys(bool typedTrigger);
     void sendInput(const tagEVENTMSG &event);
     void sendButton(unsigned int button, bool press);
 

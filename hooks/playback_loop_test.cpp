@@ -192,25 +192,44 @@ TEST(PlaybackLoopTest, TheFirstCharacterGoesAtOnceAndCharactersKeepTheirPaceWhat
     }
 }
 
-TEST(PlaybackLoopTest, ModifiersHeldAtTheStartAreWaitedForThenReleased)
+// Key code 38 is the A key, 53 the X key.
+TEST(PlaybackLoopTest, KeysHeldAtTheStartAreWaitedForThenReleased)
 {
-    {
+    const SentInput x[] = {Key(53, true), Key(53, false)};
+    const struct {
+        const char *name;
+        std::vector<uint8_t> held;
+        int heldForQueries;
+        int eraseKeys; // -1: no head groups; 0: after a hot key; more: after a typed trigger
+        std::vector<SentInput> released; // before the macro's X
+        int64_t firstKeyAtLeastMs; // the first key sent
+    } rows[] = {
+        {"a hot key let go within the wait", {kCtrl, kAlt, 38}, 4, 0, {}, 15},
+        {"a hot key of one letter let go within the wait", {38}, 4, 0, {}, 15},
+        {"a hot key still down after the wait", {kCtrl, 38}, 100000, 0, {Key(kCtrl, false), Key(38, false)},
+            kHeldKeysWaitMs},
+        // The macro's own first key, held by the player's device: released, then typed.
+        {"the macro's first key still down", {53}, 100000, 0, {Key(53, false)}, kHeldKeysWaitMs},
+        // The last key of a typed trigger is not waited for; the erase group follows.
+        {"a typed trigger's last key", {38}, 100000, 1, {Key(38, false), Key(kBackspace, true), Key(kBackspace, false)},
+            0},
+        {"a typed trigger with Shift still down", {kShift, 38}, 4, 1, {Key(kBackspace, true), Key(kBackspace, false)},
+            15},
+    };
+    for (const auto &row : rows) {
         Player run("us");
-        run.keyboard.held = {kCtrl, kAlt, 38};
-        run.keyboard.heldForQueries = 4;
-        run.play(Macro("x", 11, 0));
-        // Waited until they came up, sent nothing for them.
-        EXPECT_EQ(run.keys(), (std::vector<SentInput>{Key(53, true), Key(53, false)}));
-        EXPECT_GE(run.keys().front().atMs, 15);
-    }
-    {
-        Player run("us");
-        run.keyboard.held = {kCtrl, 38};
-        run.keyboard.heldForQueries = 100000;
-        run.play(Macro("x", 11, 0));
-        // Still down after the wait: Ctrl is released (the letter is not a modifier).
-        EXPECT_EQ(run.keys(), (std::vector<SentInput>{Key(kCtrl, false), Key(53, true), Key(53, false)}));
-        EXPECT_GE(run.keys().front().atMs, kHeldModifiersWaitMs);
+        run.keyboard.held = row.held;
+        run.keyboard.heldForQueries = row.heldForQueries;
+        run.play(Macro("x", 11, row.eraseKeys));
+        std::vector<SentInput> expected = row.released;
+        expected.insert(expected.end(), std::begin(x), std::end(x));
+        EXPECT_EQ(run.keys(), expected) << row.name;
+        ASSERT_EQ(run.keys().size(), expected.size()) << row.name;
+        const int64_t firstKeyAt = run.keys().front().atMs;
+        EXPECT_GE(firstKeyAt, row.firstKeyAtLeastMs) << row.name;
+        if (row.firstKeyAtLeastMs == 0) {
+            EXPECT_LT(firstKeyAt, 15) << row.name;
+        }
     }
     {
         // Without the reset group (a resumed pass, a list of its own) nothing is waited for.

@@ -495,7 +495,9 @@ TEST_F(TolkX11Test, RecordingLeavesOutWhatTavrikPlaysBack)
     EXPECT_EQ(list.events[1]->message, TK_WM_KEYUP);
 }
 
-TEST_F(TolkX11Test, TypedKeysAreReportedUntilUnhooked)
+// Paused, the hook reports nothing and stays installed; a key that went down meanwhile is
+// reported when it comes up after, and a lock switched meanwhile counts.
+TEST_F(TolkX11Test, TypedKeysAreReportedExceptWhilePausedUntilUnhooked)
 {
     KeyLogger logger(TAVRIK_PROGRAM_DIR, "Typed target");
     ASSERT_TRUE(logger.waitUntilFocused());
@@ -514,10 +516,31 @@ TEST_F(TolkX11Test, TypedKeysAreReportedUntilUnhooked)
         {TK_WM_TYPED_KEY, TK_WM_KEYUP, 'X'},
     };
     EXPECT_EQ(typed.messages(), expected);
+
+    m_libraries.pauseKeyboardHook(true);
+    ASSERT_TRUE(RunXdotool({"key", "c", "Caps_Lock"}));
+    ASSERT_TRUE(RunXdotool({"keydown", "y"}));
+    m_libraries.pauseKeyboardHook(false);
+    ASSERT_TRUE(RunXdotool({"keyup", "y"}));
+    ASSERT_TRUE(RunXdotool({"key", "d", "Caps_Lock"}));
+    std::vector<MessageQueue::Message> resumed = expected;
+    resumed.insert(resumed.end(),
+        {
+            {TK_WM_TYPED_KEY, TK_WM_KEYUP, 'Y'},
+            {TK_WM_TYPED_KEY, TK_WM_KEYDOWN, vk::Shift}, // Caps Lock made it a capital
+            {TK_WM_TYPED_KEY, TK_WM_KEYDOWN, 'D'},
+            {TK_WM_TYPED_KEY, TK_WM_KEYUP, 'D'},
+            {TK_WM_TYPED_KEY, TK_WM_KEYUP, vk::Shift},
+            {TK_WM_TYPED_KEY, TK_WM_KEYDOWN, vk::Capital},
+            {TK_WM_TYPED_KEY, TK_WM_KEYUP, vk::Capital},
+        });
+    ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "axcYD"; })) << logger.typedText();
+    EXPECT_EQ(typed.messages(), resumed);
+
     m_libraries.unhookKeyboardHook();
     ASSERT_TRUE(RunXdotool({"key", "b"}));
-    ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "axb"; }));
-    EXPECT_EQ(typed.messages().size(), expected.size());
+    ASSERT_TRUE(WaitUntil([&] { return logger.typedText() == "axcYDb"; }));
+    EXPECT_EQ(typed.messages().size(), resumed.size());
 }
 
 // The connections this process opened since `before` was taken.

@@ -17,6 +17,7 @@ struct HookLibraries::Entries {
     decltype(&::PostVKey) postVKey = nullptr;
     decltype(&::InstallKeyboardHook) installKeyboardHook = nullptr;
     decltype(&::UnhookKeyboardHook) unhookKeyboardHook = nullptr;
+    decltype(&::PauseKeyboardHook) pauseKeyboardHook = nullptr;
 };
 
 namespace {
@@ -56,6 +57,7 @@ HookLibraries::HookLibraries(const std::string &folder) : m_entries(std::make_un
     Resolve(m_journal, "PostVKey", e.postVKey);
     Resolve(m_keyboard, "InstallKeyboardHook", e.installKeyboardHook);
     Resolve(m_keyboard, "UnhookKeyboardHook", e.unhookKeyboardHook);
+    Resolve(m_keyboard, "PauseKeyboardHook", e.pauseKeyboardHook);
 }
 
 HookLibraries::~HookLibraries()
@@ -110,13 +112,24 @@ void HookLibraries::unhookPlaybackHook()
 
 bool HookLibraries::installKeyboardHook(const TkMessageSink &notify)
 {
-    return m_entries->installKeyboardHook != nullptr && m_entries->installKeyboardHook(&notify) != 0;
+    if (m_entries->installKeyboardHook == nullptr || m_entries->installKeyboardHook(&notify) == 0)
+        return false;
+    if (m_keyboardPaused && m_entries->pauseKeyboardHook != nullptr)
+        m_entries->pauseKeyboardHook(1);
+    return true;
 }
 
 void HookLibraries::unhookKeyboardHook()
 {
     if (m_entries->unhookKeyboardHook != nullptr)
         m_entries->unhookKeyboardHook();
+}
+
+void HookLibraries::pauseKeyboardHook(bool paused)
+{
+    m_keyboardPaused = paused;
+    if (m_entries->pauseKeyboardHook != nullptr)
+        m_entries->pauseKeyboardHook(paused ? 1 : 0);
 }
 
 std::string ProgramFolder()

@@ -32,6 +32,10 @@ public:
     virtual ~KeyboardHook() = default;
     [[nodiscard]] virtual bool installKeyboardHook(const TkMessageSink &notify) = 0;
     virtual void unhookKeyboardHook() = 0;
+    // While paused no key is reported and, where the hook can, none even reaches it; it
+    // stays installed. A hook that cannot pause goes on reporting: its caller drops what
+    // it does not want.
+    virtual void pauseKeyboardHook(bool /*paused*/) { }
 };
 
 // The libraries resolved from a folder. A library or entry that is missing is never
@@ -61,8 +65,10 @@ public:
     [[nodiscard]] bool installPlaybackHook(const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start,
         const TkMessageSink *progress) override;
     void unhookPlaybackHook() override;
+    // A hook installed while paused starts paused.
     [[nodiscard]] bool installKeyboardHook(const TkMessageSink &notify) override;
     void unhookKeyboardHook() override;
+    void pauseKeyboardHook(bool paused) override;
 
 private:
     struct Entries;
@@ -71,6 +77,7 @@ private:
     std::string m_journalError;
     std::string m_keyboardError;
     std::unique_ptr<Entries> m_entries;
+    bool m_keyboardPaused = false;
 };
 
 // The folder of the running program, from /proc/self/exe (ends without a slash).

@@ -120,7 +120,7 @@ public:
     platform::testing::ScriptedMessageBoxes boxes;
     ScriptedEngineHost host;
     FakeSession session;
-    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}}};
+    PlaybackEngine engine{{list, hooks, hotKeys, windows, launcher, boxes, keys, host, session, {}, nullptr, &hooks}};
 };
 
 } // namespace tavrik::engine::testing

@@ -75,6 +75,7 @@ public:
         return true;
     }
     void unhookKeyboardHook() override { keyboardSink.reset(); }
+    void pauseKeyboardHook(bool paused) override { keyboardPaused = paused; }
 
     static void post(const TkMessageSink &sink, uint32_t message, uintptr_t wParam, intptr_t lParam)
     {
@@ -89,6 +90,7 @@ public:
     std::vector<Playback> playbacks;
     int unhookPlaybackCalls = 0;
     std::optional<TkMessageSink> keyboardSink;
+    bool keyboardPaused = false;
 };
 
 } // namespace tavrik::platform::testing

@@ -56,32 +56,58 @@ void TypedKeyReader::reload()
         xkb_x11_keymap_new_from_device(m_context, XGetXCBConnection(m_display), m_device, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (keymap == nullptr)
         return;
-    xkb_state *state = xkb_state_new(keymap);
+    // The keys held are the server's only at the first load: on a later one the events
+    // still queued were pressed before what the server holds now (xdotool changes the
+    // keymap while it types), so the keys this reader has followed stay the truth.
+    if (m_state == nullptr)
+        readHeldKeys(m_held);
+    xkb_state *state = stateFor(keymap);
     if (state == nullptr) {
         xkb_keymap_unref(keymap);
         return;
-    }
-    // The locks and group come from the server. The keys held are the server's only at the
-    // first load: on a later one the events still queued were pressed before what the
-    // server holds now (xdotool changes the keymap while it types), so the keys this
-    // reader has followed stay the truth.
-    XkbStateRec server{};
-    if (XkbGetState(m_display, XkbUseCoreKbd, &server) == Success)
-        xkb_state_update_mask(state, 0, 0, server.locked_mods, 0, 0, server.locked_group);
-    if (m_state == nullptr) {
-        char keys[32] = {};
-        XQueryKeymap(m_display, keys);
-        for (uint32_t keycode = 8; keycode < 256; ++keycode)
-            m_held[keycode] = (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
-    }
-    for (uint32_t keycode = 8; keycode < 256; ++keycode) {
-        if (m_held[keycode])
-            xkb_state_update_key(state, keycode, XKB_KEY_DOWN);
     }
     xkb_state_unref(m_state);
     xkb_keymap_unref(m_keymap);
     m_keymap = keymap;
     m_state = state;
+}
+
+void TypedKeyReader::catchUp()
+{
+    std::array<bool, 256> server{};
+    readHeldKeys(server);
+    for (uint32_t keycode = 8; keycode < 256; ++keycode) {
+        if (server[keycode] != m_held[keycode])
+            (void)key(static_cast<uint8_t>(keycode), server[keycode]);
+    }
+    // A lock pressed and let go meanwhile shows in the server's locks only.
+    if (xkb_state *state = stateFor(m_keymap)) {
+        xkb_state_unref(m_state);
+        m_state = state;
+    }
+}
+
+xkb_state *TypedKeyReader::stateFor(xkb_keymap *keymap) const
+{
+    xkb_state *state = xkb_state_new(keymap);
+    if (state == nullptr)
+        return nullptr;
+    XkbStateRec server{};
+    if (XkbGetState(m_display, XkbUseCoreKbd, &server) == Success)
+        xkb_state_update_mask(state, 0, 0, server.locked_mods, 0, 0, server.locked_group);
+    for (uint32_t keycode = 8; keycode < 256; ++keycode) {
+        if (m_held[keycode])
+            xkb_state_update_key(state, keycode, XKB_KEY_DOWN);
+    }
+    return state;
+}
+
+void TypedKeyReader::readHeldKeys(std::array<bool, 256> &held) const
+{
+    char keys[32] = {};
+    XQueryKeymap(m_display, keys);
+    for (uint32_t keycode = 8; keycode < 256; ++keycode)
+        held[keycode] = (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
 }
 
 void TypedKeyReader::track(uint8_t keycode, bool press)

@@ -35,9 +35,16 @@ public:
     // True for an X event of type `type` that says the keymap changed; read it again then.
     [[nodiscard]] bool isKeymapChange(int type) const { return type == m_eventBase; }
     void reload();
+    // After a while without key events: the keys the server holds now are taken as gone
+    // down or up (their events dropped), and the locks and group are the server's again.
+    void catchUp();
+    [[nodiscard]] bool held(uint8_t keycode) const { return m_held[keycode]; }
 
 private:
     TypedKeyReader(Display *display, xkb_context *context, int32_t device, int eventBase);
+    // A state of `keymap` with the server's locks and group and the keys this reader holds.
+    [[nodiscard]] xkb_state *stateFor(xkb_keymap *keymap) const;
+    void readHeldKeys(std::array<bool, 256> &held) const;
 
     Display *m_display;
     xkb_context *m_context;
