@@ -17,6 +17,7 @@ layers=(
   "engine hooks crash launcher exported schedule"
   "editor playback"
   "macros mail"
+  "platform/wayland"
   "platform/x11 platform/posix"
   "platform"
   "contract"

@@ -1,0 +1,33 @@
+// The native client of the Wayland tests: a window with the given title and a text field
+// that takes the focus; after every change its whole text is written to the log file
+// (replaced in one rename, so a reader never sees half of it).
+//   tavrik-wayland-text-log TITLE LOG-FILE
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        (void)std::fputs("usage: tavrik-wayland-text-log TITLE LOG-FILE\n", stderr);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const QString logPath = QString::fromLocal8Bit(argv[2]);
+    QPlainTextEdit text;
+    text.setWindowTitle(QString::fromUtf8(argv[1]));
+    text.resize(400, 200);
+    QObject::connect(&text, &QPlainTextEdit::textChanged, [&text, &logPath] {
+        QSaveFile log(logPath);
+        if (log.open(QIODevice::WriteOnly)) {
+            log.write(text.toPlainText().toUtf8());
+            log.commit();
+        }
+    });
+    text.show();
+    text.setFocus();
+    return QApplication::exec();
+}
