@@ -1,5 +1,6 @@
 #include "tavrik_app.h"
 
+#include "app/input_backend.h"
 #include "app/playback_setup.h"
 #include "app/program_options.h"
 #include "app/qsettings_backend.h"
@@ -54,6 +55,28 @@ bool DisplayReachable()
     return false;
 }
 
+// On a wlroots session the windows are the compositor's own clients (Qt's Wayland
+// platform), unless the user chose a platform. The choice is not passed on to the
+// programs Tavrik starts.
+class NativeWindows {
+public:
+    explicit NativeWindows(InputBackend backend)
+        : m_set(backend == InputBackend::Wlroots && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    {
+        if (m_set)
+            ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+    }
+    // Once the application has read it.
+    void forget() const
+    {
+        if (m_set)
+            ::unsetenv("QT_QPA_PLATFORM");
+    }
+
+private:
+    bool m_set;
+};
+
 } // namespace
 
 int CTavrikApp::run(int argc, char **argv)
@@ -80,10 +103,13 @@ int CTavrikApp::run(int argc, char **argv)
             return answer->exitStatus;
         }
     }
+    const InputBackend backend = ChooseInputBackend(ReadSessionFacts());
+    const NativeWindows nativeWindows(backend);
     if (!DisplayReachable())
         return 1;
 
     QApplication application(argc, argv);
+    nativeWindows.forget();
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -127,7 +153,7 @@ int CTavrikApp::run(int argc, char **argv)
     mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), nullptr, nullptr,
         player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications});
     scheduleAsker.setParent(&window);
-    PlaybackSetup playback(document, window, programFolder, programPath);
+    PlaybackSetup playback(document, window, programFolder, programPath, backend);
     window.attachEngine(playback.triggers());
     model::SampleDemo sampleDemo(
         {playback.launcher(), playback.windows(), userFolders.dataHome / "Quorvane" / "Tavrik"});

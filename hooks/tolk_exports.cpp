@@ -4,6 +4,7 @@
 #include "tolk_player.h"
 #include "tolk_recorder.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -12,6 +13,7 @@ std::mutex g_recordingMutex;
 std::unique_ptr<tavrik::hooks::Recorder> g_recorder;
 std::mutex g_playbackMutex;
 std::unique_ptr<tavrik::hooks::Player> g_player;
+std::atomic<int> g_inputBackend{TK_INPUT_X11};
 
 } // namespace
 
@@ -52,7 +54,7 @@ TK_EXPORT int InstallPlaybackHook(const TkMessageSink *mainWindow, const TkEvent
                 return 0;
             g_player.reset();
         }
-        g_player = tavrik::hooks::Player::create(*mainWindow, *list, start, progress);
+        g_player = tavrik::hooks::Player::create(g_inputBackend.load(), *mainWindow, *list, start, progress);
         if (g_player == nullptr)
             return 0;
         g_player->start();
@@ -68,6 +70,14 @@ TK_EXPORT void UnhookPlaybackHook(void)
         const std::lock_guard lock(g_playbackMutex);
         g_player.reset();
     } catch (...) { }
+}
+
+TK_EXPORT int SelectInputBackend(int backend)
+{
+    if (backend != TK_INPUT_X11 && backend != TK_INPUT_WLROOTS)
+        return 0;
+    g_inputBackend = backend;
+    return 1;
 }
 
 TK_EXPORT void PostVKey(uint32_t /*virtualKey*/)

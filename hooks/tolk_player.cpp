@@ -4,14 +4,8 @@
 #include "injected_events.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/posix/program_files.h"
-#include "platform/x11/x11_keyboard.h"
-#include "platform/x11/x11_window_services.h"
 #include "playback/launching.h"
 #include "playback/special_event.h"
-#include "x11_input_sink.h"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <csignal>
@@ -48,31 +42,18 @@ std::string LibraryFolder()
 
 } // namespace
 
-std::unique_ptr<Player> Player::create(
-    const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress)
+std::unique_ptr<Player> Player::create(int backend, const TkMessageSink &mainWindow, const TkEventList &list,
+    uint32_t start, const TkMessageSink *progress)
 {
-    platform::x11::DisplayPtr display = platform::x11::OpenDisplay();
-    if (display == nullptr)
+    std::unique_ptr<PlayerDevices> devices = OpenPlayerDevices(backend);
+    if (devices == nullptr)
         return nullptr;
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (XTestQueryExtension(display.get(), &eventBase, &errorBase, &major, &minor) == 0)
-        return nullptr;
-    std::unique_ptr<platform::x11::X11Keyboard> keyboard = platform::x11::X11Keyboard::open(display.get());
-    if (keyboard == nullptr)
-        return nullptr;
-    // The player's own events must not wait for another client's grab of the server.
-    XTestGrabControl(display.get(), True);
-    return std::unique_ptr<Player>(
-        new Player(std::move(display), std::move(keyboard), mainWindow, list, start, progress));
+    return std::unique_ptr<Player>(new Player(std::move(devices), mainWindow, list, start, progress));
 }
 
-Player::Player(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard,
-    const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress)
-    : m_display(std::move(display)), m_keyboard(std::move(keyboard)),
-      m_sink(std::make_unique<X11InputSink>(m_display.get())), m_mainWindow(mainWindow), m_list(list), m_start(start)
+Player::Player(std::unique_ptr<PlayerDevices> devices, const TkMessageSink &mainWindow, const TkEventList &list,
+    uint32_t start, const TkMessageSink *progress)
+    : m_devices(std::move(devices)), m_mainWindow(mainWindow), m_list(list), m_start(start)
 {
     if (progress != nullptr)
         m_progress = *progress;
@@ -140,14 +121,12 @@ bool Player::waitFor(int64_t milliseconds)
 
 void Player::run()
 {
-    PlaybackLoop loop(m_list, m_start, *m_sink, *m_keyboard, *this, *this);
+    PlaybackLoop loop(m_list, m_start, m_devices->sink(), m_devices->keyboard(), *this, *this);
     const PlaybackOutcome outcome = loop.run();
     if (m_trace != nullptr)
         (void)std::fflush(m_trace);
     // The connection is closed as soon as playback ends, not when the next one starts.
-    m_sink.reset();
-    m_keyboard.reset();
-    m_display.reset();
+    m_devices.reset();
     // Finished before the post: the program may install the next playback as soon as the
     // message arrives.
     m_finished = true;
@@ -224,13 +203,18 @@ void Player::playSound(const playback::Sound &sound)
             }
         }
     }
-    XBell(m_display.get(), 0);
-    XFlush(m_display.get());
+    m_devices->bell();
 }
 
 void Player::activate(const playback::Activate &params)
 {
-    platform::x11::X11WindowServices windows(m_display.get());
+    const std::unique_ptr<platform::WindowServices> services = m_devices->windows();
+    if (services == nullptr) {
+        reportProblem("Activate: the desktop's windows cannot be listed");
+        waitFor(params.delaySeconds * 1000);
+        return;
+    }
+    platform::WindowServices &windows = *services;
     platform::posix::DesktopLauncher launcher;
     const playback::LaunchAndActivateResult outcome =
         playback::LaunchAndActivate(windows, launcher, params.title, params.program, params.parameters, params.folder);
@@ -294,8 +278,8 @@ void Player::mouseClick(Click click)
         // click) must have let go of the first press before the second arrives.
         if (i > 0 && !waitFor(kClickGapMs))
             return;
-        m_sink->button(button, true);
-        m_sink->button(button, false);
+        m_devices->sink().button(button, true);
+        m_devices->sink().button(button, false);
     }
 }
 

@@ -1,16 +1,17 @@
-// Playback of an event list with XTEST, on an X connection and a thread of its own.
+// Playback of an event list on a thread of its own, through the devices of one window
+// system (player_devices.h: XTEST on X11, the virtual keyboard and pointer on wlroots).
 //
 // The order and pace of the events, the keys by meaning on the active layout and the head
 // groups of a pass are the PlaybackLoop's (playback_loop.h); this class gives it the
-// display (XTEST input, the keyboard), the clock, and carries out the special events it
+// devices (input, the keyboard), the clock, and carries out the special events it
 // can do alone (delay, sound, activate, library calls, file operations, mouse clicks,
 // comments). It stops at the ones the program must handle, posting them. Keys and buttons
 // it holds down are released whenever it stops.
 #pragma once
 
 #include "contract/tavrik_hooks.h"
-#include "platform/x11/x11_connection.h"
 #include "playback_loop.h"
+#include "player_devices.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -22,19 +23,13 @@
 #include <thread>
 #include <vector>
 
-namespace tavrik::platform::x11 {
-class X11Keyboard;
-}
-
 namespace tavrik::hooks {
-
-class X11InputSink;
 
 class Player final : private PlaybackClock, private PlaybackActions {
 public:
-    // Null when the display cannot be opened or has no XTEST or keyboard extension.
-    static std::unique_ptr<Player> create(
-        const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress);
+    // Null when the devices of the input back end (TK_INPUT_...) cannot be reached.
+    static std::unique_ptr<Player> create(int backend, const TkMessageSink &mainWindow, const TkEventList &list,
+        uint32_t start, const TkMessageSink *progress);
     ~Player() override;
     Player(const Player &) = delete;
     Player &operator=(const Player &) = delete;
@@ -45,8 +40,8 @@ public:
     [[nodiscard]] bool finished() const { return m_finished.load(); }
 
 private:
-    Player(platform::x11::DisplayPtr display, std::unique_ptr<platform::x11::X11Keyboard> keyboard,
-        const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress);
+    Player(std::unique_ptr<PlayerDevices> devices, const TkMessageSink &mainWindow, const TkEventList &list,
+        uint32_t start, const TkMessageSink *progress);
     void run();
 
     // PlaybackClock
@@ -72,9 +67,7 @@ private:
     void reportProblem(const std::string &text);
     void post(const TkMessageSink &sink, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-    platform::x11::DisplayPtr m_display;
-    std::unique_ptr<platform::x11::X11Keyboard> m_keyboard;
-    std::unique_ptr<X11InputSink> m_sink;
+    std::unique_ptr<PlayerDevices> m_devices;
     TkMessageSink m_mainWindow;
     std::optional<TkMessageSink> m_progress;
     const TkEventList &m_list;

@@ -1,11 +1,13 @@
 // The native client of the Wayland tests: a window with the given title and a text field
-// that takes the focus; after every change its whole text is written to the log file
-// (replaced in one rename, so a reader never sees half of it).
+// that takes the focus; within 10 ms of a change its whole text is written to the log file
+// (replaced in one rename, so a reader never sees half of it). Writing at most once per
+// 10 ms keeps a long burst of keys from costing a file per key.
 //   tavrik-wayland-text-log TITLE LOG-FILE
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -20,12 +22,19 @@ int main(int argc, char **argv)
     QPlainTextEdit text;
     text.setWindowTitle(QString::fromUtf8(argv[1]));
     text.resize(400, 200);
-    QObject::connect(&text, &QPlainTextEdit::textChanged, [&text, &logPath] {
+    QTimer writeSoon;
+    writeSoon.setSingleShot(true);
+    writeSoon.setInterval(10);
+    QObject::connect(&writeSoon, &QTimer::timeout, [&text, &logPath] {
         QSaveFile log(logPath);
         if (log.open(QIODevice::WriteOnly)) {
             log.write(text.toPlainText().toUtf8());
             log.commit();
         }
+    });
+    QObject::connect(&text, &QPlainTextEdit::textChanged, [&writeSoon] {
+        if (!writeSoon.isActive())
+            writeSoon.start();
     });
     text.show();
     text.setFocus();
