@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace tavrik::app {
@@ -77,6 +78,18 @@ private:
     bool m_set;
 };
 
+// Qt 6.4's Wayland display, when it is destroyed, waits for its event thread, which may
+// never come back: the program hung at its very end. On Wayland the application object
+// is therefore left to the end of the process, after everything of Tavrik's own is closed
+// (the file and settings written, the single-instance lock given back).
+struct ApplicationEnd {
+    void operator()(QApplication *application) const
+    {
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            delete application;
+    }
+};
+
 } // namespace
 
 int CTavrikApp::run(int argc, char **argv)
@@ -108,7 +121,7 @@ int CTavrikApp::run(int argc, char **argv)
     if (!DisplayReachable())
         return 1;
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication, ApplicationEnd> application(new QApplication(argc, argv));
     nativeWindows.forget();
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
@@ -184,6 +197,19 @@ int CTavrikApp::run(int argc, char **argv)
         return 1;
     }
     playback.start(commandLine.runTrigger.has_value());
+    if (backend == InputBackend::Unavailable && !player && !commandLine.runTrigger) {
+        // Said at every start: nothing of it changes until the session does.
+        const QString text = QCoreApplication::translate("Tavrik",
+            "This Wayland desktop does not let Tavrik see or type into the windows of other programs.\n\n"
+            "What works: the macro list and the macro editor, opening, saving, importing and exporting macro "
+            "files, and mail.\n\n"
+            "What does not work here: playing macros into other programs, recording, hot keys, Type-A-Macro "
+            "and window triggers, Activate Window and scheduled macros.\n\n"
+            "On sway, Hyprland, river, labwc and Wayfire all of it works without any set-up. On other desktops "
+            "(GNOME, KDE Plasma) log in to an X11 session to use it.");
+        widgets::QtMessageBoxes(&window).show(
+            platform::kProductName, text.toStdString(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    }
     if (commandLine.startHidden && !commandLine.runTrigger)
         window.activateHotKeysAndHide();
     // A signal taken in a dialog of the start-up ended the program before its event loop ran.

@@ -51,7 +51,9 @@ round() {
   if [ "$1" = tavrik ]; then
     command=("$program_dir/tavrik" -r "Ctrl + Alt + B" "$scratch/Bench.tvx")
   else
-    command=(wtype "$text")
+    # wtype's first key after its keymap upload is at times lost in the client; a Shift
+    # tap goes first, so that its rounds can be exact.
+    command=(wtype -k Shift_L "$text")
   fi
   python3 - "$log" "$text" "${command[@]}" <<'PY' || { kill "$client"; wait "$client" 2>/dev/null; fail "$1 was not exact"; }
 import subprocess, sys, time

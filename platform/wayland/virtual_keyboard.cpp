@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tavrik::platform::wayland {
@@ -18,6 +19,8 @@ namespace {
 // Key codes of the protocol are evdev codes: xkb's less 8.
 constexpr uint32_t kEvdevOffset = 8;
 constexpr uint32_t kLastKeycode = 255;
+// How long a client is given to take the virtual keyboard as the seat's keyboard.
+constexpr std::chrono::milliseconds kSeatChangeSettle{50};
 
 uint32_t Milliseconds()
 {
@@ -65,6 +68,17 @@ std::unique_ptr<VirtualKeyboard> VirtualKeyboard::create(WaylandConnection &conn
         zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(connection.keyboardManager(), connection.seat());
     if (!keyboard->upload() || !connection.roundtrip())
         return nullptr;
+    // The compositor makes a keyboard the seat's own at its first key and tells the client
+    // in front (the keymap, a new focus); a client (Qt 6.4's among them) that takes its
+    // first keys while it handles that may lose them. A key that types nothing goes first,
+    // and the client gets a moment for the change.
+    if (!keyboard->m_spare.empty()) {
+        keyboard->key(keyboard->m_spare.front(), true);
+        keyboard->key(keyboard->m_spare.front(), false);
+        if (!connection.roundtrip())
+            return nullptr;
+        std::this_thread::sleep_for(kSeatChangeSettle);
+    }
     return keyboard;
 }
 

@@ -126,13 +126,22 @@ void WaylandConnection::global(
         self->m_pointerManager = Bind<zwlr_virtual_pointer_manager_v1>(
             registry, name, zwlr_virtual_pointer_manager_v1_interface, version, 2);
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
-        self->m_toplevelManager = Bind<zwlr_foreign_toplevel_manager_v1>(
-            registry, name, zwlr_foreign_toplevel_manager_v1_interface, version, 3);
+        self->m_toplevelName = name;
+        self->m_toplevelVersion = version;
     }
 }
 
 void WaylandConnection::globalRemove(void * /*data*/, wl_registry * /*registry*/, uint32_t /*name*/)
 { }
+
+zwlr_foreign_toplevel_manager_v1 *WaylandConnection::bindToplevelManager()
+{
+    if (m_toplevelManager == nullptr && m_toplevelName != 0) {
+        m_toplevelManager = Bind<zwlr_foreign_toplevel_manager_v1>(
+            m_registry, m_toplevelName, zwlr_foreign_toplevel_manager_v1_interface, m_toplevelVersion, 3);
+    }
+    return m_toplevelManager;
+}
 
 DesktopArea WaylandConnection::desktopArea() const
 {

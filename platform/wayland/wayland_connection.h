@@ -37,7 +37,11 @@ public:
     [[nodiscard]] wl_seat *seat() const { return m_seat; }
     [[nodiscard]] zwp_virtual_keyboard_manager_v1 *keyboardManager() const { return m_keyboardManager; }
     [[nodiscard]] zwlr_virtual_pointer_manager_v1 *pointerManager() const { return m_pointerManager; }
-    [[nodiscard]] zwlr_foreign_toplevel_manager_v1 *toplevelManager() const { return m_toplevelManager; }
+    [[nodiscard]] bool offersToplevels() const { return m_toplevelName != 0; }
+    // Binds the foreign-toplevel list (once): the compositor announces every window at
+    // once, so the caller adds its listener before the next round trip. Null when the
+    // compositor offers none.
+    zwlr_foreign_toplevel_manager_v1 *bindToplevelManager();
     [[nodiscard]] DesktopArea desktopArea() const;
 
     // Sends every request made so far, waiting while the compositor's socket is full;
@@ -59,6 +63,8 @@ private:
     zwp_virtual_keyboard_manager_v1 *m_keyboardManager = nullptr;
     zwlr_virtual_pointer_manager_v1 *m_pointerManager = nullptr;
     zwlr_foreign_toplevel_manager_v1 *m_toplevelManager = nullptr;
+    uint32_t m_toplevelName = 0;
+    uint32_t m_toplevelVersion = 0;
     std::vector<std::unique_ptr<Output>> m_outputs;
 };
 

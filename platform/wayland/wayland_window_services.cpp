@@ -79,11 +79,12 @@ void Finished(void * /*data*/, zwlr_foreign_toplevel_manager_v1 * /*manager*/)
 std::unique_ptr<WaylandWindowServices> WaylandWindowServices::open()
 {
     std::unique_ptr<WaylandConnection> connection = WaylandConnection::open();
-    if (connection == nullptr || connection->toplevelManager() == nullptr)
+    if (connection == nullptr || !connection->offersToplevels())
         return nullptr;
     std::unique_ptr<WaylandWindowServices> services(new WaylandWindowServices(std::move(connection)));
     static const zwlr_foreign_toplevel_manager_v1_listener listener = {&WaylandWindowServices::announce, Finished};
-    zwlr_foreign_toplevel_manager_v1_add_listener(services->m_connection->toplevelManager(), &listener, services.get());
+    zwlr_foreign_toplevel_manager_v1_add_listener(
+        services->m_connection->bindToplevelManager(), &listener, services.get());
     // The windows that exist are announced at once, their properties right after.
     services->update();
     return services;

@@ -1,5 +1,6 @@
 // The native client of the Wayland tests: a window with the given title and a text field
-// that takes the focus; within 10 ms of a change its whole text is written to the log file
+// that takes the focus. The log file is made (empty) once the window has the keyboard focus,
+// so that a test knows when keys can arrive; within 10 ms of a change its whole text is written to the log file
 // (replaced in one rename, so a reader never sees half of it). Writing at most once per
 // 10 ms keeps a long burst of keys from costing a file per key.
 //   tavrik-wayland-text-log TITLE LOG-FILE
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -35,6 +37,10 @@ int main(int argc, char **argv)
     QObject::connect(&text, &QPlainTextEdit::textChanged, [&writeSoon] {
         if (!writeSoon.isActive())
             writeSoon.start();
+    });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&writeSoon](QWindow *window) {
+        if (window != nullptr)
+            writeSoon.start(0);
     });
     text.show();
     text.setFocus();

@@ -71,11 +71,14 @@ focus_wayland_window() {
 }
 
 # Starts the text-log client $1 with a window titled $2 that logs to $3 (Qt's Wayland
-# platform), and waits until it has the focus.
+# platform), and waits until it has the focus (the client makes its log then).
 start_text_log() {
+  rm -f "$3"
   QT_QPA_PLATFORM=wayland "$1" "$2" "$3" >"$scratch/text-log-$$.log" 2>&1 &
   pids+=("$!")
-  wait_wayland_focus "$2" || fail "the client window '$2' did not come up with the focus"
+  if ! wait_wayland_focus "$2" || ! wait_until 10 test -e "$3"; then
+    fail "the client window '$2' did not come up with the focus"
+  fi
 }
 
 # Succeeds when the log $1 holds exactly the text $2.
