@@ -22,12 +22,6 @@ constexpr uint32_t kLastKeycode = 255;
 // How long a client is given to take the virtual keyboard as the seat's keyboard.
 constexpr std::chrono::milliseconds kSeatChangeSettle{50};
 
-uint32_t Milliseconds()
-{
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 // The text in an unlinked file, as the protocol hands keymaps over; -1 on failure.
 int KeymapFile(const std::string &text)
 {
@@ -185,7 +179,7 @@ void VirtualKeyboard::key(uint8_t keycode, bool press)
         m_down.insert(keycode);
     else
         m_down.erase(keycode);
-    zwp_virtual_keyboard_v1_key(m_keyboard, Milliseconds(), keycode - kEvdevOffset,
+    zwp_virtual_keyboard_v1_key(m_keyboard, EventMilliseconds(), keycode - kEvdevOffset,
         press ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
     xkb_state_update_key(m_state, keycode, press ? XKB_KEY_DOWN : XKB_KEY_UP);
     stateModifiers(false);

@@ -18,12 +18,6 @@ constexpr uint32_t kButtonMiddle = 0x112;
 // One wheel step, in the units of the axis event.
 constexpr int kWheelStep = 15;
 
-uint32_t Milliseconds()
-{
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 } // namespace
 
 std::unique_ptr<VirtualPointer> VirtualPointer::create(WaylandConnection &connection)
@@ -53,7 +47,7 @@ void VirtualPointer::move(int x, int y)
     const auto along = [](int position, int32_t origin, int32_t size) {
         return static_cast<uint32_t>(std::clamp(position - origin, 0, size - 1));
     };
-    zwlr_virtual_pointer_v1_motion_absolute(m_pointer, Milliseconds(), along(x, m_area.x, m_area.width),
+    zwlr_virtual_pointer_v1_motion_absolute(m_pointer, EventMilliseconds(), along(x, m_area.x, m_area.width),
         along(y, m_area.y, m_area.height), static_cast<uint32_t>(m_area.width), static_cast<uint32_t>(m_area.height));
     zwlr_virtual_pointer_v1_frame(m_pointer);
 }
@@ -65,16 +59,16 @@ void VirtualPointer::button(unsigned int button, bool press)
             return;
         const int steps = button == 4 ? -1 : 1;
         zwlr_virtual_pointer_v1_axis_source(m_pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
-        zwlr_virtual_pointer_v1_axis_discrete(
-            m_pointer, Milliseconds(), WL_POINTER_AXIS_VERTICAL_SCROLL, wl_fixed_from_int(steps * kWheelStep), steps);
+        zwlr_virtual_pointer_v1_axis_discrete(m_pointer, EventMilliseconds(), WL_POINTER_AXIS_VERTICAL_SCROLL,
+            wl_fixed_from_int(steps * kWheelStep), steps);
         zwlr_virtual_pointer_v1_frame(m_pointer);
         return;
     }
     const uint32_t code = button == 1 ? kButtonLeft : button == 2 ? kButtonMiddle : button == 3 ? kButtonRight : 0;
     if (code == 0)
         return;
-    zwlr_virtual_pointer_v1_button(
-        m_pointer, Milliseconds(), code, press ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_button(m_pointer, EventMilliseconds(), code,
+        press ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
     zwlr_virtual_pointer_v1_frame(m_pointer);
 }
 

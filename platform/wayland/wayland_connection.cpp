@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <poll.h>
@@ -71,6 +72,12 @@ T *Bind(wl_registry *registry, uint32_t name, const wl_interface &interface, uin
 }
 
 } // namespace
+
+uint32_t EventMilliseconds()
+{
+    using namespace std::chrono;
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 std::unique_ptr<WaylandConnection> WaylandConnection::open()
 {

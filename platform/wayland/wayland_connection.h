@@ -25,6 +25,9 @@ struct DesktopArea {
     int32_t height = 0;
 };
 
+// The time stamp of an input event: milliseconds of the monotonic clock.
+[[nodiscard]] uint32_t EventMilliseconds();
+
 class WaylandConnection {
 public:
     // Null when no compositor answers at the WAYLAND_DISPLAY of the environment.
