@@ -9,6 +9,7 @@
 #include "platform/logged_messages.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/us_key_names.h"
+#include "platform/wayland/wayland_window_services.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_window_services.h"
 #include "widgets/menu_macro_popup.h"
@@ -96,13 +97,16 @@ struct PlaybackSetup::Parts {
 };
 
 PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window,
-    const std::string &programFolder, const std::string &programPath, platform::ActivityLog &log)
+    const std::string &programFolder, const std::string &programPath, platform::ActivityLog &log, InputBackend backend)
     : m_parts(std::make_unique<Parts>(document.holds(), programFolder, programPath, log))
 {
     Parts &p = *m_parts;
-    if (p.display)
+    p.hooks.selectInputBackend(PlaybackInputOf(backend));
+    if (backend == InputBackend::Wlroots)
+        p.windows = platform::wayland::WaylandWindowServices::open();
+    else if (p.display)
         p.windows = std::make_unique<platform::x11::X11WindowServices>(p.display.get());
-    else
+    if (p.windows == nullptr)
         p.windows = std::make_unique<NoWindows>();
     engine::gui::MainWindowLinks links;
     links.owner = &window;

@@ -1,8 +1,10 @@
 // The playback engine of the full program over the real platform: the hook libraries of
-// the program folder, the X11 window services and hot keys, the desktop launcher and the
+// the program folder, the window services of the input back end (X11 or wlroots), the X11
+// hot keys, the desktop launcher and the
 // Qt host, joined to the main window.
 #pragma once
 
+#include "app/input_backend.h"
 #include "engine/trigger_control.h"
 #include "platform/hook_libraries.h"
 
@@ -32,7 +34,7 @@ class PlaybackSetup {
 public:
     // The engine logs to `log`, its boxes too.
     PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, const std::string &programFolder,
-        const std::string &programPath, platform::ActivityLog &log);
+        const std::string &programPath, platform::ActivityLog &log, InputBackend backend);
     ~PlaybackSetup();
     PlaybackSetup(const PlaybackSetup &) = delete;
     PlaybackSetup &operator=(const PlaybackSetup &) = delete;
