@@ -1,7 +1,7 @@
 // The playback engine of the full program over the real platform: the hook libraries of
-// the program folder, the window services of the input back end (X11 or wlroots), the X11
-// hot keys, the desktop launcher and the
-// Qt host, joined to the main window.
+// the program folder or the kernel's input devices (tavrik-inputd), the window services
+// and hot keys of the input back end, the desktop launcher and the Qt host, joined to the
+// main window.
 #pragma once
 
 #include "app/input_backend.h"
@@ -55,6 +55,10 @@ public:
     void setTypedKeys(bool on);
 
 private:
+    // Recording, typed keys and hot keys (and playback where the compositor has no virtual
+    // keyboard) through tavrik-inputd; as without it when the helper refuses.
+    void openKernelInput(mainwnd::CTavrikDlg &window, platform::ActivityLog &log, InputBackend backend);
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

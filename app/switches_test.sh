@@ -32,8 +32,9 @@ expect 2 err "unknown option '-q'" -- -q work.tvx
 expect 1 err "tavrik: cannot open the display: DISPLAY is not set" --
 DISPLAY=:97531 expect 1 err "cannot open the display" -- -m
 expect 0 out "--verbose" -- --help
-# On a Wayland session without XWayland the program says what it needs and what works.
-WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: This is a Wayland session. Tavrik runs here through XWayland" --
+# On a Wayland session without XWayland (no compositor, no input helper) the program says
+# what it needs, what works and how to enable the rest.
+WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland." --
 XDG_SESSION_TYPE=wayland expect 1 err "cannot open the display: DISPLAY is not set" --
 # Nothing of the user's is written when the program cannot start.
 if find "$scratch" -mindepth 1 -maxdepth 1 ! -name out ! -name err | grep -q .; then

@@ -61,13 +61,13 @@ bool DisplayReachable()
     return false;
 }
 
-// On a wlroots session the windows are the compositor's own clients (Qt's Wayland
-// platform), unless the user chose a platform. The choice is not passed on to the
-// programs Tavrik starts.
+// Where Tavrik has a way in on a Wayland session, the windows are the compositor's own
+// clients (Qt's Wayland platform), unless the user chose a platform. The choice is not
+// passed on to the programs Tavrik starts.
 class NativeWindows {
 public:
     explicit NativeWindows(InputBackend backend)
-        : m_set(backend == InputBackend::Wlroots && std::getenv("QT_QPA_PLATFORM") == nullptr)
+        : m_set(NativeWaylandWindows(backend) && std::getenv("QT_QPA_PLATFORM") == nullptr)
     {
         if (m_set)
             ::setenv("QT_QPA_PLATFORM", "wayland", 1);
@@ -124,6 +124,12 @@ std::string StartEntry(const std::vector<std::string> &arguments, InputBackend b
         break;
     case InputBackend::Wlroots:
         entry += "; Wayland session, wlroots protocols";
+        break;
+    case InputBackend::WlrootsAndKernel:
+        entry += "; Wayland session, wlroots protocols and tavrik-inputd";
+        break;
+    case InputBackend::KernelDevices:
+        entry += "; Wayland session, tavrik-inputd";
         break;
     case InputBackend::Unavailable:
         entry += "; Wayland session, through XWayland";
