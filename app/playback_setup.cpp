@@ -1,7 +1,6 @@
 #include "playback_setup.h"
 
 #include "app/kernel_input_path.h"
-
 #include "engine/gui/logind_session.h"
 #include "engine/gui/qt_engine_host.h"
 #include "engine/playback_engine.h"
