@@ -47,9 +47,15 @@ SessionFacts ReadSessionFacts()
             platform::wayland::WaylandConnection::open();
         facts.wlrootsInput = connection != nullptr && connection->keyboardManager() != nullptr;
         facts.inputHelper = std::holds_alternative<std::unique_ptr<platform::evdev::InputdClient>>(
-            platform::evdev::InputdClient::connect());
+            platform::evdev::InputdClient::connect(InputHelperSocket()));
     }
     return facts;
+}
+
+std::string InputHelperSocket()
+{
+    const std::string chosen = Variable("TAVRIK_INPUTD_SOCKET");
+    return chosen.empty() ? platform::evdev::kInputdSocketPath : chosen;
 }
 
 int PlaybackInputOf(InputBackend backend)

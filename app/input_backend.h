@@ -41,6 +41,10 @@ struct SessionFacts {
 // Wayland session.
 [[nodiscard]] SessionFacts ReadSessionFacts();
 
+// Where tavrik-inputd listens: TAVRIK_INPUTD_SOCKET when set (the tests' own helper),
+// else the system's socket.
+[[nodiscard]] std::string InputHelperSocket();
+
 // The contract's number of the back end for the playback library (TK_INPUT_...).
 [[nodiscard]] int PlaybackInputOf(InputBackend backend);
 // Recording, hot keys and typed keys go through tavrik-inputd.

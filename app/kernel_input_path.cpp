@@ -6,14 +6,14 @@
 namespace tavrik::app {
 
 std::variant<std::unique_ptr<KernelInputPath>, std::string> KernelInputPath::open(
-    int screenWidth, int screenHeight, Notice notice)
+    const std::string &socketPath, int screenWidth, int screenHeight, Notice notice)
 {
     hooks::KernelHooks::WindowsOpener windows = [] {
         return std::unique_ptr<platform::WindowServices>(platform::wayland::WaylandWindowServices::open());
     };
     // The layout is the desktop's (platform/evdev/desktop_keymap.h).
     std::variant<hooks::KernelInput, std::string> opened =
-        hooks::OpenKernelInput({}, {screenWidth, screenHeight}, std::move(notice), std::move(windows));
+        hooks::OpenKernelInput({}, {screenWidth, screenHeight}, std::move(notice), std::move(windows), socketPath);
     if (std::string *problem = std::get_if<std::string>(&opened))
         return std::move(*problem);
     return std::unique_ptr<KernelInputPath>(

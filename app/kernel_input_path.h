@@ -21,11 +21,12 @@ namespace tavrik::app {
 class KernelInputPath {
 public:
     using Notice = std::function<void(const std::string &text)>;
-    // The screen the pointer moves on (all outputs together). `notice` is called from any
-    // thread. Activate finds the windows of the compositor's foreign-toplevel list where
-    // there is one. The text for the user when the helper is missing or refuses.
+    // Through the helper at `socketPath`; the screen the pointer moves on (all outputs
+    // together). `notice` is called from any thread. Activate finds the windows of the
+    // compositor's foreign-toplevel list where there is one. The text for the user when
+    // the helper is missing or refuses.
     static std::variant<std::unique_ptr<KernelInputPath>, std::string> open(
-        int screenWidth, int screenHeight, Notice notice);
+        const std::string &socketPath, int screenWidth, int screenHeight, Notice notice);
     ~KernelInputPath();
     KernelInputPath(const KernelInputPath &) = delete;
     KernelInputPath &operator=(const KernelInputPath &) = delete;

@@ -196,7 +196,7 @@ void PlaybackSetup::openKernelInput(mainwnd::CTavrikDlg &window, platform::Activ
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect outputs = screen != nullptr ? screen->virtualGeometry() : QRect();
     std::variant<std::unique_ptr<KernelInputPath>, std::string> opened =
-        KernelInputPath::open(outputs.right() + 1, outputs.bottom() + 1, std::move(notice));
+        KernelInputPath::open(InputHelperSocket(), outputs.right() + 1, outputs.bottom() + 1, std::move(notice));
     if (const std::string *problem = std::get_if<std::string>(&opened)) {
         // The helper answered at start but refuses now (another session is active): the
         // program goes on as without it.

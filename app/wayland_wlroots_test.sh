@@ -6,6 +6,9 @@
 #     virtual keyboard with Tavrik's own keymap;
 #   - of two macros on one trigger, the one whose window filter names the window in front
 #     (by the foreign-toplevel list) plays, else the one without a filter;
+#   - with an input helper answering (the tests' own, platform/evdev/testing/fake_inputd.py),
+#     the program chooses the wlroots protocols and the helper, watches the keyboards
+#     through the helper and still types through the virtual keyboard.
 # Usage: wayland_wlroots_test.sh PROGRAM_FOLDER TEXT_LOG_CLIENT MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -60,5 +63,17 @@ start_text_log "$text_log" "Filter Target" "$scratch/filter.txt"
 run_macro "Ctrl + Alt + F" filtered
 wait_logged "$scratch/filter.txt" "filtered: Ä€!" || fail "the filtered macro did not play in its window"
 logged_is "$scratch/front.txt" "unfiltered" || fail "the filtered macro typed into another window"
+
+helper_log="$scratch/inputd.log"
+python3 "$here/../platform/evdev/testing/fake_inputd.py" "$scratch/inputd.sock" "$helper_log" &
+pids+=("$!")
+wait_until 10 test -S "$scratch/inputd.sock" || fail "the tests' input helper did not start"
+export TAVRIK_INPUTD_SOCKET="$scratch/inputd.sock"
+start_text_log "$text_log" "Helper Target" "$scratch/helper.txt"
+run_macro "Ctrl + Alt + F" helper
+wait_logged "$scratch/helper.txt" "unfiltered" || fail "the macro did not play with the input helper there"
+grep -qF "; Wayland session, wlroots protocols and tavrik-inputd;" "$XDG_STATE_HOME/tavrik/tavrik.log" ||
+  fail "the program did not choose the wlroots protocols and the helper: $(cat "$XDG_STATE_HOME/tavrik/tavrik.log")"
+grep -qx "WATCH keys" "$helper_log" || fail "the program did not watch the keyboards through the helper"
 
 echo "PASS"
