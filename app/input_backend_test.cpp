@@ -10,9 +10,9 @@ namespace {
 TEST(InputBackendTest, TheSessionDecides)
 {
     struct Case {
-        const char *name;
+        const char *name = "";
         SessionFacts facts;
-        InputBackend expected;
+        InputBackend expected = InputBackend::X11;
     };
     const Case cases[] = {
         {"an X session", {"", "x11", false, false}, InputBackend::X11},
@@ -36,10 +36,10 @@ TEST(InputBackendTest, TheSessionDecides)
 TEST(InputBackendTest, EachBackendPlaysReadsAndShowsItsOwnWay)
 {
     struct Case {
-        InputBackend backend;
-        int playback;
-        bool kernelInput;
-        bool nativeWindows;
+        InputBackend backend = InputBackend::X11;
+        int playback = TK_INPUT_X11;
+        bool kernelInput = false;
+        bool nativeWindows = false;
     };
     const Case cases[] = {
         {InputBackend::X11, TK_INPUT_X11, false, false},

@@ -79,13 +79,13 @@ private:
 // already waiting, with the pipes of a keyboard (for a watch) or of the virtual devices.
 class ScriptedHelper {
 public:
-    ScriptedHelper() { std::signal(SIGPIPE, SIG_IGN); }
+    ScriptedHelper() { (void)std::signal(SIGPIPE, SIG_IGN); }
     ~ScriptedHelper()
     {
         for (const int fd : m_ours)
             ::close(fd);
     }
-    KernelHooks::Connector connector(std::string answer)
+    KernelHooks::Connector connector(const std::string &answer)
     {
         return [this, answer]() -> std::variant<std::unique_ptr<evdev::InputdClient>, std::string> {
             int ends[2];
