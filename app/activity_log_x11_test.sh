@@ -101,7 +101,7 @@ end_program
 entry_line "started a new list \"$fresh\" (no such file yet)" >/dev/null
 
 # A Wayland session: the program starts on X11 and says what works, once in a box.
-wayland_text="This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only."
+wayland_text="This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland. What works: the macro list and the editor, macro files, mail, and playing into and recording from X11 programs."
 WAYLAND_DISPLAY=wayland-tavrik-test QT_QPA_PLATFORM=wayland start_program wayland "$list"
 wait_window "Logged - Tavrik" >/dev/null || fail "the program did not start on a Wayland session"
 grep -qF "tavrik: $wayland_text" "$scratch/wayland.out" || fail "standard error did not say what works on Wayland"

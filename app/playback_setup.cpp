@@ -1,5 +1,6 @@
 #include "playback_setup.h"
 
+#include "app/kernel_input_path.h"
 #include "engine/gui/logind_session.h"
 #include "engine/gui/qt_engine_host.h"
 #include "engine/playback_engine.h"
@@ -9,14 +10,18 @@
 #include "platform/logged_messages.h"
 #include "platform/posix/desktop_launcher.h"
 #include "platform/us_key_names.h"
+#include "platform/wayland/wayland_window_services.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_window_services.h"
 #include "widgets/menu_macro_popup.h"
 #include "widgets/qt_message_boxes.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
 #include <QSocketNotifier>
+
+#include <variant>
 
 namespace tavrik::app {
 
@@ -46,6 +51,34 @@ public:
     bool activate(platform::WindowId) override { return false; }
 };
 
+// Recording from one library, playback from another: on a wlroots compositor the kernel's
+// devices are read through tavrik-inputd, and the compositor's virtual keyboard plays.
+class SplitJournalHooks final : public platform::JournalHooks {
+public:
+    SplitJournalHooks(platform::JournalHooks &recording, platform::JournalHooks &playback)
+        : m_recording(recording), m_playback(playback)
+    { }
+    [[nodiscard]] bool isKeyboardMsg(uint32_t message) const override { return m_recording.isKeyboardMsg(message); }
+    [[nodiscard]] bool isMouseMsg(uint32_t message) const override { return m_recording.isMouseMsg(message); }
+    void flushEventList(TkEventList &list) override { m_recording.flushEventList(list); }
+    [[nodiscard]] bool installRecordHook(
+        const TkMessageSink &notify, TkEventList &list, bool keyboard, bool mouse, uint32_t stopKey) override
+    {
+        return m_recording.installRecordHook(notify, list, keyboard, mouse, stopKey);
+    }
+    void unhookRecordHook() override { m_recording.unhookRecordHook(); }
+    [[nodiscard]] bool installPlaybackHook(const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start,
+        const TkMessageSink *progress) override
+    {
+        return m_playback.installPlaybackHook(mainWindow, list, start, progress);
+    }
+    void unhookPlaybackHook() override { m_playback.unhookPlaybackHook(); }
+
+private:
+    platform::JournalHooks &m_recording;
+    platform::JournalHooks &m_playback;
+};
+
 engine::EngineSettings EngineSettingsOf(const model::Settings &settings)
 {
     return {settings.activationHotKey, settings.stopHotKey, settings.enableDisableHotKey, settings.progressX,
@@ -73,6 +106,12 @@ struct PlaybackSetup::Parts {
     platform::x11::DisplayPtr display;
     std::unique_ptr<platform::WindowServices> windows;
     std::unique_ptr<platform::x11::X11HotKeys> x11HotKeys;
+    // On the kernel path (tavrik-inputd): recording, typed keys, hot keys, and playback
+    // where the compositor has no virtual keyboard.
+    std::unique_ptr<KernelInputPath> kernel;
+    std::unique_ptr<SplitJournalHooks> splitHooks;
+    platform::JournalHooks *journal = &hooks;
+    platform::KeyboardHook *keyboard = &hooks;
     NoHotKeys noHotKeys;
     std::unique_ptr<QSocketNotifier> hotKeyNotifier;
     platform::posix::DesktopLauncher launcher;
@@ -96,14 +135,19 @@ struct PlaybackSetup::Parts {
 };
 
 PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window,
-    const std::string &programFolder, const std::string &programPath, platform::ActivityLog &log)
+    const std::string &programFolder, const std::string &programPath, platform::ActivityLog &log, InputBackend backend)
     : m_parts(std::make_unique<Parts>(document.holds(), programFolder, programPath, log))
 {
     Parts &p = *m_parts;
-    if (p.display)
+    p.hooks.selectInputBackend(PlaybackInputOf(backend));
+    if (NativeWaylandWindows(backend))
+        p.windows = platform::wayland::WaylandWindowServices::open();
+    else if (p.display)
         p.windows = std::make_unique<platform::x11::X11WindowServices>(p.display.get());
-    else
+    if (p.windows == nullptr)
         p.windows = std::make_unique<NoWindows>();
+    if (ReadsKernelInput(backend))
+        openKernelInput(window, log, backend);
     engine::gui::MainWindowLinks links;
     links.owner = &window;
     links.settings = [&document] { return EngineSettingsOf(document.settings()); };
@@ -120,11 +164,19 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
         return widgets::ShowMenuMacroPopup(&window, menu, QPoint(screen.width() / 2, screen.height() / 2));
     };
     p.host = std::make_unique<engine::gui::QtEngineHost>(std::move(links), p.boxes, *p.windows);
-    platform::HotKeys &hotKeys = p.x11HotKeys ? static_cast<platform::HotKeys &>(*p.x11HotKeys) : p.noHotKeys;
-    p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{document.list(), p.hooks,
-        hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}, &log, &p.hooks});
+    platform::HotKeys &hotKeys = p.kernel ? p.kernel->hotKeys()
+        : p.x11HotKeys                    ? static_cast<platform::HotKeys &>(*p.x11HotKeys)
+                                          : p.noHotKeys;
+    p.engine = std::make_unique<engine::PlaybackEngine>(engine::PlaybackEngine::Services{document.list(), *p.journal,
+        hotKeys, *p.windows, p.launcher, p.boxes, p.keys, *p.host, p.session, {}, &log, p.keyboard});
     p.host->setEngine(p.engine.get());
-    if (p.x11HotKeys) {
+    if (p.kernel) {
+        engine::gui::QtEngineHost *host = p.host.get();
+        p.kernel->hotKeys().setHandler([host](int id) { host->post(engine::HotKeyPressed{id}); });
+        p.hotKeyNotifier = std::make_unique<QSocketNotifier>(p.kernel->hotKeyFd(), QSocketNotifier::Read);
+        KernelInputPath *kernel = p.kernel.get();
+        QObject::connect(p.hotKeyNotifier.get(), &QSocketNotifier::activated, [kernel] { kernel->processHotKeys(); });
+    } else if (p.x11HotKeys) {
         engine::gui::QtEngineHost *host = p.host.get();
         p.x11HotKeys->setHandler([host](int id) { host->post(engine::HotKeyPressed{id}); });
         p.hotKeyNotifier = std::make_unique<QSocketNotifier>(p.x11HotKeys->connectionFd(), QSocketNotifier::Read);
@@ -133,11 +185,40 @@ PlaybackSetup::PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDl
     }
 }
 
+void PlaybackSetup::openKernelInput(mainwnd::CTavrikDlg &window, platform::ActivityLog &log, InputBackend backend)
+{
+    Parts &p = *m_parts;
+    // The hooks tell from their own threads; the window hears it on its own.
+    KernelInputPath::Notice notice = [&window](const std::string &text) {
+        QMetaObject::invokeMethod(
+            &window, [&window, text] { window.tellWithoutFocus(text); }, Qt::QueuedConnection);
+    };
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect outputs = screen != nullptr ? screen->virtualGeometry() : QRect();
+    std::variant<std::unique_ptr<KernelInputPath>, std::string> opened =
+        KernelInputPath::open(InputHelperSocket(), outputs.right() + 1, outputs.bottom() + 1, std::move(notice));
+    if (const std::string *problem = std::get_if<std::string>(&opened)) {
+        // The helper answered at start but refuses now (another session is active): the
+        // program goes on as without it.
+        log.note("input helper: " + *problem);
+        window.tellWithoutFocus(*problem);
+        return;
+    }
+    p.kernel = std::move(std::get<std::unique_ptr<KernelInputPath>>(opened));
+    p.keyboard = &p.kernel->keyboardHook();
+    if (backend == InputBackend::WlrootsAndKernel) {
+        p.splitHooks = std::make_unique<SplitJournalHooks>(p.kernel->journalHooks(), p.hooks);
+        p.journal = p.splitHooks.get();
+    } else {
+        p.journal = &p.kernel->journalHooks();
+    }
+}
+
 PlaybackSetup::~PlaybackSetup()
 {
     Parts &p = *m_parts;
     if (p.keyboardHooked)
-        p.hooks.unhookKeyboardHook();
+        p.keyboard->unhookKeyboardHook();
     p.engine->ShutDown();
     p.host->setEngine(nullptr);
 }
@@ -154,7 +235,7 @@ engine::PlaybackEngine &PlaybackSetup::engine()
 
 platform::JournalHooks &PlaybackSetup::journalHooks()
 {
-    return m_parts->hooks;
+    return *m_parts->journal;
 }
 
 platform::WindowServices &PlaybackSetup::windows()
@@ -176,12 +257,12 @@ void PlaybackSetup::setTypedKeys(bool on)
 {
     Parts &p = *m_parts;
     if (!on && p.keyboardHooked) {
-        p.hooks.unhookKeyboardHook();
+        p.keyboard->unhookKeyboardHook();
         p.keyboardHooked = false;
         p.typedKeysPaused = true;
     } else if (on && p.typedKeysPaused) {
         p.typedKeysPaused = false;
-        p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
+        p.keyboardHooked = p.keyboard->installKeyboardHook(p.engine->messageSink());
     }
 }
 
@@ -190,7 +271,7 @@ void PlaybackSetup::start(bool commandLineRun)
     Parts &p = *m_parts;
     p.engine->registerFixedHotKeys(commandLineRun);
     if (!commandLineRun)
-        p.keyboardHooked = p.hooks.installKeyboardHook(p.engine->messageSink());
+        p.keyboardHooked = p.keyboard->installKeyboardHook(p.engine->messageSink());
 }
 
 } // namespace tavrik::app

@@ -1,8 +1,10 @@
 // The playback engine of the full program over the real platform: the hook libraries of
-// the program folder, the X11 window services and hot keys, the desktop launcher and the
-// Qt host, joined to the main window.
+// the program folder or the kernel's input devices (tavrik-inputd), the window services
+// and hot keys of the input back end, the desktop launcher and the Qt host, joined to the
+// main window.
 #pragma once
 
+#include "app/input_backend.h"
 #include "engine/trigger_control.h"
 #include "platform/hook_libraries.h"
 
@@ -32,7 +34,7 @@ class PlaybackSetup {
 public:
     // The engine logs to `log`, its boxes too.
     PlaybackSetup(model::TavrikDocument &document, mainwnd::CTavrikDlg &window, const std::string &programFolder,
-        const std::string &programPath, platform::ActivityLog &log);
+        const std::string &programPath, platform::ActivityLog &log, InputBackend backend);
     ~PlaybackSetup();
     PlaybackSetup(const PlaybackSetup &) = delete;
     PlaybackSetup &operator=(const PlaybackSetup &) = delete;
@@ -53,6 +55,10 @@ public:
     void setTypedKeys(bool on);
 
 private:
+    // Recording, typed keys and hot keys (and playback where the compositor has no virtual
+    // keyboard) through tavrik-inputd; as without it when the helper refuses.
+    void openKernelInput(mainwnd::CTavrikDlg &window, platform::ActivityLog &log, InputBackend backend);
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

@@ -37,8 +37,9 @@ expect 2 err "unknown option '-q'" -- -q work.tvx
 expect 1 err "tavrik: cannot open the display: DISPLAY is not set" --
 DISPLAY=:97531 expect 1 err "cannot open the display" -- -m
 expect 0 out "--verbose" -- --help
-# On a Wayland session without XWayland the program says what it needs and what works.
-WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: This is a Wayland session. Tavrik runs here through XWayland" --
+# On a Wayland session without XWayland (no compositor, no input helper) the program says
+# what it needs, what works and how to enable the rest.
+WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland." --
 XDG_SESSION_TYPE=wayland expect 1 err "cannot open the display: DISPLAY is not set" --
 # The same answers in the user's language, chosen by LANGUAGE alone; tvx's error lines keep
 # their "tvx:".
@@ -46,7 +47,7 @@ printf 'not a macro file\n' >"$data/other.tvx"
 LANGUAGE=de expect 0 out "Aufruf: tavrik [-m] [DATEI.tvx]" -- --help
 LANGUAGE=fr expect 2 err "tavrik : option inconnue « --bogus »" -- --bogus
 LANGUAGE=de expect 1 err "tavrik: die Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt" --
-LANGUAGE=de WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: Dies ist eine Wayland-Sitzung. Tavrik läuft hier über XWayland" --
+LANGUAGE=de WAYLAND_DISPLAY=wayland-0 expect 1 err "tavrik: Dies ist eine Wayland-Sitzung, die Tavrik keinen Zugang gibt; es läuft hier daher über XWayland." --
 LANGUAGE=de program=$tvx expect 1 err "tvx: Tavrik hat festgestellt, dass Ihre Makros" -- dump "$data/other.tvx"
 LANGUAGE=fr program=$tvx expect 0 out "  tvx --help             afficher ce texte" -- --help
 LANGUAGE=en program=$tvx expect 1 err "tvx: Tavrik detected that your macros" -- dump "$data/other.tvx"

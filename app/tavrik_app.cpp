@@ -1,5 +1,6 @@
 #include "tavrik_app.h"
 
+#include "app/input_backend.h"
 #include "app/playback_setup.h"
 #include "app/program_options.h"
 #include "app/qsettings_backend.h"
@@ -33,6 +34,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace tavrik::app {
@@ -60,13 +62,47 @@ bool DisplayReachable()
     return false;
 }
 
-// Tavrik works through XWayland on a Wayland session: Qt is kept from looking for its
-// Wayland plug-in (QT_QPA_PLATFORM naming it, as some sessions set it for every program),
-// and the full program says what works there. Another choice of platform (offscreen in
-// tests) is left alone.
-void UseXWaylandOnWayland(RunMode mode)
+// Where Tavrik has a way in on a Wayland session, the windows are the compositor's own
+// clients (Qt's Wayland platform), unless the user chose a platform. The choice is not
+// passed on to the programs Tavrik starts.
+class NativeWindows {
+public:
+    explicit NativeWindows(InputBackend backend)
+        : m_set(NativeWaylandWindows(backend) && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    {
+        if (m_set)
+            ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+    }
+    // Once the application has read it.
+    void forget() const
+    {
+        if (m_set)
+            ::unsetenv("QT_QPA_PLATFORM");
+    }
+
+private:
+    bool m_set;
+};
+
+// Qt 6.4's Wayland display, when it is destroyed, waits for its event thread, which may
+// never come back: the program hung at its very end. On Wayland the application object
+// is therefore left to the end of the process, after everything of Tavrik's own is closed
+// (the file and settings written, the single-instance lock given back).
+struct ApplicationEnd {
+    void operator()(QApplication *application) const
+    {
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            delete application;
+    }
+};
+
+// On a Wayland session that offers Tavrik no way in, it works through XWayland: Qt is kept
+// from looking for its Wayland plug-in (QT_QPA_PLATFORM naming it, as some sessions set it
+// for every program), and the full program says what works there. Another choice of
+// platform (offscreen in tests) is left alone.
+void UseXWaylandOnWayland(RunMode mode, InputBackend backend)
 {
-    if (!platform::WaylandSession())
+    if (backend != InputBackend::Unavailable)
         return;
     const char *platformName = std::getenv("QT_QPA_PLATFORM");
     if (platformName == nullptr || *platformName == '\0' ||
@@ -77,13 +113,29 @@ void UseXWaylandOnWayland(RunMode mode)
             stderr, "tavrik: %s\n", platform::Translate("platform", platform::kWaylandSessionText).c_str());
 }
 
-std::string StartEntry(const std::vector<std::string> &arguments)
+std::string StartEntry(const std::vector<std::string> &arguments, InputBackend backend)
 {
     std::string entry = std::string("Tavrik ") + kProgramVersion + " started:";
     entry += " tavrik";
     for (const std::string &argument : arguments)
         entry += " " + argument;
-    entry += platform::WaylandSession() ? "; Wayland session, through XWayland" : "; X11 session";
+    switch (backend) {
+    case InputBackend::X11:
+        entry += "; X11 session";
+        break;
+    case InputBackend::Wlroots:
+        entry += "; Wayland session, wlroots protocols";
+        break;
+    case InputBackend::WlrootsAndKernel:
+        entry += "; Wayland session, wlroots protocols and tavrik-inputd";
+        break;
+    case InputBackend::KernelDevices:
+        entry += "; Wayland session, tavrik-inputd";
+        break;
+    case InputBackend::Unavailable:
+        entry += "; Wayland session, through XWayland";
+        break;
+    }
     entry += std::string("; Qt ") + qVersion();
     return entry;
 }
@@ -107,6 +159,8 @@ int CTavrikApp::run(int argc, char **argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
+    const InputBackend backend = ChooseInputBackend(ReadSessionFacts());
+    const NativeWindows nativeWindows(backend);
     {
         // What is said before the windows exist is in the user's language too: Qt's
         // translator needs an application object, and the windows' own needs the display.
@@ -119,12 +173,13 @@ int CTavrikApp::run(int argc, char **argv)
                 return answer->exitStatus;
             }
         }
-        UseXWaylandOnWayland(mode);
+        UseXWaylandOnWayland(mode, backend);
         if (!DisplayReachable())
             return 1;
     }
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication, ApplicationEnd> application(new QApplication(argc, argv));
+    nativeWindows.forget();
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Tavrik"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -138,19 +193,19 @@ int CTavrikApp::run(int argc, char **argv)
     // A log that cannot be written is said once here; the program goes on without it.
     platform::posix::FileActivityLog log(
         {platform::posix::DefaultActivityLogPath(), platform::posix::kActivityLogBytes, commandLine.verbose, {}});
-    log.note(StartEntry(arguments));
+    log.note(StartEntry(arguments, backend));
     if (!log.problem().empty())
         (void)std::fprintf(stderr, "tavrik: %s\n",
             QCoreApplication::translate("app", "no log is kept: %1")
                 .arg(QString::fromStdString(log.problem()))
                 .toLocal8Bit()
                 .constData());
-    const int status = runFull(mode, std::move(commandLine), log);
+    const int status = runFull(mode, std::move(commandLine), log, backend);
     log.note("Tavrik ended with status " + std::to_string(status));
     return status;
 }
 
-int CTavrikApp::runFull(RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log)
+int CTavrikApp::runFull(RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log, InputBackend backend)
 {
 
     const std::string programFolder = platform::ProgramFolder();
@@ -190,10 +245,11 @@ int CTavrikApp::runFull(RunMode mode, model::CommandLine commandLine, platform::
     platform::LoggedMessageBoxes boxes(windowBoxes, log);
     mainwnd::CTavrikDlg window({document, platform::UsEnglishKeyNames(), &boxes, nullptr,
         player ? std::nullopt : std::optional(userFolders), macros::AskXdgUserDir, {}, &notifications,
-        platform::WaylandSession() ? platform::Translate("platform", platform::kWaylandSessionText) : std::string()});
+        backend == InputBackend::Unavailable ? platform::Translate("platform", platform::kWaylandSessionText)
+                                             : std::string()});
     windowBoxes.setOwner(&window);
     scheduleAsker.setParent(&window);
-    PlaybackSetup playback(document, window, programFolder, programPath, log);
+    PlaybackSetup playback(document, window, programFolder, programPath, log, backend);
     window.attachEngine(playback.triggers());
     model::SampleDemo sampleDemo(
         {playback.launcher(), playback.windows(), userFolders.dataHome / "Quorvane" / "Tavrik"});

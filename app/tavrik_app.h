@@ -2,6 +2,7 @@
 // settings store and single-instance lock, and runs the event loop.
 #pragma once
 
+#include "app/input_backend.h"
 #include "crash/exception_handler.h"
 #include "model/command_line.h"
 #include "platform/activity_log.h"
@@ -18,7 +19,8 @@ public:
 
 private:
     // The full program or the runtime player, once the application object exists.
-    static int runFull(model::RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log);
+    static int runFull(
+        model::RunMode mode, model::CommandLine commandLine, platform::ActivityLog &log, InputBackend backend);
 
     // Constructed before anything else runs, so that every fault after it is reported.
     crash::CExceptionHandler m_exceptionHandler;

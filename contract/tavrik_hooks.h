@@ -141,6 +141,13 @@ TK_EXPORT int InstallPlaybackHook(const TkMessageSink *mainWindow, const TkEvent
     uint32_t start, const TkMessageSink *progress);
 /* Stops playback, releasing any key it holds down; the end notification still comes. */
 TK_EXPORT void UnhookPlaybackHook(void);
+/* Where playback sends its input, chosen by the program from the session. */
+enum {
+    TK_INPUT_X11 = 0, /* XTEST on the X display (the default) */
+    TK_INPUT_WLROOTS = 1 /* the virtual keyboard and pointer of a wlroots Wayland compositor */
+};
+/* Takes effect from the next InstallPlaybackHook; nonzero when the library knows `backend`. */
+TK_EXPORT int SelectInputBackend(int backend);
 /* Resolved by the program but never called. */
 TK_EXPORT void PostVKey(uint32_t virtualKey);
 

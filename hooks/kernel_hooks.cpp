@@ -84,14 +84,22 @@ namespace {
 // Playback into the helper's virtual devices, on the user's layout.
 class KernelPlaybackBackend final : public PlaybackBackend {
 public:
-    KernelPlaybackBackend(KernelHooks::VirtualDevices &devices, const evdev::Keymap &keymap)
-        : m_devices(devices), m_keyboard(keymap), m_sink(*devices.writer)
+    KernelPlaybackBackend(
+        KernelHooks::VirtualDevices &devices, const evdev::Keymap &keymap, KernelHooks::WindowsOpener windows)
+        : m_devices(devices), m_keyboard(keymap), m_sink(*devices.writer), m_openWindows(std::move(windows))
     { }
     InputSink &sink() override { return m_sink; }
     platform::x11::KeyboardAccess &keyboard() override { return m_keyboard; }
     // The kernel's devices have no bell.
     void bell() override { }
-    platform::WindowServices *windows() override { return nullptr; }
+    platform::WindowServices *windows() override
+    {
+        if (m_openWindows) {
+            m_windows = m_openWindows();
+            m_openWindows = nullptr;
+        }
+        return m_windows.get();
+    }
     void beforePlayback() override { std::this_thread::sleep_until(m_devices.usable); }
     [[nodiscard]] evdev::LayoutKeyboard &layoutKeyboard() { return m_keyboard; }
 
@@ -99,6 +107,8 @@ private:
     KernelHooks::VirtualDevices &m_devices;
     evdev::LayoutKeyboard m_keyboard;
     UinputInputSink m_sink;
+    KernelHooks::WindowsOpener m_openWindows;
+    std::unique_ptr<platform::WindowServices> m_windows;
 };
 
 class NoInput final : public InputSink {
@@ -282,7 +292,7 @@ bool KernelHooks::installPlaybackHook(
     VirtualDevices *devices = layout == nullptr ? nullptr : virtualDevices();
     if (devices == nullptr)
         return false;
-    auto backend = std::make_unique<KernelPlaybackBackend>(*devices, *layout);
+    auto backend = std::make_unique<KernelPlaybackBackend>(*devices, *layout, m_setup.windows);
     // Characters no key of the layout types cannot be bound to spare keys as on X11 (the
     // compositor owns the keymap): such a macro is not played at all, rather than typed
     // with holes.
@@ -306,7 +316,7 @@ void KernelHooks::unhookPlaybackHook()
 }
 
 std::variant<KernelInput, std::string> OpenKernelInput(const std::string &layoutSetting, evdev::ScreenSize screen,
-    KernelHooks::Notice notice, const std::string &socketPath)
+    KernelHooks::Notice notice, KernelHooks::WindowsOpener windows, const std::string &socketPath)
 {
     const evdev::KeymapNames names = evdev::DesktopKeymapNames(layoutSetting);
     std::unique_ptr<evdev::Keymap> keymap = evdev::Keymap::compile(names);
@@ -326,6 +336,7 @@ std::variant<KernelInput, std::string> OpenKernelInput(const std::string &layout
     setup.keymap = names;
     setup.screen = screen;
     setup.notice = std::move(notice);
+    setup.windows = std::move(windows);
     input.hooks = std::make_unique<KernelHooks>(std::move(setup));
     return input;
 }

@@ -79,13 +79,13 @@ private:
 // already waiting, with the pipes of a keyboard (for a watch) or of the virtual devices.
 class ScriptedHelper {
 public:
-    ScriptedHelper() { std::signal(SIGPIPE, SIG_IGN); }
+    ScriptedHelper() { (void)std::signal(SIGPIPE, SIG_IGN); }
     ~ScriptedHelper()
     {
         for (const int fd : m_ours)
             ::close(fd);
     }
-    KernelHooks::Connector connector(std::string answer)
+    KernelHooks::Connector connector(const std::string &answer)
     {
         return [this, answer]() -> std::variant<std::unique_ptr<evdev::InputdClient>, std::string> {
             int ends[2];
@@ -227,6 +227,75 @@ TEST(KernelHooksTest, PlaybackTypesIntoTheVirtualDevicesOrRefusesWhatTheLayoutLa
         pointer, (std::vector<std::pair<uint16_t, int32_t>>{{ABS_X, 3}, {ABS_Y, 4}, {BTN_LEFT, 1}, {BTN_LEFT, 0}}));
 }
 
+// The compositor's windows as the foreign-toplevel list shows them: one titled window,
+// in front once activated.
+class ListedWindows final : public platform::WindowServices {
+public:
+    explicit ListedWindows(std::vector<platform::WindowId> &activated) : m_activated(activated) { }
+    [[nodiscard]] std::vector<platform::WindowId> topLevelWindows() override { return {7}; }
+    [[nodiscard]] std::string windowTitle(platform::WindowId window) override
+    {
+        return window == 7 ? "Front Window - Editor" : "";
+    }
+    [[nodiscard]] platform::WindowId foregroundWindow() override { return m_front; }
+    bool activate(platform::WindowId window) override
+    {
+        m_activated.push_back(window);
+        m_front = window;
+        return true;
+    }
+
+private:
+    std::vector<platform::WindowId> &m_activated;
+    platform::WindowId m_front = 0;
+};
+
+TEST(KernelHooksTest, ActivateUsesTheCompositorsWindowsWhereItListsThem)
+{
+    struct Case {
+        const char *name;
+        bool listed;
+        std::vector<platform::WindowId> activated;
+    };
+    const Case cases[] = {
+        {"a compositor with a foreign-toplevel list", true, {7, 7}},
+        {"a compositor that lists no windows (GNOME, KDE)", false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHelper helper;
+        Messages messages;
+        KernelHooks::Setup setup = SetupFor(helper, "OK uinput", messages);
+        std::vector<platform::WindowId> activated;
+        int opened = 0;
+        setup.windows = [&c, &activated, &opened]() -> std::unique_ptr<platform::WindowServices> {
+            ++opened;
+            if (!c.listed)
+                return nullptr;
+            return std::make_unique<ListedWindows>(activated);
+        };
+        KernelHooks hooks(setup);
+        macros::EventList list;
+        ASSERT_TRUE(editor::ParseMacroText(
+            platform::UsEnglishKeyNames(), "<Activate:A(Front Window)>a<Activate:A(Front)>", list));
+        const TkEventList view = list.playbackView();
+        ASSERT_TRUE(hooks.installPlaybackHook(messages.sink(), view, 0, nullptr));
+        // Activate goes on with the macro either way; the keys are typed.
+        EXPECT_EQ(messages.posted(1), (std::vector<Posted>{{TK_WM_PLAYBACK_EVENT, 0, 0}}));
+        hooks.unhookPlaybackHook();
+        EXPECT_EQ(activated, c.activated);
+        // The list is asked for once a playback, not at every Activate.
+        EXPECT_EQ(opened, 1);
+        ::fcntl(helper.virtualKeyboard, F_SETFL, O_NONBLOCK);
+        std::vector<std::pair<uint16_t, int32_t>> keys;
+        for (const input_event &event : ReadEvents(helper.virtualKeyboard)) {
+            if (event.type == EV_KEY)
+                keys.emplace_back(event.code, event.value);
+        }
+        EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, int32_t>>{{KEY_A, 1}, {KEY_A, 0}}));
+    }
+}
+
 TEST(KernelHooksTest, WithoutTheHelperTheUserIsToldHowToEnableIt)
 {
     Messages messages;
@@ -256,7 +325,7 @@ TEST(KernelHooksTest, WithoutTheHelperTheUserIsToldHowToEnableIt)
     EXPECT_TRUE(messages.posted(0).empty());
 
     const auto opened = OpenKernelInput(
-        "us", {640, 480}, [](const std::string &) {}, "/nonexistent/inputd.sock");
+        "us", {640, 480}, [](const std::string &) {}, {}, "/nonexistent/inputd.sock");
     ASSERT_EQ(opened.index(), 1U);
     EXPECT_NE(std::get<1>(opened).find("sudo systemctl enable --now tavrik-inputd.socket"), std::string::npos);
     EXPECT_NE(std::get<1>(opened).find("/nonexistent/inputd.sock: No such file or directory"), std::string::npos);

@@ -3,7 +3,9 @@
 #include "contract/tavrik_hooks.h"
 #include "tolk_player.h"
 #include "tolk_recorder.h"
+#include "wayland_playback_backend.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -12,6 +14,19 @@ std::mutex g_recordingMutex;
 std::unique_ptr<tavrik::hooks::Recorder> g_recorder;
 std::mutex g_playbackMutex;
 std::unique_ptr<tavrik::hooks::Player> g_player;
+std::atomic<int> g_inputBackend{TK_INPUT_X11};
+
+// Null when the input back end's devices cannot be reached.
+std::unique_ptr<tavrik::hooks::Player> CreatePlayer(
+    const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start, const TkMessageSink *progress)
+{
+    if (g_inputBackend.load() != TK_INPUT_WLROOTS)
+        return tavrik::hooks::Player::create(mainWindow, list, start, progress);
+    std::unique_ptr<tavrik::hooks::WaylandPlaybackBackend> backend = tavrik::hooks::WaylandPlaybackBackend::open();
+    if (backend == nullptr)
+        return nullptr;
+    return tavrik::hooks::Player::create(std::move(backend), mainWindow, list, start, progress);
+}
 
 } // namespace
 
@@ -52,7 +67,7 @@ TK_EXPORT int InstallPlaybackHook(const TkMessageSink *mainWindow, const TkEvent
                 return 0;
             g_player.reset();
         }
-        g_player = tavrik::hooks::Player::create(*mainWindow, *list, start, progress);
+        g_player = CreatePlayer(*mainWindow, *list, start, progress);
         if (g_player == nullptr)
             return 0;
         g_player->start();
@@ -68,6 +83,14 @@ TK_EXPORT void UnhookPlaybackHook(void)
         const std::lock_guard lock(g_playbackMutex);
         g_player.reset();
     } catch (...) { }
+}
+
+TK_EXPORT int SelectInputBackend(int backend)
+{
+    if (backend != TK_INPUT_X11 && backend != TK_INPUT_WLROOTS)
+        return 0;
+    g_inputBackend = backend;
+    return 1;
 }
 
 TK_EXPORT void PostVKey(uint32_t /*virtualKey*/)

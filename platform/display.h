@@ -18,10 +18,13 @@ bool IsWaylandSession(const char *waylandDisplay, const char *sessionType);
 // The same, of this process's environment.
 bool WaylandSession();
 
-// What Tavrik can do on a Wayland session, said at start on standard error and once in
-// the window. One line: it goes to standard error as it is.
+// What Tavrik can do on a Wayland session that offers it no way in (app/input_backend.h),
+// said at start on standard error and once in the window. One line: it goes to standard
+// error as it is.
 inline constexpr const char *kWaylandSessionText = TAVRIK_TRANSLATABLE("platform",
-    "This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs "
-    "only. Windows of native Wayland programs cannot be seen, activated or typed into.");
+    "This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland. What works: the "
+    "macro list and the editor, macro files, mail, and playing into and recording from X11 programs. What does "
+    "not: seeing, activating, typing into or recording from native Wayland programs, and hot keys outside X11 "
+    "programs. To enable it all, an administrator runs: sudo systemctl enable --now tavrik-inputd.socket");
 
 } // namespace tavrik::platform

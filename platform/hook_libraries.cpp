@@ -13,6 +13,7 @@ struct HookLibraries::Entries {
     decltype(&::InstallRecordHook) installRecordHook = nullptr;
     decltype(&::UnhookRecordHook) unhookRecordHook = nullptr;
     decltype(&::InstallPlaybackHook) installPlaybackHook = nullptr;
+    decltype(&::SelectInputBackend) selectInputBackend = nullptr;
     decltype(&::UnhookPlaybackHook) unhookPlaybackHook = nullptr;
     decltype(&::PostVKey) postVKey = nullptr;
     decltype(&::InstallKeyboardHook) installKeyboardHook = nullptr;
@@ -54,6 +55,7 @@ HookLibraries::HookLibraries(const std::string &folder) : m_entries(std::make_un
     Resolve(m_journal, "UnhookRecordHook", e.unhookRecordHook);
     Resolve(m_journal, "InstallPlaybackHook", e.installPlaybackHook);
     Resolve(m_journal, "UnhookPlaybackHook", e.unhookPlaybackHook);
+    Resolve(m_journal, "SelectInputBackend", e.selectInputBackend);
     Resolve(m_journal, "PostVKey", e.postVKey);
     Resolve(m_keyboard, "InstallKeyboardHook", e.installKeyboardHook);
     Resolve(m_keyboard, "UnhookKeyboardHook", e.unhookKeyboardHook);
@@ -95,6 +97,11 @@ void HookLibraries::unhookRecordHook()
 {
     if (m_entries->unhookRecordHook != nullptr)
         m_entries->unhookRecordHook();
+}
+
+bool HookLibraries::selectInputBackend(int backend)
+{
+    return m_entries->selectInputBackend != nullptr && m_entries->selectInputBackend(backend) != 0;
 }
 
 bool HookLibraries::installPlaybackHook(

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] bool installPlaybackHook(const TkMessageSink &mainWindow, const TkEventList &list, uint32_t start,
         const TkMessageSink *progress) override;
     void unhookPlaybackHook() override;
+    // Where playback sends its input (TK_INPUT_...); false when the library cannot.
+    bool selectInputBackend(int backend);
     // A hook installed while paused starts paused.
     [[nodiscard]] bool installKeyboardHook(const TkMessageSink &notify) override;
     void unhookKeyboardHook() override;

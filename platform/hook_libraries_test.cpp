@@ -37,6 +37,16 @@ TEST(HookLibrariesTest, OnlyTheEntriesALibraryExportsAreUsed)
     TkEventList list{};
     const TkMessageSink sink{[](void *, uint32_t, uintptr_t, intptr_t) {}, nullptr};
     EXPECT_FALSE(libraries.installPlaybackHook(sink, list, 0, nullptr));
+    EXPECT_FALSE(libraries.selectInputBackend(TK_INPUT_X11));
+}
+
+TEST(HookLibrariesTest, BuiltLibraryKnowsItsInputBackends)
+{
+    HookLibraries libraries(TAVRIK_PROGRAM_DIR);
+    ASSERT_TRUE(libraries.journalLoaded()) << libraries.journalError();
+    EXPECT_TRUE(libraries.selectInputBackend(TK_INPUT_WLROOTS));
+    EXPECT_FALSE(libraries.selectInputBackend(-1));
+    EXPECT_TRUE(libraries.selectInputBackend(TK_INPUT_X11));
 }
 
 TEST(HookLibrariesTest, BuiltLibraryFreesWhatTheProgramAllocates)

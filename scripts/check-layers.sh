@@ -17,7 +17,7 @@ layers=(
   "engine hooks crash launcher exported schedule inputd"
   "editor playback"
   "macros mail"
-  "platform/evdev"
+  "platform/evdev platform/wayland"
   "platform/x11 platform/posix"
   "platform"
   "contract"

@@ -1845,8 +1845,8 @@ Um es auszuprobieren, öffnen Sie einen Texteditor, setzen Sie den Cursor hinein
         <translation>Die angegebene DLL wurde nicht gefunden. </translation>
     </message>
     <message>
-        <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
-        <translation>Dies ist eine Wayland-Sitzung. Tavrik läuft hier über XWayland: Es spielt nur in X11-Programme ab und zeichnet nur aus ihnen auf. Fenster nativer Wayland-Programme kann es weder sehen noch aktivieren noch in sie schreiben.</translation>
+        <source>This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland. What works: the macro list and the editor, macro files, mail, and playing into and recording from X11 programs. What does not: seeing, activating, typing into or recording from native Wayland programs, and hot keys outside X11 programs. To enable it all, an administrator runs: sudo systemctl enable --now tavrik-inputd.socket</source>
+        <translation>Dies ist eine Wayland-Sitzung, die Tavrik keinen Zugang gibt; es läuft hier daher über XWayland. Was funktioniert: die Makroliste und der Editor, Makrodateien, E-Mail sowie das Abspielen in X11-Programme und das Aufzeichnen aus ihnen. Was nicht funktioniert: native Wayland-Programme sehen, aktivieren, in sie schreiben oder aus ihnen aufzeichnen, und Tastenkürzel außerhalb von X11-Programmen. Um alles einzuschalten, führt ein Administrator aus: sudo systemctl enable --now tavrik-inputd.socket</translation>
     </message>
     <message>
         <source>cannot move %1 aside: %2</source>

@@ -1845,8 +1845,8 @@ Pour la voir fonctionner, ouvrez un éditeur de texte et placez-y le curseur, pu
         <translation>La bibliothèque de liens dynamiques indiquée est introuvable. </translation>
     </message>
     <message>
-        <source>This is a Wayland session. Tavrik runs here through XWayland: it plays into and records from X11 programs only. Windows of native Wayland programs cannot be seen, activated or typed into.</source>
-        <translation>Ceci est une session Wayland. Tavrik y fonctionne par XWayland : il ne joue et n&apos;enregistre que dans les programmes X11. Les fenêtres des programmes Wayland natifs ne peuvent être ni vues, ni activées, ni recevoir de frappes.</translation>
+        <source>This is a Wayland session that gives Tavrik no way in, so it runs here through XWayland. What works: the macro list and the editor, macro files, mail, and playing into and recording from X11 programs. What does not: seeing, activating, typing into or recording from native Wayland programs, and hot keys outside X11 programs. To enable it all, an administrator runs: sudo systemctl enable --now tavrik-inputd.socket</source>
+        <translation>Ceci est une session Wayland qui n&apos;ouvre aucun accès à Tavrik ; il y fonctionne donc par XWayland. Ce qui fonctionne : la liste des macros et l&apos;éditeur, les fichiers de macros, le courrier, ainsi que jouer dans les programmes X11 et y enregistrer. Ce qui ne fonctionne pas : voir, activer, recevoir des frappes ou enregistrer dans les programmes Wayland natifs, et les raccourcis hors des programmes X11. Pour tout activer, un administrateur exécute : sudo systemctl enable --now tavrik-inputd.socket</translation>
     </message>
     <message>
         <source>cannot move %1 aside: %2</source>

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The program on a headless wlroots compositor (sway, run by an unprivileged user), into
+# native Wayland clients that log their text:
+#   - `tavrik -r` plays a macro of plain letters, shifted symbols and characters beyond any
+#     one layout exactly, whether the compositor's keyboard is US or German, through the
+#     virtual keyboard with Tavrik's own keymap;
+#   - of two macros on one trigger, the one whose window filter names the window in front
+#     (by the foreign-toplevel list) plays, else the one without a filter;
+#   - with an input helper answering (the tests' own, platform/evdev/testing/fake_inputd.py),
+#     the program chooses the wlroots protocols and the helper, watches the keyboards
+#     through the helper and still types through the virtual keyboard.
+# Usage: wayland_wlroots_test.sh PROGRAM_FOLDER TEXT_LOG_CLIENT MAKE_TEST_MACROS
+set -euo pipefail
+program_dir=$1
+text_log=$2
+make_macros=$3
+tavrik="$program_dir/tavrik"
+
+here=$(dirname "$0")
+# shellcheck source=../platform/x11/testing/x_session.sh
+source "$here/../platform/x11/testing/x_session.sh"
+# shellcheck source=../platform/wayland/testing/wayland_session.sh
+source "$here/../platform/wayland/testing/wayland_session.sh"
+begin_test tavrik-wlroots
+use_scratch_home
+
+typed_text='Hello, World! ~`!@#$%^&*()_+{}|:"?> 1234567890-=[]\;'"'"',./ äöü ÄÖÜ ß € Ωλ ça 😀'
+macros="$scratch/Wayland.tvx"
+tab=$'\t'
+"$make_macros" "$macros" <<EOF_MACROS || fail "could not write the test macros"
+Ctrl + Alt + K${tab}1${tab}mixed text${tab}${tab}1205${tab}1${tab}${typed_text}
+Ctrl + Alt + F${tab}1${tab}filtered${tab}Filter Target${tab}1205${tab}1${tab}filtered: Ä€!
+Ctrl + Alt + F${tab}1${tab}unfiltered${tab}${tab}1205${tab}1${tab}unfiltered
+EOF_MACROS
+
+for layout in us de; do
+  start_wayland_session "$layout"
+  log="$scratch/run-$layout.txt"
+  start_text_log "$text_log" "Wayland Target $layout" "$log"
+  "$tavrik" -r "Ctrl + Alt + K" "$macros" >"$scratch/tavrik-r-$layout.log" 2>&1 &
+  run=$!
+  pids+=("$run")
+  wait_exit "$run" 30 || fail "tavrik -r did not end normally on the $layout keyboard"
+  wait_logged "$log" "$typed_text" || fail "tavrik -r did not type the macro exactly on the $layout keyboard"
+  # The next layout gets a compositor of its own.
+  end_wayland_session
+done
+
+start_wayland_session us
+# run_macro TRIGGER NAME: tavrik -r plays the macro and ends.
+run_macro() {
+  "$tavrik" -r "$1" "$macros" >"$scratch/tavrik-$2.log" 2>&1 &
+  local run=$!
+  pids+=("$run")
+  wait_exit "$run" 30 || fail "tavrik -r of the $2 macro did not end normally"
+}
+# Each client comes up in front rather than being focused later: Qt 6.4's Wayland client
+# at times loses track of its focus when the compositor moves it between windows.
+start_text_log "$text_log" "Front Window" "$scratch/front.txt"
+run_macro "Ctrl + Alt + F" unfiltered
+wait_logged "$scratch/front.txt" "unfiltered" || fail "the macro without a filter did not play in front"
+start_text_log "$text_log" "Filter Target" "$scratch/filter.txt"
+run_macro "Ctrl + Alt + F" filtered
+wait_logged "$scratch/filter.txt" "filtered: Ä€!" || fail "the filtered macro did not play in its window"
+logged_is "$scratch/front.txt" "unfiltered" || fail "the filtered macro typed into another window"
+
+helper_log="$scratch/inputd.log"
+python3 "$here/../platform/evdev/testing/fake_inputd.py" "$scratch/inputd.sock" "$helper_log" &
+pids+=("$!")
+wait_until 10 test -S "$scratch/inputd.sock" || fail "the tests' input helper did not start"
+export TAVRIK_INPUTD_SOCKET="$scratch/inputd.sock"
+start_text_log "$text_log" "Helper Target" "$scratch/helper.txt"
+run_macro "Ctrl + Alt + F" helper
+wait_logged "$scratch/helper.txt" "unfiltered" || fail "the macro did not play with the input helper there"
+grep -qF "; Wayland session, wlroots protocols and tavrik-inputd;" "$XDG_STATE_HOME/tavrik/tavrik.log" ||
+  fail "the program did not choose the wlroots protocols and the helper: $(cat "$XDG_STATE_HOME/tavrik/tavrik.log")"
+grep -qx "WATCH keys" "$helper_log" || fail "the program did not watch the keyboards through the helper"
+
+echo "PASS"
