@@ -65,7 +65,8 @@ wait_logged "$scratch/filter.txt" "filtered: Ä€!" || fail "the filtered macro
 logged_is "$scratch/front.txt" "unfiltered" || fail "the filtered macro typed into another window"
 
 helper_log="$scratch/inputd.log"
-python3 "$here/../platform/evdev/testing/fake_inputd.py" "$scratch/inputd.sock" "$helper_log" &
+keys="$scratch/inputd-keys"
+python3 "$here/../platform/evdev/testing/fake_inputd.py" "$scratch/inputd.sock" "$helper_log" "$keys" &
 pids+=("$!")
 wait_until 10 test -S "$scratch/inputd.sock" || fail "the tests' input helper did not start"
 export TAVRIK_INPUTD_SOCKET="$scratch/inputd.sock"
@@ -75,5 +76,19 @@ wait_logged "$scratch/helper.txt" "unfiltered" || fail "the macro did not play w
 grep -qF "; Wayland session, wlroots protocols and tavrik-inputd;" "$XDG_STATE_HOME/tavrik/tavrik.log" ||
   fail "the program did not choose the wlroots protocols and the helper: $(cat "$XDG_STATE_HOME/tavrik/tavrik.log")"
 grep -qx "WATCH keys" "$helper_log" || fail "the program did not watch the keyboards through the helper"
+
+# The program itself, hidden with its triggers armed: the helper's keyboard presses
+# Ctrl+Alt+K (kernel codes 29, 56, 37), which the compositor never sees, and the macro
+# plays into the window in front.
+activity="$XDG_STATE_HOME/tavrik/tavrik.log"
+"$tavrik" -m "$macros" >"$scratch/tavrik-m.log" 2>&1 &
+pids+=("$!")
+wait_until 20 grep -qF "armed the triggers: 2 hot keys of 3 macros" "$activity" ||
+  fail "the program did not arm its hot keys: $(cat "$activity")"
+wait_until 10 test -p "$keys" || fail "the tests' input helper has no keys to press"
+start_text_log "$text_log" "Hot Key Target" "$scratch/hot-key.txt"
+echo "+29 +56 +37 -37 -56 -29" >"$keys"
+wait_logged "$scratch/hot-key.txt" "$typed_text" ||
+  fail "the hot key pressed on the helper's keyboard did not play its macro: $(cat "$activity")"
 
 echo "PASS"
