@@ -267,11 +267,11 @@ private:
     bool m_hiding = false;
     // The window was minimised and is no longer: Qt may have left the hint to map it iconic.
     bool m_iconicHintLeft = false;
-    // Qt's Wayland platform cannot map a window minimised: the compositor maps a hidden
-    // window that minimises like any new window and activates it (and one without
-    // minimising, as sway, keeps it on screen). That activation, right after the map, is
-    // the compositor's and not the user coming back, so the hot keys stay active. Started
-    // when a hidden window minimises on Wayland.
+    // Qt's Wayland platform cannot map a window minimised: a hidden window that minimises
+    // is mapped as any new window, and the compositor activates it (one without
+    // minimising, as sway, also keeps it on screen). That activation, right after the
+    // map, is the compositor's and not the user coming back, so the hot keys stay active.
+    // Started when a hidden window minimises on Wayland.
     QElapsedTimer m_compositorActivation;
 };
 

@@ -382,8 +382,10 @@ void CTavrikDlg::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // The compositor activates a window it maps within a round trip or two.
-        constexpr qint64 kCompositorActivationMs = 2000;
+        // The compositor activates a window it maps within a round trip or two; the bound
+        // is generous for a loaded machine, while a user who restores the window this soon
+        // only finds the hot keys active until the next activation.
+        constexpr qint64 kCompositorActivationMs = 5000;
         const bool compositors =
             m_compositorActivation.isValid() && m_compositorActivation.elapsed() < kCompositorActivationMs;
         m_compositorActivation.invalidate();
