@@ -145,6 +145,9 @@ private:
     // Before a hidden window is shown again: undoes what a minimise the window manager
     // undid left behind (see changeEvent).
     void dropLeftIconicHint();
+    // Minimises the window as the way back when there is no tray (see
+    // m_compositorActivation).
+    void minimiseWithoutTray();
 
     void buildWindow();
     void buildMenus();
@@ -264,6 +267,12 @@ private:
     bool m_hiding = false;
     // The window was minimised and is no longer: Qt may have left the hint to map it iconic.
     bool m_iconicHintLeft = false;
+    // Qt's Wayland platform cannot map a window minimised: a hidden window that minimises
+    // is mapped as any new window, and the compositor activates it (one without
+    // minimising, as sway, also keeps it on screen). That activation, right after the
+    // map, is the compositor's and not the user coming back, so the hot keys stay active.
+    // Started when a hidden window minimises on Wayland.
+    QElapsedTimer m_compositorActivation;
 };
 
 } // namespace tavrik::mainwnd

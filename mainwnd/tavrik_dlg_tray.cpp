@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -171,7 +172,7 @@ void CTavrikDlg::watchTray()
     // The icon was the way back to a window hidden in the tray: the task bar is now.
     if (m_inTray && !isVisible() && !m_shutDown) {
         m_hiding = true;
-        showMinimized();
+        minimiseWithoutTray();
         m_hiding = false;
     }
     m_inTray = false;
@@ -282,10 +283,19 @@ void CTavrikDlg::hideWindow()
     } else {
         tellWithoutTray();
         if (!isMinimized())
-            showMinimized();
+            minimiseWithoutTray();
     }
     waitUntilInactive();
     m_hiding = false;
+}
+
+void CTavrikDlg::minimiseWithoutTray()
+{
+    if (!isVisible() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        m_compositorActivation.start();
+    else
+        m_compositorActivation.invalidate();
+    showMinimized();
 }
 
 void CTavrikDlg::tellInTray()
@@ -372,7 +382,15 @@ void CTavrikDlg::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
+        // The compositor activates a window it maps within a round trip or two; the bound
+        // is generous for a loaded machine, while a user who restores the window this soon
+        // only finds the hot keys active until the next activation.
+        constexpr qint64 kCompositorActivationMs = 5000;
+        const bool compositors =
+            m_compositorActivation.isValid() && m_compositorActivation.elapsed() < kCompositorActivationMs;
+        m_compositorActivation.invalidate();
+        if (!compositors)
+            m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
         if (m_tray == nullptr || isVisible())
             setTrayPicture(TrayPicture::Shown);
         // Back from the tray or the task bar, the keyboard starts in the list.
