@@ -264,6 +264,11 @@ private:
     bool m_hiding = false;
     // The window was minimised and is no longer: Qt may have left the hint to map it iconic.
     bool m_iconicHintLeft = false;
+    // Minimised without a tray on Wayland, and not brought back since: the compositor
+    // tells a client nothing of minimising, and some (sway) keep the window up and give it
+    // the focus. The hot keys are then off while the window has the focus, and back on
+    // once it loses it.
+    bool m_minimisedOnWayland = false;
 };
 
 } // namespace tavrik::mainwnd

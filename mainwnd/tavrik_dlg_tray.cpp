@@ -281,6 +281,7 @@ void CTavrikDlg::hideWindow()
         tellInTray();
     } else {
         tellWithoutTray();
+        m_minimisedOnWayland = QGuiApplication::platformName() == QLatin1String("wayland");
         if (!isMinimized())
             showMinimized();
     }
@@ -345,6 +346,7 @@ void CTavrikDlg::activateHotKeysAndHide()
 void CTavrikDlg::restore()
 {
     m_inTray = false;
+    m_minimisedOnWayland = false;
     dropLeftIconicHint();
     showNormal();
     raise();
@@ -379,6 +381,9 @@ void CTavrikDlg::changeEvent(QEvent *event)
         if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this)
             m_tree->setFocus(Qt::ActiveWindowFocusReason);
     }
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_minimisedOnWayland && !m_shutDown &&
+        !m_document.triggers().RunInProgress())
+        m_document.commands().enterHotKeyMode();
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized()) {
