@@ -276,12 +276,12 @@ void CTavrikDlg::hideWindow()
     if (m_tray != nullptr && !QSystemTrayIcon::isSystemTrayAvailable())
         delete std::exchange(m_tray, nullptr);
     m_inTray = m_tray != nullptr;
+    m_minimisedOnWayland = !m_inTray && QGuiApplication::platformName() == QLatin1String("wayland");
     if (m_inTray) {
         hide();
         tellInTray();
     } else {
         tellWithoutTray();
-        m_minimisedOnWayland = QGuiApplication::platformName() == QLatin1String("wayland");
         if (!isMinimized())
             showMinimized();
     }
