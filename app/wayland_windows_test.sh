@@ -5,10 +5,9 @@
 #     and the keys after it go there;
 #   - the main window comes up as a native client; Enter in its list (typed with wtype)
 #     runs the first macro, which activates its client and types there;
-#   - a macro triggered by a window's appearance types into that window when it comes up.
-# Not yet reliable, so run by hand rather than by ctest: each step has passed, but the run
-# as a whole fails at one of them in most runs (last: the window trigger), with Qt 6.4's
-# Wayland client reporting "Ignoring unexpected wl_keyboard.leave event" after focus moves.
+#   - started minimised without a tray, the program stays up (sway does not minimise) and
+#     has the focus; once a window whose title its trigger names takes the focus, the
+#     triggers are armed again and its macro types into that window.
 # Usage: wayland_windows_test.sh PROGRAM_FOLDER TEXT_LOG_CLIENT MAKE_TEST_MACROS
 set -euo pipefail
 program_dir=$1
@@ -55,20 +54,19 @@ EOF_MACROS
 main=$!
 pids+=("$main")
 wait_wayland_focus "Listed - Tavrik" || fail "the main window did not come up natively with the focus"
-sleep 0.5
-# wtype's first key after its keymap upload is at times lost in the client; a Shift tap
-# goes first so that nothing that matters is.
-wtype -k Shift_L -k Return
+# wtype's first key after its keymap upload is at times lost in the client, and a key right
+# behind it too; a Shift tap goes first, and the client has a moment for the keymap before
+# the key that matters.
+wtype -k Shift_L -s 200 -k Return
 wait_logged "$scratch/filter.txt" " run from the list" 20 || fail "Enter in the list did not run the macro"
 kill "$main"
 wait "$main" 2>/dev/null || true
 
-# Triggers armed (started hidden): a window titled "Trigger Target" coming up plays its macro.
+# Started minimised: the window stays up with the focus, which keeps the triggers off until
+# a window titled "Trigger Target" takes it.
 "$tavrik" -m "$macros" >"$scratch/tavrik-armed.log" 2>&1 &
 pids+=("$!")
-# With no tray it stays up (sway does not minimise); its triggers are armed by then.
-wait_wayland_window "Wayland - Tavrik" || fail "the armed program did not come up"
-sleep 0.5
+wait_wayland_focus "Wayland - Tavrik" || fail "the minimised program did not come up"
 start_text_log "$text_log" "Trigger Target" "$scratch/trigger.txt"
 wait_logged "$scratch/trigger.txt" "the window came: ß?" 20 || fail "the window trigger did not type into its window"
 echo "PASS"

@@ -145,9 +145,6 @@ private:
     // Before a hidden window is shown again: undoes what a minimise the window manager
     // undid left behind (see changeEvent).
     void dropLeftIconicHint();
-    // Minimises the window as the way back when there is no tray (see
-    // m_compositorActivation).
-    void minimiseWithoutTray();
 
     void buildWindow();
     void buildMenus();
@@ -267,12 +264,11 @@ private:
     bool m_hiding = false;
     // The window was minimised and is no longer: Qt may have left the hint to map it iconic.
     bool m_iconicHintLeft = false;
-    // Qt's Wayland platform cannot map a window minimised: a hidden window that minimises
-    // is mapped as any new window, and the compositor activates it (one without
-    // minimising, as sway, also keeps it on screen). That activation, right after the
-    // map, is the compositor's and not the user coming back, so the hot keys stay active.
-    // Started when a hidden window minimises on Wayland.
-    QElapsedTimer m_compositorActivation;
+    // Minimised without a tray on Wayland, and not brought back since: the compositor
+    // tells a client nothing of minimising, and some (sway) keep the window up and give it
+    // the focus. The hot keys are then off while the window has the focus, and back on
+    // once it loses it.
+    bool m_minimisedOnWayland = false;
 };
 
 } // namespace tavrik::mainwnd

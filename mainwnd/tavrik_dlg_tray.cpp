@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -172,7 +171,7 @@ void CTavrikDlg::watchTray()
     // The icon was the way back to a window hidden in the tray: the task bar is now.
     if (m_inTray && !isVisible() && !m_shutDown) {
         m_hiding = true;
-        minimiseWithoutTray();
+        showMinimized();
         m_hiding = false;
     }
     m_inTray = false;
@@ -277,25 +276,17 @@ void CTavrikDlg::hideWindow()
     if (m_tray != nullptr && !QSystemTrayIcon::isSystemTrayAvailable())
         delete std::exchange(m_tray, nullptr);
     m_inTray = m_tray != nullptr;
+    m_minimisedOnWayland = !m_inTray && QGuiApplication::platformName() == QLatin1String("wayland");
     if (m_inTray) {
         hide();
         tellInTray();
     } else {
         tellWithoutTray();
         if (!isMinimized())
-            minimiseWithoutTray();
+            showMinimized();
     }
     waitUntilInactive();
     m_hiding = false;
-}
-
-void CTavrikDlg::minimiseWithoutTray()
-{
-    if (!isVisible() && QGuiApplication::platformName() == QLatin1String("wayland"))
-        m_compositorActivation.start();
-    else
-        m_compositorActivation.invalidate();
-    showMinimized();
 }
 
 void CTavrikDlg::tellInTray()
@@ -355,6 +346,7 @@ void CTavrikDlg::activateHotKeysAndHide()
 void CTavrikDlg::restore()
 {
     m_inTray = false;
+    m_minimisedOnWayland = false;
     dropLeftIconicHint();
     showNormal();
     raise();
@@ -382,21 +374,16 @@ void CTavrikDlg::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // The compositor activates a window it maps within a round trip or two; the bound
-        // is generous for a loaded machine, while a user who restores the window this soon
-        // only finds the hot keys active until the next activation.
-        constexpr qint64 kCompositorActivationMs = 5000;
-        const bool compositors =
-            m_compositorActivation.isValid() && m_compositorActivation.elapsed() < kCompositorActivationMs;
-        m_compositorActivation.invalidate();
-        if (!compositors)
-            m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
+        m_document.commands().leaveHotKeyMode(); // hot keys never fire while the user works here
         if (m_tray == nullptr || isVisible())
             setTrayPicture(TrayPicture::Shown);
         // Back from the tray or the task bar, the keyboard starts in the list.
         if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this)
             m_tree->setFocus(Qt::ActiveWindowFocusReason);
     }
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_minimisedOnWayland && !m_shutDown &&
+        !m_document.triggers().RunInProgress())
+        m_document.commands().enterHotKeyMode();
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized()) {
