@@ -1,5 +1,7 @@
 #include "keymap_text.h"
 
+#include "platform/xkb_keys.h"
+
 #include <xkbcommon/xkbcommon.h>
 
 #include <array>
@@ -54,16 +56,7 @@ std::vector<uint8_t> BindableKeycodes(xkb_keymap *keymap)
     for (uint32_t keycode = last; keycode >= first; --keycode) {
         if (xkb_keymap_key_get_name(keymap, keycode) == nullptr)
             continue;
-        bool typesNothing = true;
-        const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, keycode);
-        for (xkb_layout_index_t group = 0; group < groups && typesNothing; ++group) {
-            const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, group);
-            for (xkb_level_index_t level = 0; level < levels && typesNothing; ++level) {
-                const xkb_keysym_t *symbols = nullptr;
-                typesNothing = xkb_keymap_key_get_syms_by_level(keymap, keycode, group, level, &symbols) == 0;
-            }
-        }
-        if (typesNothing)
+        if (KeyTypesNothing(keymap, keycode))
             keycodes.push_back(static_cast<uint8_t>(keycode));
     }
     return keycodes;

@@ -1,5 +1,7 @@
 #include "keyboard_layout.h"
 
+#include "platform/xkb_keys.h"
+
 #include <xkbcommon/xkbcommon.h>
 
 #include <X11/keysym.h>
@@ -98,16 +100,7 @@ void KeyboardLayout::survey()
     }
 
     for (uint32_t keycode = last; keycode >= first; --keycode) {
-        bool typesNothing = true;
-        const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(m_keymap, keycode);
-        for (xkb_layout_index_t layout = 0; layout < layouts && typesNothing; ++layout) {
-            const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(m_keymap, keycode, layout);
-            for (xkb_level_index_t level = 0; level < levels && typesNothing; ++level) {
-                const xkb_keysym_t *syms = nullptr;
-                typesNothing = xkb_keymap_key_get_syms_by_level(m_keymap, keycode, layout, level, &syms) == 0;
-            }
-        }
-        if (typesNothing)
+        if (KeyTypesNothing(m_keymap, keycode))
             m_spare.push_back(static_cast<uint8_t>(keycode));
     }
 
